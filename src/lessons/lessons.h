@@ -1,0 +1,13 @@
+// The lesson pages.
+#pragma once
+
+#include "shell/screen_id.h"
+
+namespace zyr {
+
+screen_id heat_page();
+screen_id mass_page();
+screen_id specific_heat_page();
+screen_id specific_heat_table_page();
+
+}  // namespace zyr

@@ -1,0 +1,35 @@
+// The console calls: keys, line input, text cells, delays, the speaker and the random source.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace zyr {
+
+std::uint8_t read_key();
+bool key_pressed();
+
+void delay(int ms);
+void sound(int hz);
+void nosound();
+
+void read_line();          // ends the pending line, else reads one and drops it
+std::string read_string();  // the pending line's text, reading a line if none is pending
+std::uint8_t read_char();   // the pending line's next character; 13 at its end
+
+void write(std::string_view text);
+void write_line(std::string_view text = {});
+
+void window(int x1, int y1, int x2, int y2);
+void clrscr();
+void textcolor(int colour);
+void textbackground(int colour);
+void gotoxy(int x, int y);
+void textmode(int mode);
+void delline();
+
+void randomize();
+int random(int n);
+
+}  // namespace zyr

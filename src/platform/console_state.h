@@ -1,0 +1,27 @@
+// What the console remembers: window, cursor, attribute, the pending line of the line input.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace zyr {
+
+struct TextWindow {
+    int x1 = 1, y1 = 1, x2 = 80, y2 = 25;
+};
+
+struct ConsoleState {
+    TextWindow window;
+    int cursor_x = 1;  // within the window, from 1
+    int cursor_y = 1;
+    std::uint8_t attribute = 0x07;
+    std::uint8_t startup_attribute = 0x07;
+    std::optional<std::string> pending_line;  // a line read but not yet ended by read_line
+    std::size_t pending_pos = 0;
+    std::string previous_line;  // for Ctrl-D and Ctrl-F
+    int tone_hz = 0;            // what the speaker sounds now, 0 for silence
+    std::uint64_t random_state = 0;
+};
+
+}  // namespace zyr

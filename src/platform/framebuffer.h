@@ -1,0 +1,39 @@
+// A rectangle of palette indices: the 640 x 480 screen, or a tiny one in tests.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/types.h"
+
+namespace zyr {
+
+inline constexpr int screen_width = 640;
+inline constexpr int screen_height = 480;
+
+class Framebuffer {
+public:
+    Framebuffer(int width, int height) : width_(width), height_(height), pixels_(width * height, 0) {}
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    bool contains(Point p) const { return p.x >= 0 && p.y >= 0 && p.x < width_ && p.y < height_; }
+
+    std::uint8_t at(Point p) const { return pixels_[p.y * width_ + p.x]; }
+    // Writes outside the rectangle are dropped: clipping at the edge is the framebuffer's job.
+    void set(Point p, std::uint8_t colour) {
+        if (contains(p)) pixels_[p.y * width_ + p.x] = colour & 15;
+    }
+    void fill(std::uint8_t colour) { pixels_.assign(pixels_.size(), colour & 15); }
+
+    std::uint8_t* row(int y) { return pixels_.data() + y * width_; }
+    const std::uint8_t* row(int y) const { return pixels_.data() + y * width_; }
+    const std::vector<std::uint8_t>& pixels() const { return pixels_; }
+
+private:
+    int width_;
+    int height_;
+    std::vector<std::uint8_t> pixels_;
+};
+
+}  // namespace zyr

@@ -1,0 +1,58 @@
+// The narrow interface between the platform layers and whatever shows the picture and plays the speaker.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "platform/types.h"
+
+namespace zyr {
+
+class Platform;
+
+// One outtextxy call as it was made (colour already reduced mod 16).
+struct TextEvent {
+    Point at;
+    TextStyle style;
+    int colour = 0;
+    std::string_view text;
+};
+
+// One console write: the screen cell of its first character and the attribute's colours.
+struct WriteEvent {
+    int column = 1;
+    int row = 1;
+    int foreground = 7;
+    int background = 0;
+    std::string_view text;
+};
+
+class Host {
+public:
+    virtual ~Host() = default;
+
+    // Called once when a platform is installed on this host: the host reads its display and fills its key queue.
+    virtual void attach(Platform& platform) = 0;
+
+    // initgraph's detection: can a 640 x 480 16-colour screen be shown?
+    virtual bool open_graphics() = 0;
+    virtual void close_graphics() = 0;
+
+    // Blocking points. Each keeps the picture presented and moves typed keys into the key queue.
+    virtual void delay_ms(int ms) = 0;
+    virtual void wait_for_key() = 0;  // returns once the key queue holds at least one byte
+    virtual void poll_keys() = 0;     // key_pressed: take in waiting input; may block briefly, never long
+
+    virtual void set_tone_hz(int hz) = 0;  // 0 is silence; called only when the tone changes
+    virtual TimeOfDay time_of_day() = 0;
+
+    // Observation hooks for the replay log; a window ignores them.
+    virtual void on_text(const TextEvent&) {}
+    virtual void on_write(const WriteEvent&) {}
+    virtual void on_line(std::string_view) {}
+    virtual void on_read(std::uint8_t) {}
+    virtual void on_mode(DisplayMode) {}
+    virtual void on_screen(std::string_view) {}
+};
+
+}  // namespace zyr

@@ -1,0 +1,65 @@
+// The one platform a run installs: the display, the key queue and the state of both layers, over one host.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/console_state.h"
+#include "platform/framebuffer.h"
+#include "platform/graphics_state.h"
+#include "platform/host.h"
+#include "platform/key_queue.h"
+#include "platform/stroke_font.h"
+#include "platform/text_cells.h"
+
+namespace zyr {
+
+// What a host shows: the graphics screen or the text cells.
+struct Display {
+    DisplayMode mode = DisplayMode::text;
+    Framebuffer pixels{screen_width, screen_height};
+    TextCells cells;
+    int cursor_column = 1;  // screen cell of the text cursor, shown in text mode while a line is read
+    int cursor_row = 1;
+    bool cursor_shown = false;
+    std::uint64_t revision = 0;  // bumped by every call that changes the picture
+    void touch() { ++revision; }
+};
+
+class Platform {
+public:
+    explicit Platform(Host& host);
+    Platform(const Platform&) = delete;
+    Platform& operator=(const Platform&) = delete;
+
+    Host& host;
+    Display display;
+    KeyQueue keys;
+    GraphicsState graphics;
+    FontLibrary fonts;
+    ConsoleState console;
+};
+
+// The platform the BGI-style and console calls act on. Only valid inside a PlatformScope.
+Platform& platform();
+
+// Installs a fresh platform on host for the lifetime of the scope (one program run, or one test case).
+class PlatformScope {
+public:
+    explicit PlatformScope(Host& host);
+    ~PlatformScope();
+    PlatformScope(const PlatformScope&) = delete;
+    PlatformScope& operator=(const PlatformScope&) = delete;
+    Platform& get() { return platform_; }
+
+private:
+    Platform platform_;
+    Platform* previous_;
+};
+
+// How the program ends: the host's entry point catches it and ends the process (or the test run) with code.
+struct ProgramExit {
+    int code;
+};
+[[noreturn]] void end_program(int code);
+
+}  // namespace zyr

@@ -1,0 +1,89 @@
+// Small value types shared by the graphics and console layers.
+#pragma once
+
+#include <cstdint>
+
+namespace zyr {
+
+struct Point {
+    int x = 0;
+    int y = 0;
+    friend bool operator==(Point, Point) = default;
+};
+
+// Palette indices of the 16-colour screen.
+inline constexpr int BLACK = 0;
+inline constexpr int BLUE = 1;
+inline constexpr int GREEN = 2;
+inline constexpr int CYAN = 3;
+inline constexpr int RED = 4;
+inline constexpr int MAGENTA = 5;
+inline constexpr int BROWN = 6;
+inline constexpr int LIGHTGRAY = 7;
+inline constexpr int DARKGRAY = 8;
+inline constexpr int LIGHTBLUE = 9;
+inline constexpr int LIGHTGREEN = 10;
+inline constexpr int LIGHTCYAN = 11;
+inline constexpr int LIGHTRED = 12;
+inline constexpr int LIGHTMAGENTA = 13;
+inline constexpr int YELLOW = 14;
+inline constexpr int WHITE = 15;
+
+struct Rgb {
+    std::uint8_t r, g, b;
+};
+
+// The standard EGA/VGA palette.
+inline constexpr Rgb palette[16] = {
+    {0x00, 0x00, 0x00}, {0x00, 0x00, 0xAA}, {0x00, 0xAA, 0x00}, {0x00, 0xAA, 0xAA},
+    {0xAA, 0x00, 0x00}, {0xAA, 0x00, 0xAA}, {0xAA, 0x55, 0x00}, {0xAA, 0xAA, 0xAA},
+    {0x55, 0x55, 0x55}, {0x55, 0x55, 0xFF}, {0x55, 0xFF, 0x55}, {0x55, 0xFF, 0xFF},
+    {0xFF, 0x55, 0x55}, {0xFF, 0x55, 0xFF}, {0xFF, 0xFF, 0x55}, {0xFF, 0xFF, 0xFF},
+};
+
+enum class FillPattern : std::uint8_t {
+    empty = 0, solid = 1, line = 2, ltslash = 3, slash = 4, bkslash = 5, ltbkslash = 6,
+    hatch = 7, xhatch = 8, interleave = 9, wide_dot = 10, close_dot = 11,
+};
+inline constexpr FillPattern EMPTY_FILL = FillPattern::empty;
+inline constexpr FillPattern SOLID_FILL = FillPattern::solid;
+inline constexpr FillPattern XHATCH_FILL = FillPattern::xhatch;
+inline constexpr FillPattern CLOSE_DOT_FILL = FillPattern::close_dot;
+
+enum class LineStyle : std::uint8_t { solid = 0, dotted = 1, center = 2, dashed = 3 };
+inline constexpr LineStyle SOLID_LINE = LineStyle::solid;
+inline constexpr LineStyle DOTTED_LINE = LineStyle::dotted;
+inline constexpr LineStyle CENTER_LINE = LineStyle::center;
+inline constexpr LineStyle DASHED_LINE = LineStyle::dashed;
+
+enum class LineWidth : std::uint8_t { norm = 1, thick = 3 };
+inline constexpr LineWidth NORM_WIDTH = LineWidth::norm;
+inline constexpr LineWidth THICK_WIDTH = LineWidth::thick;
+
+enum class Font : std::uint8_t { default_font = 0, triplex = 1, small = 2, sans_serif = 3 };
+inline constexpr Font DEFAULT_FONT = Font::default_font;
+inline constexpr Font TRIPLEX_FONT = Font::triplex;
+inline constexpr Font SMALL_FONT = Font::small;
+inline constexpr Font SANS_SERIF_FONT = Font::sans_serif;
+
+enum class TextDirection : std::uint8_t { horizontal = 0, vertical = 1 };
+inline constexpr TextDirection HORIZ_DIR = TextDirection::horizontal;
+inline constexpr TextDirection VERT_DIR = TextDirection::vertical;
+
+struct TextStyle {
+    Font font = Font::default_font;
+    TextDirection direction = TextDirection::horizontal;
+    int size = 1;
+    friend bool operator==(const TextStyle&, const TextStyle&) = default;
+};
+
+enum class DisplayMode : std::uint8_t { text, graphics };
+
+struct TimeOfDay {
+    int hours = 0;
+    int minutes = 0;
+    int seconds = 0;
+    int hundredths = 0;
+};
+
+}  // namespace zyr

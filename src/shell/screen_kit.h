@@ -1,0 +1,32 @@
+// The pieces every screen shares: frames, key buttons, the pause for Enter, the sound cues, last_key.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace zyr {
+
+// Key bytes the key loops compare.
+inline constexpr std::uint8_t key_esc = 27;
+inline constexpr std::uint8_t key_enter = 13;
+inline constexpr std::uint8_t key_f1 = 59;
+inline constexpr std::uint8_t key_f9 = 67;
+inline constexpr std::uint8_t key_pgup = 73;
+inline constexpr std::uint8_t key_pgdn = 81;
+
+extern std::uint8_t last_key;
+
+void draw_menu_frame(int panel_colour, int gap_end_x, int title_colour, int title_size, std::string_view title);
+void draw_lesson_frame();
+void draw_esc_button();
+void draw_next_button();
+void draw_back_button();
+void draw_enter_button();
+void wait_for_enter();
+void erase_button_area(int top = 400, int colour = 0);
+
+void page_chime();
+void farewell_tune();
+void error_beep();
+
+}  // namespace zyr

@@ -1,0 +1,18 @@
+// The dispatcher and the screens of the shell.
+#pragma once
+
+#include "shell/screen_id.h"
+
+namespace zyr {
+
+void run_screens(screen_id first);
+
+screen_id main_menu();
+screen_id temperature_menu();
+screen_id calorimetry_menu();
+
+[[noreturn]] void program_main();
+void show_title_screen();
+void show_end_screen();
+
+}  // namespace zyr
