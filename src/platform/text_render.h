@@ -1,0 +1,14 @@
+// Turns the 80 x 25 text cells into pixels (640 x 400, 8 x 16 cells), for the window and for shots.
+#pragma once
+
+#include "platform/framebuffer.h"
+#include "platform/platform.h"
+
+namespace zyr {
+
+inline constexpr int text_screen_height = 400;
+
+// cursor_phase_on: whether a blinking cursor is in its visible half (drawn only when display.cursor_shown).
+void render_text_cells(const Display& display, Framebuffer& out, bool cursor_phase_on);
+
+}  // namespace zyr
