@@ -2,21 +2,33 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string_view>
 
 namespace zyr {
 
-// Key bytes the key loops compare.
+// Key bytes the key loops compare; the characters with the same codes act alike.
 inline constexpr std::uint8_t key_esc = 27;
 inline constexpr std::uint8_t key_enter = 13;
 inline constexpr std::uint8_t key_f1 = 59;
+inline constexpr std::uint8_t key_f2 = 60;
+inline constexpr std::uint8_t key_f3 = 61;
+inline constexpr std::uint8_t key_f4 = 62;
+inline constexpr std::uint8_t key_f5 = 63;
+inline constexpr std::uint8_t key_f6 = 64;
+inline constexpr std::uint8_t key_f7 = 65;
+inline constexpr std::uint8_t key_f8 = 66;
 inline constexpr std::uint8_t key_f9 = 67;
 inline constexpr std::uint8_t key_pgup = 73;
 inline constexpr std::uint8_t key_pgdn = 81;
 
 extern std::uint8_t last_key;
 
-void draw_menu_frame(int panel_colour, int gap_end_x, int title_colour, int title_size, std::string_view title);
+// Reads bytes into last_key until one of accepted arrives and returns it; every other byte is ignored.
+std::uint8_t key_loop(std::initializer_list<std::uint8_t> accepted);
+
+void draw_menu_frame(int panel_colour, int gap_end_x, int title_colour, int title_size,
+                     std::string_view title);
 void draw_lesson_frame();
 void draw_esc_button();
 void draw_next_button();

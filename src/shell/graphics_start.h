@@ -1,0 +1,9 @@
+// The two variables the graphics start uses, at start-up and again after the test.
+#pragma once
+
+namespace zyr {
+
+extern int graph_driver;  // set to DETECT before each start
+extern int graph_mode;    // filled in by initgraph
+
+}  // namespace zyr

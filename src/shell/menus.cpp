@@ -1,0 +1,84 @@
+#include "platform/graphics.h"
+#include "shell/screen_kit.h"
+#include "shell/screens.h"
+
+namespace zyr {
+
+screen_id main_menu() {
+    draw_menu_frame(5, 352, 9, 1, "* Menu *");
+
+    setcolor(14);
+    outtextxy(100, 80, "F1 -  Cieplo ");
+    outtextxy(100, 110, "F2 -  Temperatura ");
+    outtextxy(100, 140, "F3 -  Masa ");
+    outtextxy(100, 170, "F4 -  Cieplo wlasciwe ");
+    outtextxy(100, 200, "F5 -  Cieplo topnienia i temp. topnienia");
+    outtextxy(100, 230, "F6 -  Cieplo parowania i temp. wrzenia");
+    outtextxy(100, 260, "F7 -  Cieplny rownowaznik pracy");
+    outtextxy(100, 290, "F8 -  Zyrkonada / Cwiczenia /");
+    outtextxy(100, 320, "F9 -  Test");
+    outtextxy(100, 350, "Esc - W Y J S C I E ");
+
+    key_loop({key_esc, key_f1, key_f2, key_f3, key_f4, key_f5, key_f6, key_f7, key_f8, key_f9});
+
+    // clang-format off
+    switch (last_key) {
+        case key_f1: return screen_id::heat_page;
+        case key_f2: return screen_id::temperature_page;
+        case key_f3: return screen_id::mass_page;
+        case key_f4: return screen_id::specific_heat_page;
+        case key_f5: return screen_id::melting_page;
+        case key_f6: return screen_id::vaporisation_page;
+        case key_f7: return screen_id::mechanical_equivalent_page;
+        case key_f8: return screen_id::calorimetry_menu;
+        case key_f9: return screen_id::test_run;
+        default: return screen_id::end_of_program;
+    }
+    // clang-format on
+}
+
+screen_id temperature_menu() {
+    draw_menu_frame(6, 352, 9, 1, "* Menu *");
+
+    setcolor(14);
+    settextstyle(TRIPLEX_FONT, HORIZ_DIR, 1);
+    outtextxy(100, 150, "F1 -  Temperatura Celsjusza ");
+    outtextxy(100, 200, "F2 -  Temperatura Kelvina");
+    outtextxy(100, 250, "F3 -  Temperatura Fahrenheita ");
+    outtextxy(100, 340, "Esc -  WYJSCIE DO MENU GLOWNEGO ");
+
+    key_loop({key_esc, key_f1, key_f2, key_f3});
+    page_chime();
+
+    // clang-format off
+    switch (last_key) {
+        case key_f1: return screen_id::celsius_page;
+        case key_f2: return screen_id::kelvin_page;
+        case key_f3: return screen_id::fahrenheit_page;
+        default: return screen_id::main_menu;
+    }
+    // clang-format on
+}
+
+screen_id calorimetry_menu() {
+    draw_menu_frame(6, 385, 9, 2, " * Menu * ");
+
+    setcolor(14);
+    settextstyle(TRIPLEX_FONT, HORIZ_DIR, 2);
+    outtextxy(100, 150, " F1 - Teoria - zyrkonada ");
+    outtextxy(100, 200, " F2 - Cwiczenia ");
+    outtextxy(100, 250, " Esc - Wyjscie do menu GLOWNEGO ");
+
+    key_loop({key_esc, key_f1, key_f2});
+    page_chime();
+
+    // clang-format off
+    switch (last_key) {
+        case key_f1: return screen_id::heat_exchange_page;
+        case key_f2: return screen_id::calorimeter_exercise;
+        default: return screen_id::main_menu;
+    }
+    // clang-format on
+}
+
+}  // namespace zyr

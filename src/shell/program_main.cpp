@@ -1,0 +1,88 @@
+#include "platform/console.h"
+#include "platform/graphics.h"
+#include "platform/platform.h"
+#include "shell/graphics_start.h"
+#include "shell/screen_kit.h"
+#include "shell/screens.h"
+#include "shell/settings.h"
+
+namespace zyr {
+
+int graph_driver = DETECT;
+int graph_mode = 0;
+
+void program_main() {
+    graph_driver = DETECT;
+    initgraph(graph_driver, graph_mode, driver_directory);
+    show_title_screen();
+    run_screens(screen_id::main_menu);
+
+    show_end_screen();
+    farewell_tune();
+    delay(300);
+    closegraph();
+    end_program(0);
+}
+
+void show_title_screen() {
+    setviewport(0, 0, 640, 480, 1);
+    setfillstyle(SOLID_FILL, 1);
+    floodfill(5, 5, 1);
+
+    setcolor(0);
+    rectangle(40, 40, 630, 470);
+    setfillstyle(SOLID_FILL, 0);
+    floodfill(55, 75, 0);
+
+    setcolor(4);
+    rectangle(15, 15, 610, 440);
+    setfillstyle(XHATCH_FILL, 4);
+    floodfill(32, 55, 4);
+
+    setcolor(14);
+    rectangle(23, 23, 602, 432);
+
+    setcolor(14);
+    settextstyle(TRIPLEX_FONT, HORIZ_DIR, 3);
+    outtextxy(187, 80, " Program edukacyjny ");
+
+    setcolor(11);
+    settextstyle(TRIPLEX_FONT, HORIZ_DIR, 4);
+    outtextxy(150, 185, "   ZYRKONADA         ");
+
+    settextstyle(SMALL_FONT, HORIZ_DIR, 5);
+    setcolor(14);
+    outtextxy(237, 375, credit_line_1);
+    outtextxy(250, 390, credit_line_2);
+
+    setcolor(13);
+    rectangle(475, 385, 585, 420);
+    setfillstyle(SOLID_FILL, 13);
+    floodfill(500, 400, 13);
+
+    setcolor(2);
+    rectangle(470, 380, 580, 415);
+    setfillstyle(SOLID_FILL, 2);
+    floodfill(500, 400, 2);
+
+    setcolor(9);
+    line(472, 413, 472, 382);
+    line(472, 382, 500, 382);
+
+    setcolor(14);
+    settextstyle(TRIPLEX_FONT, HORIZ_DIR, 1);
+    outtextxy(477, 385, "< ENTER >");
+
+    // The key is left in the queue: the main menu reads it.
+    while (!key_pressed()) {
+    }
+    page_chime();
+}
+
+void show_end_screen() {
+    draw_menu_frame(9, 358, 4, 2, " KONIEC ");
+    setcolor(14);
+    outtextxy(200, 200, " KONIEC  PROGRAMU ");
+}
+
+}  // namespace zyr
