@@ -1,0 +1,107 @@
+// The question bank as the test writes it: widths, option numbers, the one 8-bit letter, correct options.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "test/knowledge_test.h"
+#include "test/question_bank.h"
+
+namespace zyr {
+namespace {
+
+std::string where(int question, int variant, std::string_view line) {
+    return "question " + std::to_string(question) + " variant " + std::to_string(variant) + " " +
+           std::string(line);
+}
+
+int expected_question_width(int question, int variant) {
+    if (question == 1 && variant == 1) return 60;
+    if (question == 9 && variant == 3) return 78;
+    if (question == 10) return 77;
+    return 67;
+}
+
+int expected_option_width(int question) {
+    return question == 10 ? 65 : 66;
+}
+
+void expect_line(const BankLine& line, int width, const std::string& context) {
+    EXPECT_EQ(line.width, width) << context;
+    EXPECT_LE(line.text.size(), static_cast<std::size_t>(width)) << context << ": text longer than its width";
+    EXPECT_FALSE(line.text.empty()) << context;
+    if (!line.text.empty()) {
+        EXPECT_NE(line.text.back(), ' ') << context << ": trailing blanks belong to the width";
+    }
+    EXPECT_EQ(padded(line).size(), static_cast<std::size_t>(width)) << context;
+    EXPECT_EQ(padded(line).substr(0, line.text.size()), line.text) << context;
+}
+
+TEST(QuestionBank, EveryLineIsWrittenToItsWidth) {
+    for (int q = 1; q <= 10; ++q) {
+        for (int v = 1; v <= 3; ++v) {
+            const QuestionVariant& variant = bank_variant(q, v);
+            expect_line(variant.question, expected_question_width(q, v), where(q, v, "question line"));
+            for (int k = 1; k <= 3; ++k) {
+                const BankLine& option = variant.options[k - 1];
+                const std::string context = where(q, v, "option " + std::to_string(k));
+                expect_line(option, expected_option_width(q), context);
+                EXPECT_EQ(option.text.substr(0, 4), std::to_string(k) + ".  ") << context;
+            }
+        }
+    }
+}
+
+TEST(QuestionBank, LongestQuestionFillsTheRowToColumn80WithoutBlanks) {
+    const BankLine& line = bank_variant(9, 3).question;
+    EXPECT_EQ(line.text.size(), 78u);
+    EXPECT_EQ(padded(line), line.text);
+}
+
+TEST(QuestionBank, CorrectOptionPerQuestion) {
+    constexpr int expected[10] = {3, 2, 1, 2, 1, 3, 1, 2, 3, 3};
+    for (int q = 1; q <= 10; ++q) EXPECT_EQ(correct_option(q), expected[q - 1]) << "question " << q;
+}
+
+// Only the three lines of question 4 hold the code page 852 letter; everything else is printable ASCII.
+TEST(QuestionBank, OnlyThreeLinesHoldTheEightBitLetter) {
+    struct Place {
+        int question, variant, line;  // line 0 is the question, 1-3 the options
+        std::string_view word;
+    };
+    // clang-format off
+    const Place holders[] = {{4, 2, 1, "Wielko\x98" "cia"}, {4, 2, 2, "Wielko\x98" "cia"}, {4, 3, 0, "wla\x98" "ciwe"}};
+    // clang-format on
+    for (int q = 1; q <= 10; ++q) {
+        for (int v = 1; v <= 3; ++v) {
+            for (int l = 0; l <= 3; ++l) {
+                const QuestionVariant& variant = bank_variant(q, v);
+                const std::string_view text = l == 0 ? variant.question.text : variant.options[l - 1].text;
+                const std::string context = where(q, v, "line " + std::to_string(l));
+                const Place* holder = nullptr;
+                for (const Place& p : holders) {
+                    if (p.question == q && p.variant == v && p.line == l) holder = &p;
+                }
+                int eight_bit = 0;
+                for (unsigned char ch : text) {
+                    if (ch == 0x98) {
+                        ++eight_bit;
+                    } else {
+                        EXPECT_TRUE(ch >= 0x20 && ch < 0x7f) << context << ": byte " << int(ch);
+                    }
+                }
+                EXPECT_EQ(eight_bit, holder ? 1 : 0) << context;
+                if (holder) {
+                    EXPECT_NE(text.find(holder->word), std::string_view::npos) << context;
+                }
+            }
+        }
+    }
+}
+
+TEST(VariantDraw, DrawsZeroAndOneShowTheFirstVariant) {
+    constexpr int expected[4] = {1, 1, 2, 3};
+    for (int draw = 0; draw < 4; ++draw) EXPECT_EQ(variant_for_draw(draw), expected[draw]) << "draw " << draw;
+}
+
+}  // namespace
+}  // namespace zyr
