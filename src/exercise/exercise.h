@@ -1,10 +1,22 @@
 // The calorimeter exercise.
 #pragma once
 
+#include <string>
+
+#include "platform/types.h"
 #include "shell/screen_id.h"
 
 namespace zyr {
 
 screen_id calorimeter_exercise();
+
+// Covers the previous prompt and the Enter button with a filled panel, then leaves white text in font and size.
+void prompt_panel(int colour, int bottom_y, Font font, int size);
+
+// The settled temperature of water and copper at 100 degrees, in the lesson's order of operations.
+double final_temperature(double m_water, double t_water, double m_copper);
+
+// A temperature with one digit after the point, in at least three characters: "26.7", "100.0".
+std::string tenths_text(double value);
 
 }  // namespace zyr
