@@ -6,6 +6,7 @@
 
 #include "platform/console.h"
 #include "platform/graphics.h"
+#include "shell/graphics_start.h"
 #include "shell/screen_kit.h"
 #include "shell/settings.h"
 #include "test/question_bank.h"
@@ -147,9 +148,8 @@ screen_id test_run() {
     closegraph();
     for (int n = 1; n <= 10; ++n) test_question(n);
     test_result();
-    int driver = DETECT;
-    int mode = 0;
-    initgraph(driver, mode, driver_directory);
+    graph_driver = DETECT;
+    initgraph(graph_driver, graph_mode, driver_directory);
     return screen_id::main_menu;
 }
 
