@@ -59,16 +59,17 @@ screen_id menu_offering(screen_id id) {
 
 }  // namespace
 
+bool has_screen(screen_id id) { return procedure_of(id) != nullptr; }
+
 void run_screens(screen_id first) {
     screen_id current = first;
     while (current != screen_id::end_of_program) {
-        screen_procedure procedure = procedure_of(current);
-        if (procedure == nullptr) {
+        if (!has_screen(current)) {
             current = menu_offering(current);
             continue;
         }
         platform().host.on_screen(screen_name(current));
-        current = procedure();
+        current = procedure_of(current)();
     }
 }
 

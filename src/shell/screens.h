@@ -6,6 +6,8 @@
 namespace zyr {
 
 void run_screens(screen_id first);
+// Whether the screen is built; a menu key for one that is not comes straight back to that menu.
+bool has_screen(screen_id id);
 
 screen_id main_menu();
 screen_id temperature_menu();
