@@ -204,7 +204,7 @@ void show_formula() {
     draw_enter_button();
 }
 
-// The pupil's answer is only drawn; the later pause echoes into four black cells of the figure, and stays there.
+// The answer is only drawn; the next pause echoes into four black cells of the figure, which stay set.
 void read_answer() {
     setlinestyle(SOLID_LINE, 0, NORM_WIDTH);
     settextstyle(SMALL_FONT, HORIZ_DIR, 5);

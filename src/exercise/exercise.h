@@ -10,7 +10,7 @@ namespace zyr {
 
 screen_id calorimeter_exercise();
 
-// Covers the previous prompt and the Enter button with a filled panel, then leaves white text in font and size.
+// Covers the previous prompt and the Enter button with a panel; leaves white text in font and size.
 void prompt_panel(int colour, int bottom_y, Font font, int size);
 
 // The settled temperature of water and copper at 100 degrees, in the lesson's order of operations.

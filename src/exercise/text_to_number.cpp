@@ -8,7 +8,9 @@ namespace zyr {
 
 namespace {
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
+bool is_digit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // Reads a run of digits from text at pos into digits; returns how many.
 std::size_t take_digits(std::string_view text, std::size_t& pos, std::string& digits) {
@@ -60,7 +62,8 @@ double text_to_number(std::string_view text) {
     std::string scaled = digits + 'e' + std::to_string(decimal_exponent);
     double value = 0;
     auto [end, error] = std::from_chars(scaled.data(), scaled.data() + scaled.size(), value);
-    if (error != std::errc{} || end != scaled.data() + scaled.size() || !(std::fabs(value) <= real_max)) return 0;
+    if (error != std::errc{} || end != scaled.data() + scaled.size() || !(std::fabs(value) <= real_max))
+        return 0;
     return negative ? -value : value;
 }
 

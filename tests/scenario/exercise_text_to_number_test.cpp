@@ -13,7 +13,9 @@ struct conversion_case {
     const char* why;
 };
 
-std::string zeros(int n) { return std::string(static_cast<std::size_t>(n), '0'); }
+std::string zeros(int n) {
+    return std::string(static_cast<std::size_t>(n), '0');
+}
 
 TEST(TextToNumber, FollowsTheEntryGrammarAndTheRealRange) {
     const conversion_case cases[] = {
