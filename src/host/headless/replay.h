@@ -1,4 +1,5 @@
-// Runs a program on the headless host: virtual clock, scripted keys, shots, the speaker as samples, the event log.
+// Runs a program on the headless host: virtual clock, scripted keys, shots, the speaker as samples, the event
+// log.
 #pragma once
 
 #include <cstdint>
@@ -12,10 +13,14 @@
 
 namespace zyr {
 
+// Whether initgraph finds a screen: absent tests the "no display" path (the error line and exit code 1).
+enum class GraphicsHardware : std::uint8_t { present, absent };
+
 struct ReplayOptions {
     std::string script;     // tokens, as in a script file
     std::string shots_dir;  // where shot:NAME saves NAME.png; empty keeps the shots in memory only
     TimeOfDay start_time{10, 0, 0, 0};
+    GraphicsHardware graphics = GraphicsHardware::present;
 };
 
 struct ReplayResult {
@@ -30,6 +35,8 @@ struct ReplayResult {
 
 inline constexpr int speaker_sample_rate = 44100;
 
+// Runs program on a fresh platform until it ends (its exit code, or 3 when it waits after the last token).
+// A script with a bad token throws ScriptError (host/headless/script.h) before the program starts.
 ReplayResult run_replay(const ReplayOptions& options, void (*program)());
 
 }  // namespace zyr

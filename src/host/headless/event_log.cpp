@@ -1,0 +1,52 @@
+#include "host/headless/event_log.h"
+
+#include <cstdio>
+
+namespace zyr {
+
+std::string quote_text(std::string_view text) {
+    std::string out = "\"";
+    for (char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (byte < 0x20 || byte > 0x7E) {
+            char hex[5];
+            std::snprintf(hex, sizeof hex, "\\x%02X", byte);
+            out += hex;
+        } else {
+            out += c;
+        }
+    }
+    out += '"';
+    return out;
+}
+
+std::string text_event(const TextEvent& e) {
+    return "text " + std::to_string(e.at.x) + " " + std::to_string(e.at.y) + " " +
+           std::to_string(static_cast<int>(e.style.font)) + " " +
+           std::to_string(static_cast<int>(e.style.direction)) + " " + std::to_string(e.style.size) + " " +
+           std::to_string(e.colour) + " " + quote_text(e.text);
+}
+
+std::string write_event(const WriteEvent& e) {
+    return "write " + std::to_string(e.column) + " " + std::to_string(e.row) + " " +
+           std::to_string(e.foreground) + " " + std::to_string(e.background) + " " + quote_text(e.text);
+}
+
+std::string key_event(const std::vector<std::uint8_t>& bytes) {
+    std::string out = "key";
+    for (std::uint8_t b : bytes) out += " " + std::to_string(b);
+    return out;
+}
+
+std::string mode_event(DisplayMode mode) {
+    return mode == DisplayMode::text ? "mode text" : "mode graphics";
+}
+
+std::string tone_event(int hz) {
+    return hz == 0 ? "silence" : "tone " + std::to_string(hz);
+}
+
+}  // namespace zyr

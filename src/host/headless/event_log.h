@@ -1,0 +1,22 @@
+// The replay log's lines: one event each, "<ms> <event> <fields>", texts quoted and escaped.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/host.h"
+
+namespace zyr {
+
+// "text" with \" \\ and \xNN for bytes outside printable ASCII.
+std::string quote_text(std::string_view text);
+
+std::string text_event(const TextEvent& e);
+std::string write_event(const WriteEvent& e);
+std::string key_event(const std::vector<std::uint8_t>& bytes);
+std::string mode_event(DisplayMode mode);
+std::string tone_event(int hz);  // "silence" for 0
+
+}  // namespace zyr

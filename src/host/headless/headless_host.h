@@ -1,0 +1,58 @@
+// The host behind run_replay: a virtual clock, keys typed from the script, shots, speaker changes, the log.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "host/headless/replay.h"
+#include "host/headless/script.h"
+#include "host/headless/speaker.h"
+#include "platform/host.h"
+
+namespace zyr {
+
+class HeadlessHost final : public Host {
+  public:
+    HeadlessHost(const ReplayOptions& options, std::vector<ScriptStep> steps, ReplayResult& result);
+
+    void attach(Platform& platform) override { platform_ = &platform; }
+    bool open_graphics() override { return options_.graphics == GraphicsHardware::present; }
+    void close_graphics() override {}
+
+    void delay_ms(int ms) override { advance_to(now_ms_ + ms); }
+    void wait_for_key() override { wait_for_input(); }
+    void poll_keys() override { wait_for_input(); }
+
+    void set_tone_hz(int hz) override;
+    TimeOfDay time_of_day() override;
+
+    void on_text(const TextEvent& e) override;
+    void on_write(const WriteEvent& e) override;
+    void on_line(std::string_view text) override;
+    void on_read(std::uint8_t byte) override;
+    void on_mode(DisplayMode mode) override;
+    void on_screen(std::string_view name) override;
+
+    // Logs the exit and renders the speaker up to now.
+    void finish(int exit_code);
+    std::int64_t now_ms() const { return now_ms_; }
+
+  private:
+    void log(const std::string& event);
+    void advance_to(std::int64_t target_ms);
+    void wait_for_input();
+    void type_step(const ScriptStep& step);
+    void take_shot(const std::string& name);
+    bool input_waiting() const;
+
+    const ReplayOptions& options_;
+    std::vector<ScriptStep> steps_;
+    std::size_t next_ = 0;
+    ReplayResult& result_;
+    Platform* platform_ = nullptr;
+    std::int64_t now_ms_ = 0;
+    SpeakerTrack speaker_;
+};
+
+}  // namespace zyr

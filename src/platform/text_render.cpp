@@ -1,0 +1,41 @@
+#include "platform/text_render.h"
+
+#include "platform/bitmap_font.h"
+#include "platform/text_screen.h"
+
+namespace zyr {
+
+namespace {
+
+// The underline cursor covers the cell's two bottom pixel rows.
+constexpr int cursor_first_row_px = 14;
+
+void render_cell(const Cell& cell, Framebuffer& out, int x0, int y0) {
+    const auto& glyph = console_glyph(cell.ch);
+    const auto fg = static_cast<std::uint8_t>(text_colour(cell.attr));
+    const auto bg = static_cast<std::uint8_t>(background_colour(cell.attr));
+    for (int dy = 0; dy < cell_height_px; ++dy) {
+        std::uint8_t* row = out.row(y0 + dy) + x0;
+        for (int dx = 0; dx < cell_width_px; ++dx) row[dx] = (glyph[dy] & (0x80 >> dx)) ? fg : bg;
+    }
+}
+
+}  // namespace
+
+void render_text_cells(const Display& display, Framebuffer& out, bool cursor_phase_on) {
+    if (out.width() < text_columns * cell_width_px || out.height() < text_rows * cell_height_px) return;
+    for (int row = 1; row <= text_rows; ++row)
+        for (int column = 1; column <= text_columns; ++column)
+            render_cell(display.cells.at(column, row), out, (column - 1) * cell_width_px,
+                        (row - 1) * cell_height_px);
+    if (!display.cursor_shown || !cursor_phase_on) return;
+    const int column = display.cursor_column;
+    const int row = display.cursor_row;
+    if (column < 1 || column > text_columns || row < 1 || row > text_rows) return;
+    const auto fg = static_cast<std::uint8_t>(text_colour(display.cells.at(column, row).attr));
+    for (int dy = cursor_first_row_px; dy < cell_height_px; ++dy)
+        for (int dx = 0; dx < cell_width_px; ++dx)
+            out.set({(column - 1) * cell_width_px + dx, (row - 1) * cell_height_px + dy}, fg);
+}
+
+}  // namespace zyr
