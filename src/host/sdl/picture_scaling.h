@@ -1,0 +1,32 @@
+// Fitting the 4:3 picture into a window: whole, letterboxed, integer-scaled where it fits, else nearest-neighbour.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/framebuffer.h"
+
+namespace zyr {
+
+struct PictureRect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    friend bool operator==(const PictureRect&, const PictureRect&) = default;
+};
+
+// Where the 640 x 480 picture goes in an output of the given pixel size.
+PictureRect fit_picture(int output_width, int output_height);
+
+struct PixelTarget {
+    std::uint32_t* pixels;
+    int width;
+    int height;
+    int pitch_pixels;  // distance between rows, in pixels
+};
+
+// Writes the whole target: source stretched into rect by nearest neighbour, black around it.
+void scale_picture(const Framebuffer& source, PictureRect rect, const std::uint32_t (&colours)[16],
+                   std::uint32_t black, PixelTarget target);
+
+}  // namespace zyr

@@ -1,0 +1,270 @@
+#include "host/sdl/sdl_host.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+
+#include "host/sdl/key_translation.h"
+#include "host/sdl/picture_scaling.h"
+#include "host/sdl/program_clock.h"
+#include "platform/platform.h"
+#include "platform/text_render.h"
+
+namespace zyr {
+
+namespace {
+
+constexpr std::int64_t ns_per_ms = 1'000'000;
+// Animations that repaint between short delays are shown at up to this rate; key waits show at once.
+constexpr std::int64_t min_frame_interval_ns = 8 * ns_per_ms;
+// The last stretch of a delay is slept precisely instead of waiting for window events.
+constexpr std::int64_t precise_tail_ns = 2'500'000;
+// A delay that follows the previous one this closely continues its deadline, so long tunes keep time.
+constexpr std::int64_t chain_gap_ns = 1 * ns_per_ms;
+constexpr std::int64_t chain_overshoot_ns = 20 * ns_per_ms;
+// A VGA text cursor blinks 16 frames on, 16 off at 70 Hz.
+constexpr std::int64_t cursor_half_period_ns = 229 * ns_per_ms;
+constexpr int idle_key_wait_ms = 1000;
+constexpr int longest_poll_wait_ms = 10;
+
+int window_scale() {
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 1;
+    // Leave room for the window's frame.
+    const int scale = std::min(usable.w / screen_width, (usable.h - 64) / screen_height);
+    return std::max(scale, 1);
+}
+
+}  // namespace
+
+SdlHost::SdlHost() : text_picture_(screen_width, text_screen_height), start_ns_(clock_ns()) { tighten_timer_slack(); }
+
+SdlHost::~SdlHost() { shut_down(); }
+
+void SdlHost::attach(Platform& platform) { platform_ = &platform; }
+
+bool SdlHost::open_graphics() {
+    if (window_ != nullptr) return true;
+    if (!video_started_) {
+        // The window's own surface, not a texture through a (software) OpenGL stack.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+        video_started_ = true;
+    }
+    const int scale = window_scale();
+    window_ = SDL_CreateWindow("Zyrkonada", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, screen_width * scale,
+                               screen_height * scale, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (window_ == nullptr) return false;
+    SDL_SetWindowMinimumSize(window_, screen_width / 4, screen_height / 4);
+    SDL_StartTextInput();
+    present();
+    // The blank first frame neither holds back nor counts as the first real one.
+    last_present_ns_ = 0;
+    first_present_ns_ = 0;
+    return true;
+}
+
+// The window stays open: text mode shows in it.
+void SdlHost::close_graphics() {}
+
+void SdlHost::delay_ms(int ms) {
+    note_other_call();
+    const std::int64_t deadline = next_deadline_ns(ms);
+    for (;;) {
+        pump_events();
+        present_if_changed(Urgency::throttled);
+        start_speaker_after_first_frame();
+        const std::int64_t coarse_ms = (deadline - clock_ns() - precise_tail_ns) / ns_per_ms;
+        if (coarse_ms < 1) break;
+        wait_event_ms(static_cast<int>(coarse_ms));
+    }
+    sleep_until_ns(deadline);
+    last_deadline_ns_ = deadline;
+    last_return_ns_ = clock_ns();
+    deadline_chain_ = true;
+}
+
+std::int64_t SdlHost::next_deadline_ns(int ms) {
+    const std::int64_t now = clock_ns();
+    std::int64_t base = now;
+    if (deadline_chain_ && now - last_return_ns_ < chain_gap_ns && now - last_deadline_ns_ < chain_overshoot_ns)
+        base = last_deadline_ns_;
+    return base + static_cast<std::int64_t>(std::max(ms, 0)) * ns_per_ms;
+}
+
+void SdlHost::wait_for_key() {
+    note_other_call();
+    deadline_chain_ = false;
+    for (;;) {
+        pump_events();
+        if (!platform_->keys.empty() || platform_->keys.break_requested()) return;
+        present_if_changed(Urgency::immediate);
+        start_speaker_after_first_frame();
+        const Display& d = platform_->display;
+        const bool blinking = d.mode == DisplayMode::text && d.cursor_shown;
+        wait_event_ms(blinking ? ms_to_next_blink() : idle_key_wait_ms);
+    }
+}
+
+// The title polls key_pressed in a tight loop: each further poll without news waits a little longer for input.
+void SdlHost::poll_keys() {
+    pump_events();
+    if (!platform_->keys.empty() || platform_->keys.break_requested()) {
+        idle_polls_ = 0;
+        return;
+    }
+    if (platform_->display.revision != presented_revision_) idle_polls_ = 0;
+    present_if_changed(Urgency::throttled);
+    start_speaker_after_first_frame();
+    ++idle_polls_;
+    if (idle_polls_ < 2) return;
+    wait_event_ms(std::min(1 << std::min(idle_polls_ - 2, 4), longest_poll_wait_ms));
+}
+
+void SdlHost::set_tone_hz(int hz) {
+    note_other_call();
+    speaker_.open();
+    speaker_.set_tone_hz(hz, clock_ns());
+}
+
+TimeOfDay SdlHost::time_of_day() {
+    const auto now = std::chrono::system_clock::now();
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
+    return {local.tm_hour, local.tm_min, local.tm_sec, static_cast<int>(ms / 10)};
+}
+
+void SdlHost::shut_down() {
+    speaker_.close();
+    if (window_ != nullptr) {
+        SDL_DestroyWindow(window_);
+        window_ = nullptr;
+    }
+    if (video_started_) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        video_started_ = false;
+    }
+    SDL_Quit();
+}
+
+void SdlHost::pump_events() {
+    if (!video_started_) return;
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) handle_event(event);
+    end_if_closed();
+}
+
+bool SdlHost::wait_event_ms(int timeout_ms) {
+    if (!video_started_) {
+        SDL_Delay(static_cast<Uint32>(timeout_ms));
+        return false;
+    }
+    SDL_Event event;
+    const bool got = SDL_WaitEventTimeout(&event, timeout_ms) != 0;
+    if (got) handle_event(event);
+    end_if_closed();
+    return got;
+}
+
+void SdlHost::handle_event(const SDL_Event& event) {
+    switch (event.type) {
+    case SDL_QUIT:
+        close_requested_ = true;
+        break;
+    case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_CLOSE) close_requested_ = true;
+        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+            event.window.event == SDL_WINDOWEVENT_RESTORED || event.window.event == SDL_WINDOWEVENT_SHOWN)
+            repaint_needed_ = true;
+        break;
+    case SDL_KEYDOWN: {
+        const TranslatedKey key = translate_key(event.key.keysym.sym, event.key.keysym.mod);
+        if (key.action == KeyAction::bytes)
+            for (int i = 0; i < key.count; ++i) platform_->keys.push(key.bytes[i]);
+        if (key.action == KeyAction::request_break) platform_->keys.request_break();
+        if (key.action == KeyAction::toggle_fullscreen && window_ != nullptr) {
+            const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+            SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+            repaint_needed_ = true;
+        }
+        break;
+    }
+    case SDL_TEXTINPUT:
+        for (char c : text_to_cp852(event.text.text)) platform_->keys.push(static_cast<std::uint8_t>(c));
+        break;
+    default:
+        break;
+    }
+}
+
+// Closing the window ends the program at once, from whatever it was waiting in.
+void SdlHost::end_if_closed() {
+    if (!close_requested_) return;
+    speaker_.set_tone_hz(0, clock_ns());
+    if (window_ != nullptr) SDL_HideWindow(window_);
+    throw ProgramExit{0};
+}
+
+void SdlHost::present_if_changed(Urgency urgency) {
+    if (window_ == nullptr) return;
+    const Display& d = platform_->display;
+    const bool cursor_changed = d.mode == DisplayMode::text && d.cursor_shown && cursor_phase_on() != presented_cursor_phase_;
+    if (!repaint_needed_ && !cursor_changed && d.revision == presented_revision_) return;
+    if (urgency == Urgency::throttled && !repaint_needed_ && clock_ns() - last_present_ns_ < min_frame_interval_ns)
+        return;
+    present();
+}
+
+void SdlHost::present() {
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    if (surface == nullptr) return;
+    const Display& d = platform_->display;
+    const bool phase = cursor_phase_on();
+    const Framebuffer* source = &d.pixels;
+    if (d.mode == DisplayMode::text) {
+        render_text_cells(d, text_picture_, phase);
+        source = &text_picture_;
+    }
+    std::uint32_t colours[16];
+    for (int i = 0; i < 16; ++i) colours[i] = SDL_MapRGB(surface->format, palette[i].r, palette[i].g, palette[i].b);
+    const std::uint32_t black = SDL_MapRGB(surface->format, 0, 0, 0);
+    const PictureRect rect = fit_picture(surface->w, surface->h);
+    if (surface->format->BytesPerPixel == 4) {
+        SDL_LockSurface(surface);
+        scale_picture(*source, rect, colours, black,
+                      {static_cast<std::uint32_t*>(surface->pixels), surface->w, surface->h, surface->pitch / 4});
+        SDL_UnlockSurface(surface);
+    } else {
+        // Rare window formats: draw in 32 bits and let SDL convert.
+        SDL_Surface* shadow = SDL_CreateRGBSurfaceWithFormat(0, surface->w, surface->h, 32, SDL_PIXELFORMAT_XRGB8888);
+        if (shadow == nullptr) return;
+        for (int i = 0; i < 16; ++i) colours[i] = SDL_MapRGB(shadow->format, palette[i].r, palette[i].g, palette[i].b);
+        scale_picture(*source, rect, colours, 0,
+                      {static_cast<std::uint32_t*>(shadow->pixels), shadow->w, shadow->h, shadow->pitch / 4});
+        SDL_BlitSurface(shadow, nullptr, surface, nullptr);
+        SDL_FreeSurface(shadow);
+    }
+    SDL_UpdateWindowSurface(window_);
+    repaint_needed_ = false;
+    presented_revision_ = d.revision;
+    presented_cursor_phase_ = phase;
+    last_present_ns_ = clock_ns();
+    if (first_present_ns_ == 0 && d.revision != 0) first_present_ns_ = last_present_ns_;
+}
+
+void SdlHost::start_speaker_after_first_frame() {
+    if (first_present_ns_ != 0 || window_ == nullptr) speaker_.open();
+}
+
+bool SdlHost::cursor_phase_on() const { return (clock_ns() - start_ns_) / cursor_half_period_ns % 2 == 0; }
+
+int SdlHost::ms_to_next_blink() const {
+    const std::int64_t into = (clock_ns() - start_ns_) % cursor_half_period_ns;
+    return static_cast<int>((cursor_half_period_ns - into) / ns_per_ms) + 1;
+}
+
+}  // namespace zyr

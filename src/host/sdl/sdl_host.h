@@ -1,0 +1,73 @@
+// The lesson in a real window: SDL2 video for the picture and keys, SDL2 audio for the speaker.
+#pragma once
+
+#include <cstdint>
+
+#include "host/sdl/speaker.h"
+#include "platform/framebuffer.h"
+#include "platform/host.h"
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace zyr {
+
+class SdlHost final : public Host {
+public:
+    SdlHost();
+    ~SdlHost() override;
+    SdlHost(const SdlHost&) = delete;
+    SdlHost& operator=(const SdlHost&) = delete;
+
+    void attach(Platform& platform) override;
+    bool open_graphics() override;
+    void close_graphics() override;
+    void delay_ms(int ms) override;
+    void wait_for_key() override;
+    void poll_keys() override;
+    void set_tone_hz(int hz) override;
+    TimeOfDay time_of_day() override;
+
+    bool has_window() const { return window_ != nullptr; }
+    std::int64_t first_present_ns() const { return first_present_ns_; }
+    const Speaker& speaker() const { return speaker_; }
+
+    // Silences the speaker and closes the window and SDL; the entry point calls it once the program has ended.
+    void shut_down();
+
+private:
+    enum class Urgency : std::uint8_t { throttled, immediate };
+
+    void pump_events();
+    bool wait_event_ms(int timeout_ms);
+    void handle_event(const SDL_Event& event);
+    void end_if_closed();
+    void present_if_changed(Urgency urgency);
+    void present();
+    void start_speaker_after_first_frame();
+    bool cursor_phase_on() const;
+    int ms_to_next_blink() const;
+    std::int64_t next_deadline_ns(int ms);
+    void note_other_call() { idle_polls_ = 0; }
+
+    Platform* platform_ = nullptr;
+    SDL_Window* window_ = nullptr;
+    bool video_started_ = false;
+    bool close_requested_ = false;
+    bool repaint_needed_ = false;
+    Framebuffer text_picture_;
+    std::uint64_t presented_revision_ = 0;
+    bool presented_cursor_phase_ = false;
+    std::int64_t last_present_ns_ = 0;
+    std::int64_t first_present_ns_ = 0;
+
+    std::int64_t start_ns_;
+    std::int64_t last_deadline_ns_ = 0;  // the running deadline of a chain of delays
+    std::int64_t last_return_ns_ = 0;    // when the last delay returned
+    bool deadline_chain_ = false;
+    int idle_polls_ = 0;
+
+    Speaker speaker_;
+};
+
+}  // namespace zyr
