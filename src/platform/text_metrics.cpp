@@ -1,0 +1,190 @@
+#include "platform/text_metrics.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/bitmap_font.h"
+
+namespace zyr {
+
+namespace {
+
+constexpr int bitmap_cell = 8;
+
+int clamp_size(int size) {
+    return std::clamp(size, 1, 10);
+}
+
+int to_px(double units, double scale) {
+    return static_cast<int>(std::floor(units * scale + 0.5));
+}
+
+bool blank_code(unsigned char code) {
+    return code < 32;
+}
+
+void lay_out_bitmap(int size, std::string_view text, LaidOutText& out) {
+    int pen = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        out.pen.push_back(pen);
+        auto code = static_cast<unsigned char>(text[i]);
+        if (!blank_code(code)) {
+            const auto& rows = default_glyph(code);
+            for (int r = 0; r < bitmap_cell; ++r) {
+                // One segment per run of set bits, repeated size times down.
+                for (int c = 0; c < bitmap_cell;) {
+                    if (!(rows[r] & (0x80 >> c))) {
+                        ++c;
+                        continue;
+                    }
+                    int run = c;
+                    while (run < bitmap_cell && (rows[r] & (0x80 >> run))) ++run;
+                    for (int dy = 0; dy < size; ++dy) {
+                        int y = r * size + dy;
+                        out.strokes.push_back({i, {pen + c * size, y}, {pen + run * size - 1, y}});
+                    }
+                    c = run;
+                }
+            }
+        }
+        pen += bitmap_cell * size;
+    }
+    out.pen.push_back(pen);
+}
+
+void lay_out_strokes(const StrokeFont& font, const StrokeScale& table, int size, std::string_view text,
+                     LaidOutText& out) {
+    const double s = table.px_per_unit[clamp_size(size) - 1];
+    int pen_units = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        out.pen.push_back(to_px(pen_units, s));
+        const StrokeGlyph* g = font.glyph(static_cast<unsigned char>(text[i]));
+        if (g == nullptr || text[i] == ' ') {
+            pen_units += table.space_units;
+            continue;
+        }
+        auto place = [&](Point v) {
+            return Point{to_px(pen_units + v.x - g->left, s), to_px(v.y - top_units, s)};
+        };
+        for (const auto& stroke : g->strokes) {
+            Point prev = place(stroke.front());
+            if (stroke.size() == 1) out.strokes.push_back({i, prev, prev});
+            for (std::size_t k = 1; k < stroke.size(); ++k) {
+                Point next = place(stroke[k]);
+                out.strokes.push_back({i, prev, next});
+                prev = next;
+            }
+        }
+        pen_units += g->advance();
+    }
+    out.pen.push_back(to_px(pen_units, s));
+}
+
+}  // namespace
+
+const StrokeScale& stroke_scale(Font f) {
+    switch (f) {
+        case SMALL_FONT:
+            return small_scale;
+        case SANS_SERIF_FONT:
+            return sans_scale;
+        default:
+            return triplex_scale;
+    }
+}
+
+LaidOutText lay_out(const TextFace& face, std::string_view text) {
+    LaidOutText out;
+    out.pen.reserve(text.size() + 1);
+    if (face.stroke == nullptr)
+        lay_out_bitmap(clamp_size(face.style.size), text, out);
+    else
+        lay_out_strokes(*face.stroke, stroke_scale(face.style.font), face.style.size, text, out);
+    return out;
+}
+
+std::vector<CharSpan> char_spans(const TextFace& face, Point at, std::string_view text) {
+    LaidOutText laid = lay_out(face, text);
+    std::vector<CharSpan> spans(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        spans[i].ch = text[i];
+        spans[i].pen_start = at.x + laid.pen[i];
+        spans[i].pen_end = at.x + laid.pen[i + 1];
+    }
+    for (const auto& st : laid.strokes) {
+        CharSpan& c = spans[st.index];
+        int left = at.x + std::min(st.a.x, st.b.x), right = at.x + std::max(st.a.x, st.b.x);
+        int top = at.y + std::min(st.a.y, st.b.y), bottom = at.y + std::max(st.a.y, st.b.y);
+        if (!c.inked()) {
+            c.ink_left = left, c.ink_right = right, c.ink_top = top, c.ink_bottom = bottom;
+        } else {
+            c.ink_left = std::min(c.ink_left, left), c.ink_right = std::max(c.ink_right, right);
+            c.ink_top = std::min(c.ink_top, top), c.ink_bottom = std::max(c.ink_bottom, bottom);
+        }
+    }
+    return spans;
+}
+
+BlankRun blank_after(const std::vector<CharSpan>& spans, std::size_t index) {
+    BlankRun run{spans.empty() ? 0 : spans.front().pen_start, 1 << 30};
+    for (std::size_t i = 0; i <= index && i < spans.size(); ++i)
+        if (spans[i].inked()) run.first = spans[i].ink_right + 1;
+    for (std::size_t i = index + 1; i < spans.size(); ++i) {
+        if (spans[i].inked()) {
+            run.last = spans[i].ink_left - 1;
+            break;
+        }
+    }
+    return run;
+}
+
+int text_width_px(const TextFace& face, std::string_view text) {
+    if (face.stroke == nullptr)
+        return bitmap_cell * clamp_size(face.style.size) * static_cast<int>(text.size());
+    const StrokeScale& table = stroke_scale(face.style.font);
+    int units = 0;
+    for (char ch : text) {
+        const StrokeGlyph* g = face.stroke->glyph(static_cast<unsigned char>(ch));
+        units += (g == nullptr || ch == ' ') ? table.space_units : g->advance();
+    }
+    return to_px(units, table.px_per_unit[clamp_size(face.style.size) - 1]);
+}
+
+int text_height_px(const TextFace& face) {
+    if (face.stroke == nullptr) return bitmap_cell * clamp_size(face.style.size);
+    return to_px(bottom_units - top_units,
+                 stroke_scale(face.style.font).px_per_unit[clamp_size(face.style.size) - 1]);
+}
+
+TextFace TextMetrics::face(TextStyle style) {
+    if (style.font == DEFAULT_FONT) return {nullptr, style};
+    const StrokeFont* font = fonts_.get(style.font, directory_);
+    if (font == nullptr) return {nullptr, {DEFAULT_FONT, style.direction, 1}};
+    return {font, style};
+}
+
+BlankRun TextMetrics::blank_after(TextStyle style, Point at, std::string_view text, std::string_view needle,
+                                  int occurrence) {
+    std::size_t pos = std::string_view::npos;
+    for (int n = 0; n <= occurrence; ++n) {
+        pos = text.find(needle, pos == std::string_view::npos ? 0 : pos + 1);
+        if (pos == std::string_view::npos) return {0, -1};
+    }
+    return zyr::blank_after(spans(style, at, text), pos + needle.size() - 1);
+}
+
+int TextMetrics::ink_right(TextStyle style, Point at, std::string_view text) {
+    int right = at.x - 1;
+    for (const CharSpan& c : spans(style, at, text))
+        if (c.inked()) right = std::max(right, c.ink_right);
+    return right;
+}
+
+int TextMetrics::ink_left(TextStyle style, Point at, std::string_view text) {
+    int left = 1 << 30;
+    for (const CharSpan& c : spans(style, at, text))
+        if (c.inked()) left = std::min(left, c.ink_left);
+    return left;
+}
+
+}  // namespace zyr

@@ -1,0 +1,97 @@
+// Where the characters of a text land: the scale table of the stroked fonts and per-character pixel spans.
+// outtextxy draws through the same layout, so layout tests can compute gaps instead of hard-coding them.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/stroke_font.h"
+#include "platform/types.h"
+
+namespace zyr {
+
+// Pixels per font unit for sizes 1-10, with the advance of a space in font units. The sizes are not
+// multiples of one step: each was fitted to the texts the screens set into fixed gaps (font_layout_test).
+struct StrokeScale {
+    std::array<double, 10> px_per_unit;
+    int space_units;
+};
+inline constexpr StrokeScale triplex_scale{{0.5125, 0.585, 0.67, 1.15, 1.4, 1.65, 1.9, 2.2, 2.5, 2.8}, 16};
+inline constexpr StrokeScale small_scale{{0.14, 0.2, 0.28, 0.34, 0.40, 0.47, 0.55, 0.64, 0.73, 0.82}, 26};
+inline constexpr StrokeScale sans_scale{{0.55, 0.63, 0.72, 1.23, 1.5, 1.77, 2.04, 2.36, 2.68, 3.0}, 16};
+
+// The font unit row placed at the y given to outtextxy (the capitals start at -12, the baseline is 9,
+// descenders reach 16), and the row the text's box ends at.
+inline constexpr int top_units = -20;
+inline constexpr int bottom_units = 16;
+
+const StrokeScale& stroke_scale(Font f);
+
+// A style as drawn: the stroked font, or null for the 8x8 bitmap DEFAULT_FONT.
+struct TextFace {
+    const StrokeFont* stroke = nullptr;
+    TextStyle style;
+};
+
+// One character of a horizontal text at x, in screen pixels. Ink bounds are inclusive; a blank character
+// (space, tab, a byte the font lacks) has ink_left > ink_right.
+struct CharSpan {
+    char ch = 0;
+    int pen_start = 0;
+    int pen_end = 0;
+    int ink_left = 0;
+    int ink_right = -1;
+    int ink_top = 0;
+    int ink_bottom = -1;
+    bool inked() const { return ink_left <= ink_right; }
+};
+
+// First and last pixel column of a blank run (inclusive).
+struct BlankRun {
+    int first = 0;
+    int last = -1;
+    bool holds(int from, int to) const { return first <= from && to <= last; }
+};
+
+// A text laid out in its own frame: x along the text from its start, y down from its top, in pixels.
+// A tab, and any byte the font has no glyph for, advances like a space and draws nothing.
+struct LaidOutText {
+    struct Stroke {
+        std::size_t index;  // of the character it belongs to
+        Point a, b;
+    };
+    std::vector<int> pen;  // pen[i]: where character i starts; pen[size]: where the text ends
+    std::vector<Stroke> strokes;
+};
+LaidOutText lay_out(const TextFace& face, std::string_view text);
+
+std::vector<CharSpan> char_spans(const TextFace& face, Point at, std::string_view text);
+// The blank between the ink of spans[index] (or the text's start) and the next inked character (or no end).
+BlankRun blank_after(const std::vector<CharSpan>& spans, std::size_t index);
+int text_width_px(const TextFace& face, std::string_view text);
+int text_height_px(const TextFace& face);
+
+// Metrics for tests and tools: the fonts as the lesson would load them from one directory.
+class TextMetrics {
+  public:
+    explicit TextMetrics(std::string directory) : directory_(std::move(directory)) {}
+    // The face outtextxy would use for style (DEFAULT_FONT size 1 if its font file cannot be loaded).
+    TextFace face(TextStyle style);
+    std::vector<CharSpan> spans(TextStyle style, Point at, std::string_view text) {
+        return char_spans(face(style), at, text);
+    }
+    // The blank right after the occurrence-th (from 0) appearance of needle in text, e.g. the gap after "c ".
+    BlankRun blank_after(TextStyle style, Point at, std::string_view text, std::string_view needle,
+                         int occurrence = 0);
+    int ink_right(TextStyle style, Point at, std::string_view text);
+    int ink_left(TextStyle style, Point at, std::string_view text);
+
+  private:
+    std::string directory_;
+    FontLibrary fonts_;
+};
+
+}  // namespace zyr
