@@ -126,7 +126,7 @@ std::vector<CharSpan> char_spans(const TextFace& face, Point at, std::string_vie
 }
 
 BlankRun blank_after(const std::vector<CharSpan>& spans, std::size_t index) {
-    BlankRun run{spans.empty() ? 0 : spans.front().pen_start, 1 << 30};
+    BlankRun run{-(1 << 30), 1 << 30};  // unbounded on a side with no ink
     for (std::size_t i = 0; i <= index && i < spans.size(); ++i)
         if (spans[i].inked()) run.first = spans[i].ink_right + 1;
     for (std::size_t i = index + 1; i < spans.size(); ++i) {

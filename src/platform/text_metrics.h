@@ -69,7 +69,7 @@ struct LaidOutText {
 LaidOutText lay_out(const TextFace& face, std::string_view text);
 
 std::vector<CharSpan> char_spans(const TextFace& face, Point at, std::string_view text);
-// The blank between the ink of spans[index] (or the text's start) and the next inked character (or no end).
+// The blank between the ink of spans[index] (or the last ink before it) and the next ink; unbounded where none.
 BlankRun blank_after(const std::vector<CharSpan>& spans, std::size_t index);
 int text_width_px(const TextFace& face, std::string_view text);
 int text_height_px(const TextFace& face);
