@@ -1,0 +1,236 @@
+// Programs run on the headless host: scripted keys, the virtual clock, shots, the speaker and the log.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "host/headless/headless_host.h"
+#include "host/headless/replay.h"
+#include "platform/bitmap_font.h"
+#include "platform/console.h"
+#include "platform/platform.h"
+
+namespace zyr {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+ReplayResult replay(const std::string& script, void (*program)()) {
+    ReplayOptions options;
+    options.script = script;
+    return run_replay(options, program);
+}
+
+// A question of the test, cut down: a heading, a chime, an answer line, a key loop.
+void question_program() {
+    platform().display.mode = DisplayMode::graphics;
+    textmode(3);
+    gotoxy(30, 7);
+    write_line(" PYTANIE 1");
+    sound(800);
+    delay(80);
+    nosound();
+    delay(20);
+    read_char();
+    read_line();
+    while (read_key() != 27) {
+    }
+    end_program(0);
+}
+
+TEST(HeadlessReplay, ScenarioKeysShotToneAndLog) {
+    const ReplayResult r = replay("\"2abc\" Enter shot:question F1 Esc", question_program);
+
+    EXPECT_EQ(r.exit_code, 0);
+    EXPECT_EQ(r.log, (Lines{
+                         "0 mode text",
+                         "0 write 30 7 7 0 \" PYTANIE 1\"",
+                         "0 tone 800",
+                         "80 silence",
+                         "100 key 50",
+                         "100 key 97",
+                         "100 key 98",
+                         "100 key 99",
+                         "100 key 13",
+                         "100 line \"2abc\"",
+                         "100 shot question",
+                         "100 key 0 59",
+                         "100 read 0",
+                         "100 read 59",
+                         "100 key 27",
+                         "100 read 27",
+                         "100 exit 0",
+                     }));
+    EXPECT_EQ(r.events().front(), "mode text");
+    EXPECT_EQ(r.events().back(), "exit 0");
+
+    // The shot: the text cells as 640 x 400, the heading's 'P' in cell (31, 7), the echo on row 8.
+    ASSERT_EQ(r.shots.count("question"), 1u);
+    const Framebuffer& shot = r.shots.at("question");
+    ASSERT_EQ(shot.width(), 640);
+    ASSERT_EQ(shot.height(), 400);
+    struct Glyph {
+        std::uint8_t ch;
+        int column, row;
+    };
+    for (const Glyph& g : {Glyph{'P', 31, 7}, Glyph{'2', 1, 8}, Glyph{'c', 4, 8}})
+        for (int dy = 0; dy < 16; ++dy)
+            for (int dx = 0; dx < 8; ++dx)
+                ASSERT_EQ(shot.at({8 * (g.column - 1) + dx, 16 * (g.row - 1) + dy}),
+                          (console_glyph(g.ch)[dy] & (0x80 >> dx)) ? LIGHTGRAY : BLACK)
+                    << g.ch << " pixel " << dx << "," << dy;
+
+    // The speaker: 100 ms of samples, an 800 Hz square wave for the first 80 ms, then silence.
+    ASSERT_EQ(r.samples.size(), 4410u);
+    int cycles = 0, last_nonzero = -1;
+    for (std::size_t n = 0; n < r.samples.size(); ++n) {
+        const bool rising = r.samples[n] > 0 && (n == 0 || r.samples[n - 1] <= 0);
+        cycles += rising;
+        if (r.samples[n] != 0) last_nonzero = static_cast<int>(n);
+    }
+    EXPECT_EQ(cycles, 64) << "800 Hz for 80 ms";
+    EXPECT_EQ(last_nonzero, 3527) << "the tone ends at 80 ms, sample 3528";
+    for (int n = 0; n < 3528; ++n) ASSERT_NE(r.samples[n], 0) << "sample " << n;
+}
+
+void three_keys_after_a_delay() {
+    delay(1000);
+    read_key();
+    read_key();
+    read_key();
+}
+
+TEST(HeadlessReplay, TimedKeysAreTypedDuringDelays) {
+    const ReplayResult r = replay("@300 a @700 b c", three_keys_after_a_delay);
+    // They go into the queue mid-delay, in order, and are read after it.
+    EXPECT_EQ(r.log, (Lines{"300 key 97", "700 key 98", "700 key 99", "1000 read 97", "1000 read 98",
+                            "1000 read 99", "1000 exit 0"}));
+
+    // Script order holds: a timed group behind an untyped key waits for that key's turn.
+    const ReplayResult late = replay("x @300 a", three_keys_after_a_delay);
+    EXPECT_EQ(late.log,
+              (Lines{"1000 key 120", "1000 read 120", "1000 key 97", "1000 read 97", "1000 exit 3"}));
+}
+
+void one_key() {
+    read_key();
+}
+
+TEST(HeadlessReplay, AWaitBeforeATimedKeyMovesTheClockToIt) {
+    const ReplayResult r = replay("@5000 q", one_key);
+    EXPECT_EQ(r.log, (Lines{"5000 key 113", "5000 read 113", "5000 exit 0"}));
+    EXPECT_EQ(r.samples.size(), 5000u * 441 / 10);
+}
+
+void reads_then_draws() {
+    textmode(3);
+    read_key();
+    write("X");
+    read_key();
+    read_key();
+}
+
+TEST(HeadlessReplay, AShotWaitsUntilNothingIsQueued) {
+    const ReplayResult r = replay("\"ab\" shot:after", reads_then_draws);
+    EXPECT_EQ(r.events(), (Lines{"key 97", "key 98", "read 97", "write 1 1 7 0 \"X\"", "read 98",
+                                 "shot after", "exit 3"}));
+    ASSERT_EQ(r.shots.count("after"), 1u);
+    EXPECT_EQ(r.shots.at("after").at({3, 10}), (console_glyph('X')[10] & (0x80 >> 3)) ? LIGHTGRAY : BLACK);
+}
+
+void polls_until_a_key() {
+    while (!key_pressed()) {
+    }
+    read_key();
+    end_program(0);
+}
+
+TEST(HeadlessReplay, ExitCodes) {
+    struct Case {
+        const char* what;
+        const char* script;
+        void (*program)();
+        int code;
+        const char* last_event;
+    };
+    const Case cases[] = {
+        {"a poll gets the next key", "x", polls_until_a_key, 0, "exit 0"},
+        {"no tokens at a poll", "", polls_until_a_key, 3, "exit 3"},
+        {"tokens run out at a key read", "a", three_keys_after_a_delay, 3, "exit 3"},
+        {"Ctrl+Break at the next key read", "a Ctrl+Break b", three_keys_after_a_delay, 255, "exit 255"},
+        {"Ctrl+Break during a delay", "@10 Ctrl+Break", three_keys_after_a_delay, 255, "exit 255"},
+        {"Ctrl+Break reaches a polling loop's key read", "Ctrl+Break", polls_until_a_key, 255, "exit 255"},
+        {"the program's own code", "", [] { end_program(1); }, 1, "exit 1"},
+        {"a program that returns", "", [] {}, 0, "exit 0"},
+    };
+    for (const Case& c : cases) {
+        const ReplayResult r = replay(c.script, c.program);
+        EXPECT_EQ(r.exit_code, c.code) << c.what;
+        ASSERT_FALSE(r.log.empty()) << c.what;
+        EXPECT_EQ(r.events().back(), c.last_event) << c.what;
+    }
+}
+
+void randomized_questions() {
+    for (int i = 0; i < 3; ++i) {
+        randomize();
+        write(std::to_string(random(1000)));
+        delay(1234);
+    }
+}
+
+TEST(HeadlessReplay, RunsRepeatOnFreshPlatforms) {
+    const ReplayResult first = replay("", question_program);
+    const ReplayResult second = replay("", question_program);
+    EXPECT_EQ(first.log, second.log);
+    EXPECT_EQ(first.samples, second.samples);
+
+    ReplayOptions options;
+    const ReplayResult a = run_replay(options, randomized_questions);
+    const ReplayResult b = run_replay(options, randomized_questions);
+    EXPECT_EQ(a.log, b.log) << "the time of day starts at the same point each run";
+    options.start_time = TimeOfDay{13, 5, 7, 42};
+    const ReplayResult c = run_replay(options, randomized_questions);
+    EXPECT_NE(a.log, c.log) << "another start time gives other draws";
+}
+
+TEST(HeadlessHost, TimeOfDayFollowsTheVirtualClock) {
+    struct Case {
+        TimeOfDay start;
+        int delay_ms;
+        TimeOfDay expected;
+    };
+    const Case cases[] = {
+        {{10, 0, 0, 0}, 123456, {10, 2, 3, 45}},
+        {{10, 0, 0, 95}, 59, {10, 0, 1, 0}},
+        {{23, 59, 59, 99}, 10, {0, 0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        ReplayOptions options;
+        options.start_time = c.start;
+        ReplayResult result;
+        HeadlessHost host(options, {}, result);
+        PlatformScope scope(host);
+        delay(c.delay_ms);
+        const TimeOfDay t = host.time_of_day();
+        EXPECT_EQ((std::vector<int>{t.hours, t.minutes, t.seconds, t.hundredths}),
+                  (std::vector<int>{c.expected.hours, c.expected.minutes, c.expected.seconds,
+                                    c.expected.hundredths}))
+            << "after " << c.delay_ms << " ms";
+    }
+}
+
+TEST(HeadlessHost, NoDisplayOption) {
+    ReplayOptions options;
+    ReplayResult result;
+    EXPECT_TRUE(HeadlessHost(options, {}, result).open_graphics());
+    options.graphics = GraphicsHardware::absent;
+    EXPECT_FALSE(HeadlessHost(options, {}, result).open_graphics());
+}
+
+TEST(HeadlessReplay, ABadScriptIsRefusedBeforeTheProgramRuns) {
+    EXPECT_THROW(replay("F1 nonsense", [] { ADD_FAILURE() << "the program ran"; }), ScriptError);
+}
+
+}  // namespace
+}  // namespace zyr
