@@ -90,6 +90,7 @@ void test_question(int n) {
     write_line("                       wybierz 1 lub 2 lub 3                          ");
 
     const std::uint8_t answer = read_answer();
+    gotoxy(40, 24);  // the answer's line end left the cursor on row 25, below the echo
     delline();
     if (answer == '0' + correct_option(n)) {
         textbackground(BLUE);

@@ -256,6 +256,29 @@ TEST(KnowledgeTestQuestions, AnswerLineIsJudgedByItsFirstCharacter) {
     }
 }
 
+// Lit pixels in text cells first_column..last_column of row (8 x 16 cells on the 640 x 400 text screen).
+int lit_pixels(const Framebuffer& shot, int row, int first_column, int last_column) {
+    int lit = 0;
+    for (int y = (row - 1) * 16; y < row * 16; ++y) {
+        for (int x = (first_column - 1) * 8; x < last_column * 8; ++x) lit += shot.at(Point{x, y}) != BLACK;
+    }
+    return lit;
+}
+
+TEST(KnowledgeTestQuestions, TheEchoedAnswerGoesWhenTheVerdictComes) {
+    std::string rest;
+    for (int n = 2; n <= 10; ++n) rest += answer(correct_option(n));
+    const ReplayResult result = run_test("\"3abc\" shot:typed Enter shot:verdict Enter " + rest + "Esc");
+    ASSERT_EQ(result.shots.count("typed"), 1u) << log_tail(result);
+    ASSERT_EQ(result.shots.count("verdict"), 1u) << log_tail(result);
+    const Framebuffer& typed = result.shots.at("typed");
+    const Framebuffer& verdict = result.shots.at("verdict");
+    ASSERT_EQ(typed.height(), 400);
+    EXPECT_GT(lit_pixels(typed, 24, 41, 43), 0) << "abc is echoed after the 3 in column 40";
+    EXPECT_EQ(lit_pixels(verdict, 24, 41, 80), 0) << "row 24 holds only the cursor during the pause";
+    EXPECT_EQ(lit_pixels(verdict, 25, 1, 80), 0);
+}
+
 TEST(KnowledgeTestResult, GradeAndCountsFollowTheCorrectAnswers) {
     struct Case {
         int correct;

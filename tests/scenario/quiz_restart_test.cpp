@@ -1,0 +1,83 @@
+// When graphics cannot start again after the test, the next drawing call reports it and ends the program with 1.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "host/headless/headless_host.h"
+#include "host/headless/script.h"
+#include "platform/platform.h"
+#include "shell/screens.h"
+#include "test/question_bank.h"
+
+namespace zyr {
+namespace {
+
+// The headless host, except that the screen is gone by the time the test starts graphics again.
+class ScreenLostAfterStart final : public Host {
+public:
+    explicit ScreenLostAfterStart(HeadlessHost& inner) : inner_(inner) {}
+
+    void attach(Platform& platform) override { inner_.attach(platform); }
+    bool open_graphics() override { return ++starts_ == 1 && inner_.open_graphics(); }
+    void close_graphics() override { inner_.close_graphics(); }
+    void delay_ms(int ms) override { inner_.delay_ms(ms); }
+    void wait_for_key() override { inner_.wait_for_key(); }
+    void poll_keys() override { inner_.poll_keys(); }
+    void set_tone_hz(int hz) override { inner_.set_tone_hz(hz); }
+    TimeOfDay time_of_day() override { return inner_.time_of_day(); }
+    void on_text(const TextEvent& e) override { inner_.on_text(e); }
+    void on_write(const WriteEvent& e) override { inner_.on_write(e); }
+    void on_line(std::string_view text) override { inner_.on_line(text); }
+    void on_read(std::uint8_t byte) override { inner_.on_read(byte); }
+    void on_mode(DisplayMode mode) override { inner_.on_mode(mode); }
+    void on_screen(std::string_view name) override { inner_.on_screen(name); }
+
+private:
+    HeadlessHost& inner_;
+    int starts_ = 0;
+};
+
+TEST(KnowledgeTestRestart, FailedGraphicsStartEndsWithTheErrorLineAndCodeOne) {
+    ReplayOptions options;
+    options.script = "F9 Esc ";
+    for (int n = 1; n <= 10; ++n) options.script += std::to_string(correct_option(n)) + " Enter Enter ";
+    options.script += "Esc Esc";
+    ReplayResult result;
+    HeadlessHost headless(options, parse_script(options.script), result);
+    ScreenLostAfterStart host(headless);
+    int exit_code = -1;
+    {
+        PlatformScope scope(host);
+        try {
+            program_main();
+        } catch (const ProgramExit& e) {
+            exit_code = e.code;
+        }
+    }
+    headless.finish(exit_code);
+
+    std::string log;
+    for (const std::string& line : result.log) log += line + "\n";
+    const std::vector<std::string> events = result.events();
+    int result_screen = -1;
+    for (int i = 0; i < static_cast<int>(events.size()); ++i) {
+        if (events[i].find("\" Wcisnij  -  ESC \"") != std::string::npos) result_screen = i;
+    }
+    ASSERT_GE(result_screen, 0) << log;
+    EXPECT_EQ(exit_code, 1) << log;
+
+    // After the result screen's Esc: no picture, no sound, only the error line on the text screen.
+    std::vector<std::string> after;
+    for (int i = result_screen + 1; i < static_cast<int>(events.size()); ++i) {
+        const std::string& e = events[i];
+        if (e.rfind("key ", 0) == 0 || e.rfind("read ", 0) == 0) continue;
+        after.push_back(e.rfind("write ", 0) == 0 ? "write" + e.substr(e.find(" \"")) : e);
+    }
+    EXPECT_EQ(after, (std::vector<std::string>{"screen main_menu",
+                                               "write \"BGI Error: Graphics not initialized (use InitGraph)\"",
+                                               "exit 1"}))
+        << log;
+}
+
+}  // namespace
+}  // namespace zyr
