@@ -34,7 +34,7 @@ screen_procedure procedure_of(screen_id id) {
         case screen_id::heat_equation_page: return nullptr;
         case screen_id::calorimeter_page: return nullptr;
         case screen_id::calorimeter_exercise: return nullptr;
-        case screen_id::test_run: return nullptr;
+        case screen_id::test_run: return test_run;
         case screen_id::end_of_program: return nullptr;
     }
     // clang-format on
