@@ -11,8 +11,9 @@
 namespace zyr {
 
 namespace {
-// What a kernel sleep may overshoot by on an idle machine; waited out on the clock instead.
-constexpr std::int64_t spin_ns = 100'000;
+// A kernel sleep now and then wakes a millisecond or two late (seen on virtual machines); the last stretch is
+// waited out on the clock instead.
+constexpr std::int64_t spin_ns = 1'200'000;
 }  // namespace
 
 std::int64_t clock_ns() {
@@ -25,7 +26,9 @@ void sleep_until_ns(std::int64_t deadline_ns) {
     if (clock_ns() < wake_ns) {
         std::this_thread::sleep_until(std::chrono::steady_clock::time_point(std::chrono::nanoseconds(wake_ns)));
     }
-    while (clock_ns() < deadline_ns) std::this_thread::yield();
+    // A yield here could hand the processor away for a whole time slice.
+    while (clock_ns() < deadline_ns) {
+    }
 }
 
 void tighten_timer_slack() {

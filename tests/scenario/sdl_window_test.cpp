@@ -1,0 +1,285 @@
+// The lesson in its real window, under a virtual X display: the window appears with the title picture, a typed
+// key reaches the program, closing the window ends it with 0; the speaker's tone reaches SDL's disk audio stream.
+#include <gtest/gtest.h>
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <dlfcn.h>
+#include <png.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+constexpr int picture_width = 640;
+constexpr int picture_height = 480;
+const std::string title_text = "Zyrkonada";
+
+bool on_path(const std::string& program) {
+    return std::system(("command -v " + program + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+std::string run_output(const std::string& command) {
+    std::string out;
+    if (FILE* p = popen(command.c_str(), "r")) {
+        char buffer[256];
+        while (std::fgets(buffer, sizeof buffer, p) != nullptr) out += buffer;
+        pclose(p);
+    }
+    return out;
+}
+
+// A child process with extra environment variables and its output in a file.
+struct Child {
+    pid_t pid = -1;
+
+    Child(std::vector<std::string> argv, std::vector<std::pair<std::string, std::string>> env,
+          const std::string& output_file) {
+        pid = fork();
+        if (pid != 0) return;
+        for (auto& [name, value] : env) {
+            if (value.empty()) unsetenv(name.c_str());
+            else setenv(name.c_str(), value.c_str(), 1);
+        }
+        if (FILE* f = std::freopen(output_file.c_str(), "w", stdout)) (void)f;
+        std::vector<char*> args;
+        for (auto& a : argv) args.push_back(a.data());
+        args.push_back(nullptr);
+        execvp(args[0], args.data());
+        _exit(127);
+    }
+    ~Child() {
+        if (pid > 0) {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+        }
+    }
+    // The exit code, or nothing if the process is still running after timeout.
+    std::optional<int> wait_exit(std::chrono::milliseconds timeout) {
+        const auto end = std::chrono::steady_clock::now() + timeout;
+        while (std::chrono::steady_clock::now() < end) {
+            int status = 0;
+            if (waitpid(pid, &status, WNOHANG) == pid) {
+                pid = -1;
+                return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+            }
+            std::this_thread::sleep_for(10ms);
+        }
+        return std::nullopt;
+    }
+};
+
+// Xvfb on the first free display number.
+struct VirtualDisplay {
+    std::optional<Child> server;
+    std::string name;
+
+    explicit VirtualDisplay(const fs::path& dir) {
+        for (int n = 90; n < 200; ++n) {
+            const std::string socket = "/tmp/.X11-unix/X" + std::to_string(n);
+            if (fs::exists(socket) || fs::exists("/tmp/.X" + std::to_string(n) + "-lock")) continue;
+            server.emplace(std::vector<std::string>{"Xvfb", ":" + std::to_string(n), "-screen", "0", "1024x768x24",
+                                                    "-nolisten", "tcp"},
+                           std::vector<std::pair<std::string, std::string>>{}, (dir / "xvfb.log").string());
+            for (int i = 0; i < 500 && !fs::exists(socket); ++i) std::this_thread::sleep_for(10ms);
+            if (fs::exists(socket)) name = ":" + std::to_string(n);
+            return;
+        }
+    }
+};
+
+// The few Xlib calls the test needs, loaded at run time (the test binary does not link Xlib).
+struct XClient {
+    void* lib = dlopen("libX11.so.6", RTLD_NOW);
+    Display* display = nullptr;
+    decltype(&XOpenDisplay) open_display = nullptr;
+    decltype(&XCloseDisplay) close_display = nullptr;
+    decltype(&XGetImage) get_image = nullptr;
+    decltype(&XInternAtom) intern_atom = nullptr;
+    decltype(&XSendEvent) send_event = nullptr;
+    decltype(&XFlush) flush = nullptr;
+
+    explicit XClient(const std::string& name) {
+        if (lib == nullptr) return;
+        open_display = reinterpret_cast<decltype(open_display)>(dlsym(lib, "XOpenDisplay"));
+        close_display = reinterpret_cast<decltype(close_display)>(dlsym(lib, "XCloseDisplay"));
+        get_image = reinterpret_cast<decltype(get_image)>(dlsym(lib, "XGetImage"));
+        intern_atom = reinterpret_cast<decltype(intern_atom)>(dlsym(lib, "XInternAtom"));
+        send_event = reinterpret_cast<decltype(send_event)>(dlsym(lib, "XSendEvent"));
+        flush = reinterpret_cast<decltype(flush)>(dlsym(lib, "XFlush"));
+        display = open_display(name.c_str());
+    }
+    ~XClient() {
+        if (display != nullptr) close_display(display);
+        if (lib != nullptr) dlclose(lib);
+    }
+
+    // The window's top-left 640 x 480 pixels as 0xRRGGBB.
+    std::vector<std::uint32_t> capture(Window window) {
+        XImage* image = get_image(display, window, 0, 0, picture_width, picture_height, AllPlanes, ZPixmap);
+        if (image == nullptr) return {};
+        std::vector<std::uint32_t> pixels;
+        for (int y = 0; y < picture_height; ++y)
+            for (int x = 0; x < picture_width; ++x)
+                pixels.push_back(static_cast<std::uint32_t>(image->f.get_pixel(image, x, y) & 0xFFFFFF));
+        image->f.destroy_image(image);
+        return pixels;
+    }
+
+    // What a window manager sends when the pupil clicks the close button.
+    void ask_to_close(Window window) {
+        XEvent event{};
+        event.xclient.type = ClientMessage;
+        event.xclient.window = window;
+        event.xclient.message_type = intern_atom(display, "WM_PROTOCOLS", False);
+        event.xclient.format = 32;
+        event.xclient.data.l[0] = static_cast<long>(intern_atom(display, "WM_DELETE_WINDOW", False));
+        event.xclient.data.l[1] = CurrentTime;
+        send_event(display, window, False, NoEventMask, &event);
+        flush(display);
+    }
+};
+
+std::vector<std::uint32_t> read_png(const fs::path& path) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (png_image_begin_read_from_file(&image, path.c_str()) == 0) return {};
+    image.format = PNG_FORMAT_RGB;
+    std::vector<unsigned char> rgb(PNG_IMAGE_SIZE(image));
+    if (png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr) == 0) return {};
+    std::vector<std::uint32_t> pixels;
+    for (std::size_t i = 0; i + 2 < rgb.size(); i += 3)
+        pixels.push_back(static_cast<std::uint32_t>(rgb[i] << 16 | rgb[i + 1] << 8 | rgb[i + 2]));
+    return pixels;
+}
+
+// The first pixel where two pictures differ, for the failure message.
+std::string first_difference(const std::vector<std::uint32_t>& got, const std::vector<std::uint32_t>& expected) {
+    if (got.size() != expected.size()) return "size " + std::to_string(got.size()) + " vs " + std::to_string(expected.size());
+    for (std::size_t i = 0; i < got.size(); ++i)
+        if (got[i] != expected[i]) {
+            char text[96];
+            std::snprintf(text, sizeof text, "first difference at (%zu, %zu): %06X, expected %06X", i % picture_width,
+                          i / picture_width, got[i], expected[i]);
+            return text;
+        }
+    return "equal";
+}
+
+// Polls the window until it shows expected (the program presents at its next blocking point).
+bool shows(XClient& x, Window window, const std::vector<std::uint32_t>& expected, std::chrono::seconds timeout,
+           std::string& last_difference) {
+    const auto end = std::chrono::steady_clock::now() + timeout;
+    while (std::chrono::steady_clock::now() < end) {
+        last_difference = first_difference(x.capture(window), expected);
+        if (last_difference == "equal") return true;
+        std::this_thread::sleep_for(50ms);
+    }
+    return false;
+}
+
+// Rising zero crossings per second over the first tone in a mono float stream.
+double first_tone_hz(const std::vector<float>& samples, int rate_hz) {
+    std::size_t first = 0;
+    while (first < samples.size() && samples[first] == 0.0F) ++first;
+    std::vector<std::size_t> crossings;
+    std::size_t silent_run = 0;
+    for (std::size_t i = first + 1; i < samples.size() && silent_run < 64; ++i) {
+        silent_run = samples[i] == 0.0F ? silent_run + 1 : 0;
+        if (samples[i - 1] < 0.0F && samples[i] >= 0.0F) crossings.push_back(i);
+    }
+    if (crossings.size() < 3) return 0.0;
+    return static_cast<double>(crossings.size() - 1) * rate_hz / static_cast<double>(crossings.back() - crossings.front());
+}
+
+class SdlWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!on_path("Xvfb")) GTEST_SKIP() << "Xvfb is not installed (scripts/install-deps.sh installs it)";
+        ASSERT_TRUE(on_path("xdotool")) << "xdotool is missing: run scripts/install-deps.sh";
+        dir = fs::temp_directory_path() / ("zyr-sdl-window-" + std::to_string(getpid()));
+        fs::create_directories(dir);
+    }
+    void TearDown() override {
+        std::error_code ignored;
+        fs::remove_all(dir, ignored);
+    }
+    fs::path dir;
+};
+
+TEST_F(SdlWindow, ShowsTheTitleTakesAKeyAndEndsWithZeroWhenClosed) {
+    // The same screens through the headless host, as the window must show them.
+    const std::string replay = std::string(ZYR_REPLAY_BINARY) + " --shots " + (dir / "shots").string() +
+                               " shot:title Enter shot:menu >/dev/null 2>&1";
+    fs::create_directories(dir / "shots");
+    ASSERT_EQ(WEXITSTATUS(std::system(replay.c_str())), 3) << replay;
+    const std::vector<std::uint32_t> title = read_png(dir / "shots" / "title.png");
+    const std::vector<std::uint32_t> menu = read_png(dir / "shots" / "menu.png");
+    ASSERT_EQ(title.size(), static_cast<std::size_t>(picture_width * picture_height));
+    ASSERT_EQ(menu.size(), title.size());
+
+    VirtualDisplay x_server(dir);
+    ASSERT_FALSE(x_server.name.empty()) << "Xvfb did not start; see " << (dir / "xvfb.log");
+    const fs::path audio = dir / "speaker.f32";
+    Child lesson({ZYR_LESSON_BINARY},
+                 {{"DISPLAY", x_server.name}, {"SDL_AUDIODRIVER", "disk"}, {"SDL_DISKAUDIOFILE", audio.string()}},
+                 (dir / "lesson.out").string());
+
+    const std::string on_display = "DISPLAY=" + x_server.name + " ";
+    const std::string found =
+        run_output(on_display + "timeout 10 xdotool search --sync --onlyvisible --name '^" + title_text + "$'");
+    ASSERT_FALSE(found.empty()) << "no visible window titled " << title_text;
+    const Window window = std::stoul(found);
+
+    XClient x(x_server.name);
+    ASSERT_NE(x.display, nullptr) << "cannot open " << x_server.name << " through libX11";
+    std::string difference;
+    EXPECT_TRUE(shows(x, window, title, 10s, difference)) << "title picture: " << difference;
+
+    // Enter ends the title's wait; after its 8-second chime the main menu is drawn and waits for a key.
+    run_output(on_display + "xdotool mousemove --window " + std::to_string(window) + " 100 100 key Return");
+    EXPECT_TRUE(shows(x, window, menu, 20s, difference)) << "main menu after Enter: " << difference;
+
+    x.ask_to_close(window);
+    const std::optional<int> code = lesson.wait_exit(3s);
+    ASSERT_TRUE(code.has_value()) << "the lesson did not end when its window was closed";
+    EXPECT_EQ(*code, 0);
+
+    // The title's chime: 800 Hz beats, written by SDL's disk driver as 32-bit float mono at 48 kHz.
+    std::ifstream in(audio, std::ios::binary);
+    std::vector<float> samples;
+    float s = 0;
+    while (in.read(reinterpret_cast<char*>(&s), sizeof s)) samples.push_back(s);
+    ASSERT_GT(samples.size(), 48000U) << "audio stream of the 8-second chime";
+    EXPECT_NEAR(first_tone_hz(samples, 48000), 800.0, 2.0);
+}
+
+TEST(SdlWindowWithoutDisplay, ReportsTheGraphicsErrorAndEndsWithOne) {
+    const fs::path out = fs::temp_directory_path() / ("zyr-no-display-" + std::to_string(getpid()) + ".out");
+    Child lesson({ZYR_LESSON_BINARY}, {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}, {"SDL_AUDIODRIVER", "dummy"}},
+                 out.string());
+    const std::optional<int> code = lesson.wait_exit(10s);
+    ASSERT_TRUE(code.has_value()) << "the lesson kept running without a display";
+    EXPECT_EQ(*code, 1);
+    std::ifstream in(out);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("BGI Error: Graphics not initialized (use InitGraph)"), std::string::npos) << text;
+    fs::remove(out);
+}
+
+}  // namespace
