@@ -1,5 +1,6 @@
-// The window host's clock keeping: delay error (median, worst) and the farewell tune against the sum of its steps.
-// Run under a display (Xvfb) to include the window's event pumping; without one the host sleeps the same way.
+// The window host's clock keeping: delay error (median, worst) and the farewell tune against the sum of its
+// steps. Run under a display (Xvfb) to include the window's event pumping; without one the host sleeps the
+// same way.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -14,7 +15,8 @@
 namespace {
 
 double now_ms() {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
 }
 
 void BM_SdlDelayError(benchmark::State& state) {

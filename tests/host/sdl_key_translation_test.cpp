@@ -11,10 +11,14 @@ namespace {
 
 std::string describe(const TranslatedKey& k) {
     switch (k.action) {
-    case KeyAction::none: return "none";
-    case KeyAction::toggle_fullscreen: return "fullscreen";
-    case KeyAction::request_break: return "break";
-    case KeyAction::bytes: break;
+        case KeyAction::none:
+            return "none";
+        case KeyAction::toggle_fullscreen:
+            return "fullscreen";
+        case KeyAction::request_break:
+            return "break";
+        case KeyAction::bytes:
+            break;
     }
     std::string s = "bytes";
     for (int i = 0; i < k.count; ++i) s += " " + std::to_string(k.bytes[i]);
@@ -69,7 +73,8 @@ constexpr KeyCase key_cases[] = {
     {"a capital: from text input only", SDLK_a, KMOD_LSHIFT, "none"},
     {"a digit: from text input only", SDLK_5, KMOD_NONE, "none"},
     {"Space: from text input only", SDLK_SPACE, KMOD_NONE, "none"},
-    {"AltGr+A reported as Ctrl+Alt: a Polish letter, from text input", SDLK_a, KMOD_LCTRL | KMOD_RALT, "none"},
+    {"AltGr+A reported as Ctrl+Alt: a Polish letter, from text input", SDLK_a, KMOD_LCTRL | KMOD_RALT,
+     "none"},
     {"AltGr+S reported as Mode: a Polish letter, from text input", SDLK_s, KMOD_MODE, "none"},
     {"Alt+Enter", SDLK_RETURN, KMOD_LALT, "fullscreen"},
     {"Alt+keypad Enter", SDLK_KP_ENTER, KMOD_RALT, "fullscreen"},
@@ -94,9 +99,14 @@ TEST(SdlKeyTranslation, TextInputBecomesCodePage852) {
         {"ASCII letters, digits and space pass unchanged", "a1 Z", {'a', '1', ' ', 'Z'}},
         {"s acute is 0x98", "\xC5\x9B", {0x98}},
         {"a ogonek (AltGr+A on a Polish keyboard)", "\xC4\x85", {0xA5}},
-        {"zazolc with its Polish letters", "za\xC5\xBC\xC3\xB3\xC5\x82\xC4\x87", {'z', 'a', 0xBE, 0xA2, 0x88, 0x86}},
+        {"zazolc with its Polish letters",
+         "za\xC5\xBC\xC3\xB3\xC5\x82\xC4\x87",
+         {'z', 'a', 0xBE, 0xA2, 0x88, 0x86}},
         {"capital L stroke and capital Z dot", "\xC5\x81\xC5\xBB", {0x9D, 0xBD}},
-        {"a character outside the code page is dropped", "a\xE2\x82\xAC" "b", {'a', 'b'}},
+        {"a character outside the code page is dropped",
+         "a\xE2\x82\xAC"
+         "b",
+         {'a', 'b'}},
         {"a control character is dropped", "\x7F", {}},
         {"a cut-off sequence is dropped", "x\xC4", {'x'}},
     };

@@ -27,16 +27,19 @@ TEST(SdlPictureScaling, FitKeepsThePictureWholeAndSharp) {
     };
     for (const Case& c : cases) {
         const PictureRect r = fit_picture(c.width, c.height);
-        EXPECT_EQ(r, c.expected) << c.what << ": got " << r.x << "," << r.y << " " << r.width << "x" << r.height;
+        EXPECT_EQ(r, c.expected) << c.what << ": got " << r.x << "," << r.y << " " << r.width << "x"
+                                 << r.height;
     }
 }
 
 // Renders source into a width x height target (pitch two pixels wider, marked '#') and returns it as rows of
 // digits: the colour index, '.' for the black bars.
-std::vector<std::string> scaled(const std::vector<std::string>& picture, PictureRect rect, int width, int height) {
+std::vector<std::string> scaled(const std::vector<std::string>& picture, PictureRect rect, int width,
+                                int height) {
     Framebuffer source(static_cast<int>(picture[0].size()), static_cast<int>(picture.size()));
     for (int y = 0; y < source.height(); ++y)
-        for (int x = 0; x < source.width(); ++x) source.set({x, y}, static_cast<std::uint8_t>(picture[y][x] - '0'));
+        for (int x = 0; x < source.width(); ++x)
+            source.set({x, y}, static_cast<std::uint8_t>(picture[y][x] - '0'));
     std::uint32_t colours[16];
     for (int i = 0; i < 16; ++i) colours[i] = static_cast<std::uint32_t>('0' + i);
     const int pitch = width + 2;
@@ -53,14 +56,8 @@ std::vector<std::string> scaled(const std::vector<std::string>& picture, Picture
 
 TEST(SdlPictureScaling, IntegerScaleRepeatsEachPixelInsideTheBars) {
     const std::vector<std::string> expected = {
-        "........##",
-        ".111222.##",
-        ".111222.##",
-        ".111222.##",
-        ".333444.##",
-        ".333444.##",
-        ".333444.##",
-        "........##",
+        "........##", ".111222.##", ".111222.##", ".111222.##",
+        ".333444.##", ".333444.##", ".333444.##", "........##",
     };
     EXPECT_EQ(scaled({"12", "34"}, {1, 1, 6, 6}, 8, 8), expected);
 }

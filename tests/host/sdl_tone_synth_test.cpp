@@ -54,7 +54,8 @@ TEST(SdlToneSynth, StartAndStopRampInsteadOfJumping) {
     const std::vector<float> start = render(synth, rate_hz / 50);
     const int ramp = static_cast<int>(ToneSynth::ramp_ms * rate_hz / 1000);
     EXPECT_LT(std::fabs(start[0]), ToneSynth::amplitude * 0.05F) << "first sample of a tone";
-    EXPECT_NEAR(std::fabs(start[ramp + 10]), ToneSynth::amplitude, ToneSynth::amplitude * 0.05F) << "after the ramp";
+    EXPECT_NEAR(std::fabs(start[ramp + 10]), ToneSynth::amplitude, ToneSynth::amplitude * 0.05F)
+        << "after the ramp";
     synth.set_tone_hz(0);
     const std::vector<float> stop = render(synth, ramp * 3);
     EXPECT_GT(std::fabs(stop[0]), ToneSynth::amplitude * 0.9F) << "the stop ramps from full level";

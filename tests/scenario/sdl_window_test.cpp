@@ -1,10 +1,10 @@
-// The lesson in its real window, under a virtual X display: the window appears with the title picture, a typed
-// key reaches the program, closing the window ends it with 0; the speaker's tone reaches SDL's disk audio stream.
-#include <gtest/gtest.h>
-
+// The lesson in its real window, under a virtual X display: the window appears with the title picture, a
+// typed key reaches the program, closing the window ends it with 0; the speaker's tone reaches SDL's disk
+// audio stream.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <dlfcn.h>
+#include <gtest/gtest.h>
 #include <png.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -53,8 +53,10 @@ struct Child {
         pid = fork();
         if (pid != 0) return;
         for (auto& [name, value] : env) {
-            if (value.empty()) unsetenv(name.c_str());
-            else setenv(name.c_str(), value.c_str(), 1);
+            if (value.empty())
+                unsetenv(name.c_str());
+            else
+                setenv(name.c_str(), value.c_str(), 1);
         }
         if (FILE* f = std::freopen(output_file.c_str(), "w", stdout)) (void)f;
         std::vector<char*> args;
@@ -93,8 +95,8 @@ struct VirtualDisplay {
         for (int n = 90; n < 200; ++n) {
             const std::string socket = "/tmp/.X11-unix/X" + std::to_string(n);
             if (fs::exists(socket) || fs::exists("/tmp/.X" + std::to_string(n) + "-lock")) continue;
-            server.emplace(std::vector<std::string>{"Xvfb", ":" + std::to_string(n), "-screen", "0", "1024x768x24",
-                                                    "-nolisten", "tcp"},
+            server.emplace(std::vector<std::string>{"Xvfb", ":" + std::to_string(n), "-screen", "0",
+                                                    "1024x768x24", "-nolisten", "tcp"},
                            std::vector<std::pair<std::string, std::string>>{}, (dir / "xvfb.log").string());
             for (int i = 0; i < 500 && !fs::exists(socket); ++i) std::this_thread::sleep_for(10ms);
             if (fs::exists(socket)) name = ":" + std::to_string(n);
@@ -169,21 +171,23 @@ std::vector<std::uint32_t> read_png(const fs::path& path) {
 }
 
 // The first pixel where two pictures differ, for the failure message.
-std::string first_difference(const std::vector<std::uint32_t>& got, const std::vector<std::uint32_t>& expected) {
-    if (got.size() != expected.size()) return "size " + std::to_string(got.size()) + " vs " + std::to_string(expected.size());
+std::string first_difference(const std::vector<std::uint32_t>& got,
+                             const std::vector<std::uint32_t>& expected) {
+    if (got.size() != expected.size())
+        return "size " + std::to_string(got.size()) + " vs " + std::to_string(expected.size());
     for (std::size_t i = 0; i < got.size(); ++i)
         if (got[i] != expected[i]) {
             char text[96];
-            std::snprintf(text, sizeof text, "first difference at (%zu, %zu): %06X, expected %06X", i % picture_width,
-                          i / picture_width, got[i], expected[i]);
+            std::snprintf(text, sizeof text, "first difference at (%zu, %zu): %06X, expected %06X",
+                          i % picture_width, i / picture_width, got[i], expected[i]);
             return text;
         }
     return "equal";
 }
 
 // Polls the window until it shows expected (the program presents at its next blocking point).
-bool shows(XClient& x, Window window, const std::vector<std::uint32_t>& expected, std::chrono::seconds timeout,
-           std::string& last_difference) {
+bool shows(XClient& x, Window window, const std::vector<std::uint32_t>& expected,
+           std::chrono::seconds timeout, std::string& last_difference) {
     const auto end = std::chrono::steady_clock::now() + timeout;
     while (std::chrono::steady_clock::now() < end) {
         last_difference = first_difference(x.capture(window), expected);
@@ -204,11 +208,12 @@ double first_tone_hz(const std::vector<float>& samples, int rate_hz) {
         if (samples[i - 1] < 0.0F && samples[i] >= 0.0F) crossings.push_back(i);
     }
     if (crossings.size() < 3) return 0.0;
-    return static_cast<double>(crossings.size() - 1) * rate_hz / static_cast<double>(crossings.back() - crossings.front());
+    return static_cast<double>(crossings.size() - 1) * rate_hz /
+           static_cast<double>(crossings.back() - crossings.front());
 }
 
 class SdlWindow : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         if (!on_path("Xvfb")) GTEST_SKIP() << "Xvfb is not installed (scripts/install-deps.sh installs it)";
         ASSERT_TRUE(on_path("xdotool")) << "xdotool is missing: run scripts/install-deps.sh";
@@ -236,13 +241,14 @@ TEST_F(SdlWindow, ShowsTheTitleTakesAKeyAndEndsWithZeroWhenClosed) {
     VirtualDisplay x_server(dir);
     ASSERT_FALSE(x_server.name.empty()) << "Xvfb did not start; see " << (dir / "xvfb.log");
     const fs::path audio = dir / "speaker.f32";
-    Child lesson({ZYR_LESSON_BINARY},
-                 {{"DISPLAY", x_server.name}, {"SDL_AUDIODRIVER", "disk"}, {"SDL_DISKAUDIOFILE", audio.string()}},
-                 (dir / "lesson.out").string());
+    Child lesson(
+        {ZYR_LESSON_BINARY},
+        {{"DISPLAY", x_server.name}, {"SDL_AUDIODRIVER", "disk"}, {"SDL_DISKAUDIOFILE", audio.string()}},
+        (dir / "lesson.out").string());
 
     const std::string on_display = "DISPLAY=" + x_server.name + " ";
-    const std::string found =
-        run_output(on_display + "timeout 10 xdotool search --sync --onlyvisible --name '^" + title_text + "$'");
+    const std::string found = run_output(
+        on_display + "timeout 10 xdotool search --sync --onlyvisible --name '^" + title_text + "$'");
     ASSERT_FALSE(found.empty()) << "no visible window titled " << title_text;
     const Window window = std::stoul(found);
 
@@ -271,8 +277,8 @@ TEST_F(SdlWindow, ShowsTheTitleTakesAKeyAndEndsWithZeroWhenClosed) {
 
 TEST(SdlWindowWithoutDisplay, ReportsTheGraphicsErrorAndEndsWithOne) {
     const fs::path out = fs::temp_directory_path() / ("zyr-no-display-" + std::to_string(getpid()) + ".out");
-    Child lesson({ZYR_LESSON_BINARY}, {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}, {"SDL_AUDIODRIVER", "dummy"}},
-                 out.string());
+    Child lesson({ZYR_LESSON_BINARY},
+                 {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}, {"SDL_AUDIODRIVER", "dummy"}}, out.string());
     const std::optional<int> code = lesson.wait_exit(10s);
     ASSERT_TRUE(code.has_value()) << "the lesson kept running without a display";
     EXPECT_EQ(*code, 1);

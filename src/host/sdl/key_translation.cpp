@@ -13,10 +13,10 @@ struct ScanKey {
 
 // Cursor block and the keypad with Num Lock off: the same scan codes whatever the modifiers.
 constexpr std::array<ScanKey, 20> cursor_keys = {{
-    {SDLK_HOME, 71},     {SDLK_UP, 72},     {SDLK_PAGEUP, 73},   {SDLK_LEFT, 75},   {SDLK_RIGHT, 77},
-    {SDLK_END, 79},      {SDLK_DOWN, 80},   {SDLK_PAGEDOWN, 81}, {SDLK_INSERT, 82}, {SDLK_DELETE, 83},
-    {SDLK_KP_7, 71},     {SDLK_KP_8, 72},   {SDLK_KP_9, 73},     {SDLK_KP_4, 75},   {SDLK_KP_6, 77},
-    {SDLK_KP_1, 79},     {SDLK_KP_2, 80},   {SDLK_KP_3, 81},     {SDLK_KP_0, 82},   {SDLK_KP_PERIOD, 83},
+    {SDLK_HOME, 71}, {SDLK_UP, 72},   {SDLK_PAGEUP, 73},   {SDLK_LEFT, 75},   {SDLK_RIGHT, 77},
+    {SDLK_END, 79},  {SDLK_DOWN, 80}, {SDLK_PAGEDOWN, 81}, {SDLK_INSERT, 82}, {SDLK_DELETE, 83},
+    {SDLK_KP_7, 71}, {SDLK_KP_8, 72}, {SDLK_KP_9, 73},     {SDLK_KP_4, 75},   {SDLK_KP_6, 77},
+    {SDLK_KP_1, 79}, {SDLK_KP_2, 80}, {SDLK_KP_3, 81},     {SDLK_KP_0, 82},   {SDLK_KP_PERIOD, 83},
 }};
 
 // Scan codes of F1..F12: plain, Shift, Ctrl, Alt.
@@ -25,10 +25,18 @@ struct FunctionKey {
     std::uint8_t plain, shift, ctrl, alt;
 };
 constexpr std::array<FunctionKey, 12> function_keys = {{
-    {SDLK_F1, 59, 84, 94, 104},  {SDLK_F2, 60, 85, 95, 105},   {SDLK_F3, 61, 86, 96, 106},
-    {SDLK_F4, 62, 87, 97, 107},  {SDLK_F5, 63, 88, 98, 108},   {SDLK_F6, 64, 89, 99, 109},
-    {SDLK_F7, 65, 90, 100, 110}, {SDLK_F8, 66, 91, 101, 111},  {SDLK_F9, 67, 92, 102, 112},
-    {SDLK_F10, 68, 93, 103, 113}, {SDLK_F11, 133, 135, 137, 139}, {SDLK_F12, 134, 136, 138, 140},
+    {SDLK_F1, 59, 84, 94, 104},
+    {SDLK_F2, 60, 85, 95, 105},
+    {SDLK_F3, 61, 86, 96, 106},
+    {SDLK_F4, 62, 87, 97, 107},
+    {SDLK_F5, 63, 88, 98, 108},
+    {SDLK_F6, 64, 89, 99, 109},
+    {SDLK_F7, 65, 90, 100, 110},
+    {SDLK_F8, 66, 91, 101, 111},
+    {SDLK_F9, 67, 92, 102, 112},
+    {SDLK_F10, 68, 93, 103, 113},
+    {SDLK_F11, 133, 135, 137, 139},
+    {SDLK_F12, 134, 136, 138, 140},
 }};
 
 struct ByteKey {
@@ -36,7 +44,11 @@ struct ByteKey {
     std::uint8_t byte;
 };
 constexpr std::array<ByteKey, 5> byte_keys = {{
-    {SDLK_RETURN, 13}, {SDLK_KP_ENTER, 13}, {SDLK_ESCAPE, 27}, {SDLK_BACKSPACE, 8}, {SDLK_TAB, 9},
+    {SDLK_RETURN, 13},
+    {SDLK_KP_ENTER, 13},
+    {SDLK_ESCAPE, 27},
+    {SDLK_BACKSPACE, 8},
+    {SDLK_TAB, 9},
 }};
 
 // Unicode of code page 852 bytes 128-255.
@@ -53,8 +65,12 @@ constexpr std::array<char32_t, 128> cp852_high = {
     0x00A7, 0x00F7, 0x00B8, 0x00B0, 0x00A8, 0x02D9, 0x0171, 0x0158, 0x0159, 0x25A0, 0x00A0,
 };
 
-constexpr TranslatedKey one_byte(std::uint8_t b) { return {KeyAction::bytes, 1, {b, 0}}; }
-constexpr TranslatedKey scan(std::uint8_t code) { return {KeyAction::bytes, 2, {0, code}}; }
+constexpr TranslatedKey one_byte(std::uint8_t b) {
+    return {KeyAction::bytes, 1, {b, 0}};
+}
+constexpr TranslatedKey scan(std::uint8_t code) {
+    return {KeyAction::bytes, 2, {0, code}};
+}
 
 bool is_keypad_digit(SDL_Keycode key) {
     return (key >= SDLK_KP_1 && key <= SDLK_KP_0) || key == SDLK_KP_PERIOD;
@@ -85,7 +101,8 @@ TranslatedKey translate_key(SDL_Keycode key, std::uint16_t mods) {
     if (is_keypad_digit(key) && (mods & KMOD_NUM) != 0) return {};
     for (const ScanKey& c : cursor_keys)
         if (c.key == key) return scan(c.scan_code);
-    if (ctrl && !alt_gr && key >= SDLK_a && key <= SDLK_z) return one_byte(static_cast<std::uint8_t>(key - SDLK_a + 1));
+    if (ctrl && !alt_gr && key >= SDLK_a && key <= SDLK_z)
+        return one_byte(static_cast<std::uint8_t>(key - SDLK_a + 1));
     return {};
 }
 

@@ -1,4 +1,5 @@
-// SDL keyboard events to the bytes of the key queue: key events for the non-character keys, text for the rest.
+// SDL keyboard events to the bytes of the key queue: key events for the non-character keys, text for the
+// rest.
 #pragma once
 
 #include <SDL_keycode.h>

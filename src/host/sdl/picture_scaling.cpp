@@ -32,7 +32,8 @@ void scale_picture(const Framebuffer& source, PictureRect rect, const std::uint3
         }
         const int source_row = picture_row * source.height() / rect.height;
         if (source_row == previous_source_row) {
-            std::memcpy(out, out - target.pitch_pixels, sizeof(std::uint32_t) * static_cast<std::size_t>(target.width));
+            std::memcpy(out, out - target.pitch_pixels,
+                        sizeof(std::uint32_t) * static_cast<std::size_t>(target.width));
             continue;
         }
         previous_source_row = source_row;

@@ -1,4 +1,5 @@
-// Fitting the 4:3 picture into a window: whole, letterboxed, integer-scaled where it fits, else nearest-neighbour.
+// Fitting the 4:3 picture into a window: whole, letterboxed, integer-scaled where it fits, else
+// nearest-neighbour.
 #pragma once
 
 #include <cstdint>

@@ -17,14 +17,16 @@ constexpr std::int64_t spin_ns = 1'200'000;
 }  // namespace
 
 std::int64_t clock_ns() {
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
         .count();
 }
 
 void sleep_until_ns(std::int64_t deadline_ns) {
     const std::int64_t wake_ns = deadline_ns - spin_ns;
     if (clock_ns() < wake_ns) {
-        std::this_thread::sleep_until(std::chrono::steady_clock::time_point(std::chrono::nanoseconds(wake_ns)));
+        std::this_thread::sleep_until(
+            std::chrono::steady_clock::time_point(std::chrono::nanoseconds(wake_ns)));
     }
     // A yield here could hand the processor away for a whole time slice.
     while (clock_ns() < deadline_ns) {

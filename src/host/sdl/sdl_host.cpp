@@ -39,11 +39,17 @@ int window_scale() {
 
 }  // namespace
 
-SdlHost::SdlHost() : text_picture_(screen_width, text_screen_height), start_ns_(clock_ns()) { tighten_timer_slack(); }
+SdlHost::SdlHost() : text_picture_(screen_width, text_screen_height), start_ns_(clock_ns()) {
+    tighten_timer_slack();
+}
 
-SdlHost::~SdlHost() { shut_down(); }
+SdlHost::~SdlHost() {
+    shut_down();
+}
 
-void SdlHost::attach(Platform& platform) { platform_ = &platform; }
+void SdlHost::attach(Platform& platform) {
+    platform_ = &platform;
+}
 
 bool SdlHost::open_graphics() {
     if (window_ != nullptr) return true;
@@ -54,8 +60,9 @@ bool SdlHost::open_graphics() {
         video_started_ = true;
     }
     const int scale = window_scale();
-    window_ = SDL_CreateWindow("Zyrkonada", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, screen_width * scale,
-                               screen_height * scale, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    window_ =
+        SDL_CreateWindow("Zyrkonada", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, screen_width * scale,
+                         screen_height * scale, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window_ == nullptr) return false;
     SDL_SetWindowMinimumSize(window_, screen_width / 4, screen_height / 4);
     SDL_StartTextInput();
@@ -89,7 +96,8 @@ void SdlHost::delay_ms(int ms) {
 std::int64_t SdlHost::next_deadline_ns(int ms) {
     const std::int64_t now = clock_ns();
     std::int64_t base = now;
-    if (deadline_chain_ && now - last_return_ns_ < chain_gap_ns && now - last_deadline_ns_ < chain_overshoot_ns)
+    if (deadline_chain_ && now - last_return_ns_ < chain_gap_ns &&
+        now - last_deadline_ns_ < chain_overshoot_ns)
         base = last_deadline_ns_;
     return base + static_cast<std::int64_t>(std::max(ms, 0)) * ns_per_ms;
 }
@@ -108,7 +116,8 @@ void SdlHost::wait_for_key() {
     }
 }
 
-// The title polls key_pressed in a tight loop: each further poll without news waits a little longer for input.
+// The title polls key_pressed in a tight loop: each further poll without news waits a little longer for
+// input.
 void SdlHost::poll_keys() {
     pump_events();
     if (!platform_->keys.empty() || platform_->keys.break_requested()) {
@@ -134,7 +143,8 @@ TimeOfDay SdlHost::time_of_day() {
     const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
     std::tm local{};
     localtime_r(&seconds, &local);
-    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
+    const auto ms =
+        std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
     return {local.tm_hour, local.tm_min, local.tm_sec, static_cast<int>(ms / 10)};
 }
 
@@ -172,32 +182,33 @@ bool SdlHost::wait_event_ms(int timeout_ms) {
 
 void SdlHost::handle_event(const SDL_Event& event) {
     switch (event.type) {
-    case SDL_QUIT:
-        close_requested_ = true;
-        break;
-    case SDL_WINDOWEVENT:
-        if (event.window.event == SDL_WINDOWEVENT_CLOSE) close_requested_ = true;
-        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || event.window.event == SDL_WINDOWEVENT_EXPOSED ||
-            event.window.event == SDL_WINDOWEVENT_RESTORED || event.window.event == SDL_WINDOWEVENT_SHOWN)
-            repaint_needed_ = true;
-        break;
-    case SDL_KEYDOWN: {
-        const TranslatedKey key = translate_key(event.key.keysym.sym, event.key.keysym.mod);
-        if (key.action == KeyAction::bytes)
-            for (int i = 0; i < key.count; ++i) platform_->keys.push(key.bytes[i]);
-        if (key.action == KeyAction::request_break) platform_->keys.request_break();
-        if (key.action == KeyAction::toggle_fullscreen && window_ != nullptr) {
-            const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
-            SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-            repaint_needed_ = true;
+        case SDL_QUIT:
+            close_requested_ = true;
+            break;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_CLOSE) close_requested_ = true;
+            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                event.window.event == SDL_WINDOWEVENT_RESTORED || event.window.event == SDL_WINDOWEVENT_SHOWN)
+                repaint_needed_ = true;
+            break;
+        case SDL_KEYDOWN: {
+            const TranslatedKey key = translate_key(event.key.keysym.sym, event.key.keysym.mod);
+            if (key.action == KeyAction::bytes)
+                for (int i = 0; i < key.count; ++i) platform_->keys.push(key.bytes[i]);
+            if (key.action == KeyAction::request_break) platform_->keys.request_break();
+            if (key.action == KeyAction::toggle_fullscreen && window_ != nullptr) {
+                const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+                SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+                repaint_needed_ = true;
+            }
+            break;
         }
-        break;
-    }
-    case SDL_TEXTINPUT:
-        for (char c : text_to_cp852(event.text.text)) platform_->keys.push(static_cast<std::uint8_t>(c));
-        break;
-    default:
-        break;
+        case SDL_TEXTINPUT:
+            for (char c : text_to_cp852(event.text.text)) platform_->keys.push(static_cast<std::uint8_t>(c));
+            break;
+        default:
+            break;
     }
 }
 
@@ -212,9 +223,11 @@ void SdlHost::end_if_closed() {
 void SdlHost::present_if_changed(Urgency urgency) {
     if (window_ == nullptr) return;
     const Display& d = platform_->display;
-    const bool cursor_changed = d.mode == DisplayMode::text && d.cursor_shown && cursor_phase_on() != presented_cursor_phase_;
+    const bool cursor_changed =
+        d.mode == DisplayMode::text && d.cursor_shown && cursor_phase_on() != presented_cursor_phase_;
     if (!repaint_needed_ && !cursor_changed && d.revision == presented_revision_) return;
-    if (urgency == Urgency::throttled && !repaint_needed_ && clock_ns() - last_present_ns_ < min_frame_interval_ns)
+    if (urgency == Urgency::throttled && !repaint_needed_ &&
+        clock_ns() - last_present_ns_ < min_frame_interval_ns)
         return;
     present();
 }
@@ -230,19 +243,23 @@ void SdlHost::present() {
         source = &text_picture_;
     }
     std::uint32_t colours[16];
-    for (int i = 0; i < 16; ++i) colours[i] = SDL_MapRGB(surface->format, palette[i].r, palette[i].g, palette[i].b);
+    for (int i = 0; i < 16; ++i)
+        colours[i] = SDL_MapRGB(surface->format, palette[i].r, palette[i].g, palette[i].b);
     const std::uint32_t black = SDL_MapRGB(surface->format, 0, 0, 0);
     const PictureRect rect = fit_picture(surface->w, surface->h);
     if (surface->format->BytesPerPixel == 4) {
         SDL_LockSurface(surface);
-        scale_picture(*source, rect, colours, black,
-                      {static_cast<std::uint32_t*>(surface->pixels), surface->w, surface->h, surface->pitch / 4});
+        scale_picture(
+            *source, rect, colours, black,
+            {static_cast<std::uint32_t*>(surface->pixels), surface->w, surface->h, surface->pitch / 4});
         SDL_UnlockSurface(surface);
     } else {
         // Rare window formats: draw in 32 bits and let SDL convert.
-        SDL_Surface* shadow = SDL_CreateRGBSurfaceWithFormat(0, surface->w, surface->h, 32, SDL_PIXELFORMAT_XRGB8888);
+        SDL_Surface* shadow =
+            SDL_CreateRGBSurfaceWithFormat(0, surface->w, surface->h, 32, SDL_PIXELFORMAT_XRGB8888);
         if (shadow == nullptr) return;
-        for (int i = 0; i < 16; ++i) colours[i] = SDL_MapRGB(shadow->format, palette[i].r, palette[i].g, palette[i].b);
+        for (int i = 0; i < 16; ++i)
+            colours[i] = SDL_MapRGB(shadow->format, palette[i].r, palette[i].g, palette[i].b);
         scale_picture(*source, rect, colours, 0,
                       {static_cast<std::uint32_t*>(shadow->pixels), shadow->w, shadow->h, shadow->pitch / 4});
         SDL_BlitSurface(shadow, nullptr, surface, nullptr);
@@ -260,7 +277,9 @@ void SdlHost::start_speaker_after_first_frame() {
     if (first_present_ns_ != 0 || window_ == nullptr) speaker_.open();
 }
 
-bool SdlHost::cursor_phase_on() const { return (clock_ns() - start_ns_) / cursor_half_period_ns % 2 == 0; }
+bool SdlHost::cursor_phase_on() const {
+    return (clock_ns() - start_ns_) / cursor_half_period_ns % 2 == 0;
+}
 
 int SdlHost::ms_to_next_blink() const {
     const std::int64_t into = (clock_ns() - start_ns_) % cursor_half_period_ns;

@@ -13,7 +13,7 @@ union SDL_Event;
 namespace zyr {
 
 class SdlHost final : public Host {
-public:
+  public:
     SdlHost();
     ~SdlHost() override;
     SdlHost(const SdlHost&) = delete;
@@ -32,10 +32,11 @@ public:
     std::int64_t first_present_ns() const { return first_present_ns_; }
     const Speaker& speaker() const { return speaker_; }
 
-    // Silences the speaker and closes the window and SDL; the entry point calls it once the program has ended.
+    // Silences the speaker and closes the window and SDL; the entry point calls it once the program has
+    // ended.
     void shut_down();
 
-private:
+  private:
     enum class Urgency : std::uint8_t { throttled, immediate };
 
     void pump_events();

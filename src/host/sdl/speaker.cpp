@@ -15,7 +15,9 @@ constexpr std::int64_t jitter_margin_ns = 3'000'000;
 constexpr std::int64_t resync_ns = 8'000'000;
 }  // namespace
 
-Speaker::~Speaker() { close(); }
+Speaker::~Speaker() {
+    close();
+}
 
 void Speaker::open() {
     if (tried_) return;
@@ -60,7 +62,8 @@ void Speaker::close() {
 }
 
 void SDLCALL Speaker::fill_stream(void* self, Uint8* stream, int bytes) {
-    static_cast<Speaker*>(self)->fill(reinterpret_cast<float*>(stream), bytes / static_cast<int>(sizeof(float)));
+    static_cast<Speaker*>(self)->fill(reinterpret_cast<float*>(stream),
+                                      bytes / static_cast<int>(sizeof(float)));
 }
 
 // The clock time of this buffer's first sample: one latency ago, advanced smoothly from the last buffer.

@@ -19,7 +19,7 @@ struct ToneChange {
 };
 
 class Speaker {
-public:
+  public:
     Speaker() = default;
     ~Speaker();
     Speaker(const Speaker&) = delete;
@@ -36,7 +36,7 @@ public:
     static constexpr int requested_rate_hz = 48000;
     static constexpr int buffer_samples = 512;
 
-private:
+  private:
     static void SDLCALL fill_stream(void* self, Uint8* stream, int bytes);
     void fill(float* out, int count);
     std::int64_t stream_start_ns(std::int64_t now_ns, int count);

@@ -4,7 +4,7 @@
 namespace zyr {
 
 class ToneSynth {
-public:
+  public:
     explicit ToneSynth(int sample_rate_hz);
 
     void set_tone_hz(int hz);  // 0 is silence
@@ -13,9 +13,9 @@ public:
     static constexpr float amplitude = 0.25F;
     static constexpr double ramp_ms = 2.0;
 
-private:
+  private:
     double sample_rate_hz_;
-    double phase_ = 0.0;           // position in the cycle, 0..1
+    double phase_ = 0.0;  // position in the cycle, 0..1
     double cycles_per_sample_ = 0.0;
     float gain_ = 0.0F;
     float target_gain_ = 0.0F;

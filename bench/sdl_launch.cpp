@@ -1,0 +1,164 @@
+// Start-up and idle figures of the lesson's window against a bare SDL2 window, measured the same way on the
+// display in $DISPLAY (e.g. Xvfb :99 -screen 0 1024x768x24): time from start to the first picture pixel,
+// processor time per second while waiting, peak memory, threads, and the exit code once the window is closed.
+//   sdl_launch [runs]        (finds zyrkonada and sdl_bare_window beside itself)
+#include <X11/Xlib.h>
+#include <dlfcn.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+struct Xlib {
+    void* lib = dlopen("libX11.so.6", RTLD_NOW);
+    decltype(&XOpenDisplay) open_display =
+        reinterpret_cast<decltype(open_display)>(dlsym(lib, "XOpenDisplay"));
+    decltype(&XGetImage) get_image = reinterpret_cast<decltype(get_image)>(dlsym(lib, "XGetImage"));
+    decltype(&XInternAtom) intern_atom = reinterpret_cast<decltype(intern_atom)>(dlsym(lib, "XInternAtom"));
+    decltype(&XSendEvent) send_event = reinterpret_cast<decltype(send_event)>(dlsym(lib, "XSendEvent"));
+    decltype(&XFlush) flush = reinterpret_cast<decltype(flush)>(dlsym(lib, "XFlush"));
+    Display* display = open_display(nullptr);
+
+    unsigned long pixel(int x, int y) {
+        XImage* image = get_image(display, DefaultRootWindow(display), x, y, 1, 1, AllPlanes, ZPixmap);
+        const unsigned long p = image->f.get_pixel(image, 0, 0) & 0xFFFFFF;
+        image->f.destroy_image(image);
+        return p;
+    }
+    void ask_to_close(Window window) {
+        XEvent event{};
+        event.xclient.type = ClientMessage;
+        event.xclient.window = window;
+        event.xclient.message_type = intern_atom(display, "WM_PROTOCOLS", False);
+        event.xclient.format = 32;
+        event.xclient.data.l[0] = static_cast<long>(intern_atom(display, "WM_DELETE_WINDOW", False));
+        send_event(display, window, False, NoEventMask, &event);
+        flush(display);
+    }
+};
+
+std::string output_of(const std::string& command) {
+    std::string out;
+    if (FILE* p = popen(command.c_str(), "r")) {
+        char b[256];
+        while (std::fgets(b, sizeof b, p) != nullptr) out += b;
+        pclose(p);
+    }
+    return out;
+}
+
+double cpu_seconds(pid_t pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    std::string s((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::istringstream fields(s.substr(s.rfind(')') + 2));
+    std::string f;
+    long ticks = 0;
+    for (int i = 3; i <= 15 && fields >> f; ++i)
+        if (i == 14 || i == 15) ticks += std::stol(f);
+    return static_cast<double>(ticks) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+long status_kib(pid_t pid, const std::string& key) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/status");
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind(key + ":", 0) == 0) return std::stol(line.substr(key.size() + 1));
+    return -1;
+}
+
+double idle_percent(pid_t pid, std::chrono::seconds span) {
+    const double before = cpu_seconds(pid);
+    std::this_thread::sleep_for(span);
+    return (cpu_seconds(pid) - before) / static_cast<double>(span.count()) * 100.0;
+}
+
+struct Figures {
+    double first_pixel_ms = -1;
+    double idle_first_percent = -1;
+    double idle_key_read_percent = -1;
+    long peak_kib = -1;
+    long threads = -1;
+    int exit_code = -1;
+};
+
+// Screen pixel (5, 5) of a 640 x 480 window centred on a 1024 x 768 screen: blue in both pictures.
+constexpr int probe_x = (1024 - 640) / 2 + 5;
+constexpr int probe_y = (768 - 480) / 2 + 5;
+
+Figures measure(Xlib& x, const std::string& program, const std::string& title, bool lesson) {
+    Figures f;
+    const auto start = Clock::now();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    while (Clock::now() - start < 10s && x.pixel(probe_x, probe_y) != 0x0000AA) {
+    }
+    f.first_pixel_ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    const std::string id = output_of("xdotool search --sync --name '^" + title + "$' | head -1");
+    const Window window = std::stoul(id);
+    std::this_thread::sleep_for(500ms);
+    f.idle_first_percent = idle_percent(pid, 5s);
+    if (lesson) {
+        // Past the title (Enter, then its 8-second chime) to the main menu's key read.
+        output_of("xdotool mousemove --window " + id + " 100 100 key Return");
+        std::this_thread::sleep_for(9s);
+        f.idle_key_read_percent = idle_percent(pid, 5s);
+    }
+    f.peak_kib = status_kib(pid, "VmHWM");
+    f.threads = status_kib(pid, "Threads");
+    x.ask_to_close(window);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    f.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    return f;
+}
+
+void print(const char* name, const std::vector<Figures>& runs) {
+    std::vector<double> first;
+    for (const Figures& f : runs) first.push_back(f.first_pixel_ms);
+    std::sort(first.begin(), first.end());
+    const Figures& last = runs.back();
+    std::printf("%-16s first pixel median %.1f ms (min %.1f, max %.1f over %zu runs); idle %.2f %% of a core",
+                name, first[first.size() / 2], first.front(), first.back(), first.size(),
+                last.idle_first_percent);
+    if (last.idle_key_read_percent >= 0)
+        std::printf(" (title poll), %.2f %% (key read)", last.idle_key_read_percent);
+    std::printf("; peak %.1f MiB; %ld threads; exit %d\n", static_cast<double>(last.peak_kib) / 1024.0,
+                last.threads, last.exit_code);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Xlib x;
+    if (x.display == nullptr) {
+        std::fprintf(stderr, "no X display in $DISPLAY\n");
+        return 1;
+    }
+    const int runs = argc > 1 ? std::atoi(argv[1]) : 3;
+    std::string dir = argv[0];
+    dir = dir.substr(0, dir.rfind('/') + 1);
+    std::vector<Figures> bare, lesson;
+    for (int i = 0; i < runs; ++i) {
+        bare.push_back(measure(x, dir + "sdl_bare_window", "Bare", false));
+        lesson.push_back(measure(x, dir + "zyrkonada", "Zyrkonada", true));
+    }
+    print("bare window", bare);
+    print("zyrkonada", lesson);
+    return 0;
+}
