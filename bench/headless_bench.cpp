@@ -1,0 +1,58 @@
+// How much faster than its own virtual clock the headless host runs the lesson.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <string>
+
+#include "host/headless/replay.h"
+#include "platform/console.h"
+#include "shell/screens.h"
+
+namespace {
+
+// Title, the whole knowledge test (ten questions answered "1"), then the end sequence with the farewell tune.
+std::string long_lesson_script() {
+    std::string script = "Enter F9 Esc";
+    for (int i = 0; i < 10; ++i) script += " 1 Enter Enter";
+    return script + " Esc Esc";
+}
+
+// The console alone: a tune of 600 tone steps with text written between them and a line read at the end.
+void console_workload() {
+    for (int i = 0; i < 600; ++i) {
+        zyr::sound(200);
+        zyr::delay(40);
+        zyr::nosound();
+        zyr::delay(300 - i / 2);
+        zyr::write_line("ilosc odpowiedzi prawidlowych");
+    }
+    zyr::read_line();
+}
+
+void run(benchmark::State& state, const std::string& script, void (*program)()) {
+    zyr::ReplayOptions options;
+    options.script = script;
+    double virtual_ms = 0, wall_ms = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        const zyr::ReplayResult result = zyr::run_replay(options, program);
+        wall_ms +=
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        virtual_ms += static_cast<double>(result.samples.size()) * 1000.0 / zyr::speaker_sample_rate;
+        benchmark::DoNotOptimize(result.log.data());
+    }
+    state.counters["virtual_ms_per_run"] = virtual_ms / static_cast<double>(state.iterations());
+    state.counters["virtual_to_wall"] = virtual_ms / wall_ms;
+}
+
+void BM_LessonTestAndFarewell(benchmark::State& state) {
+    run(state, long_lesson_script(), zyr::program_main);
+}
+BENCHMARK(BM_LessonTestAndFarewell)->Unit(benchmark::kMillisecond);
+
+void BM_ConsoleTune(benchmark::State& state) {
+    run(state, "Enter", console_workload);
+}
+BENCHMARK(BM_ConsoleTune)->Unit(benchmark::kMillisecond);
+
+}  // namespace

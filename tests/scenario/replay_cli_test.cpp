@@ -1,0 +1,111 @@
+// zyrkonada-replay as a user runs it: arguments, files written, exit codes.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Run {
+    int code = -1;
+    std::string err;
+};
+
+std::string slurp(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+class ReplayCli : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("zyr-replay-cli-" + std::to_string(::getpid()) + "-" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    // args are passed through the shell as written.
+    Run run(const std::string& args) {
+        const fs::path err = dir_ / "stderr.txt";
+        const std::string command = std::string("'") + ZYR_REPLAY_BINARY + "' " + args + " >'" +
+                                    (dir_ / "stdout.txt").string() + "' 2>'" + err.string() + "'";
+        const int status = std::system(command.c_str());
+        return Run{WIFEXITED(status) ? WEXITSTATUS(status) : -1, slurp(err)};
+    }
+    std::string path(const char* name) const { return (dir_ / name).string(); }
+
+    fs::path dir_;
+};
+
+TEST_F(ReplayCli, BadArgumentsGiveAMessageAndExitCode2) {
+    struct Case {
+        const char* args;
+        const char* message_part;
+    };
+    const Case cases[] = {
+        {"--frobnicate", "unknown option '--frobnicate'"},
+        {"hello", "unknown token 'hello'"},
+        {"'\"unclosed'", "without its closing"},
+        {"--time-of-day 25:00:00.00", "bad --time-of-day '25:00:00.00'"},
+        {"--time-of-day 10:00", "bad --time-of-day '10:00'"},
+        {"--script /nonexistent/script.txt", "cannot read script file"},
+        {"--log", "--log needs a value"},
+    };
+    for (const Case& c : cases) {
+        const Run r = run(c.args);
+        EXPECT_EQ(r.code, 2) << c.args;
+        EXPECT_NE(r.err.find(c.message_part), std::string::npos) << c.args << " said: " << r.err;
+        EXPECT_NE(r.err.find("usage:"), std::string::npos) << c.args;
+    }
+}
+
+TEST_F(ReplayCli, WritesLogShotsAndSpeaker) {
+    std::ofstream(path("script.txt")) << "# the title, then the menu\nEnter   # ends the title's wait\n";
+    const Run r =
+        run("--script '" + path("script.txt") + "' --log '" + path("log.txt") + "' --wav '" +
+            path("speaker.wav") + "' --shots '" + path("shots") + "' --time-of-day 08:15:00.00 shot:menu");
+    EXPECT_EQ(r.code, 3) << "the tokens run out at the main menu; stderr: " << r.err;
+
+    const std::string log = slurp(path("log.txt"));
+    EXPECT_TRUE(log.ends_with("8000 shot menu\n8000 exit 3\n")) << log;
+    EXPECT_NE(log.find("0 key 13\n"), std::string::npos) << "Enter typed at the title's poll";
+    EXPECT_NE(log.find("0 tone 800\n80 silence\n"), std::string::npos) << "the chime starts at once";
+
+    const std::string png = slurp(path("shots/menu.png"));
+    ASSERT_GE(png.size(), 8u);
+    EXPECT_EQ(png.substr(1, 3), "PNG");
+
+    // 8 s of speaker: a 44-byte header and 16-bit mono samples at 44 100 Hz.
+    const std::string wav = slurp(path("speaker.wav"));
+    ASSERT_GE(wav.size(), 44u);
+    EXPECT_EQ(wav.substr(0, 4), "RIFF");
+    EXPECT_EQ(wav.substr(8, 8), "WAVEfmt ");
+    EXPECT_EQ(wav.size(), 44u + 2u * 8 * 44100);
+}
+
+TEST_F(ReplayCli, NoDisplayEndsWithTheErrorLineAndCode1) {
+    const Run r = run("--no-display --log '" + path("log.txt") + "' Enter");
+    EXPECT_EQ(r.code, 1) << r.err;
+    const std::string log = slurp(path("log.txt"));
+    EXPECT_NE(log.find("BGI Error: Graphics not initialized (use InitGraph)"), std::string::npos) << log;
+    EXPECT_NE(log.find("exit 1"), std::string::npos) << log;
+    EXPECT_EQ(log.find("tone"), std::string::npos) << "no sound before the error";
+}
+
+TEST_F(ReplayCli, HelpExitsWith0) {
+    const Run r = run("--help");
+    EXPECT_EQ(r.code, 0);
+    EXPECT_NE(slurp(dir_ / "stdout.txt").find("usage: zyrkonada-replay"), std::string::npos);
+}
+
+}  // namespace
