@@ -12,7 +12,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Run {
+struct CliRun {
     int code = -1;
     std::string err;
 };
@@ -35,12 +35,12 @@ class ReplayCli : public ::testing::Test {
     void TearDown() override { fs::remove_all(dir_); }
 
     // args are passed through the shell as written.
-    Run run(const std::string& args) {
+    CliRun run(const std::string& args) {
         const fs::path err = dir_ / "stderr.txt";
         const std::string command = std::string("'") + ZYR_REPLAY_BINARY + "' " + args + " >'" +
                                     (dir_ / "stdout.txt").string() + "' 2>'" + err.string() + "'";
         const int status = std::system(command.c_str());
-        return Run{WIFEXITED(status) ? WEXITSTATUS(status) : -1, slurp(err)};
+        return CliRun{WIFEXITED(status) ? WEXITSTATUS(status) : -1, slurp(err)};
     }
     std::string path(const char* name) const { return (dir_ / name).string(); }
 
@@ -62,7 +62,7 @@ TEST_F(ReplayCli, BadArgumentsGiveAMessageAndExitCode2) {
         {"--log", "--log needs a value"},
     };
     for (const Case& c : cases) {
-        const Run r = run(c.args);
+        const CliRun r = run(c.args);
         EXPECT_EQ(r.code, 2) << c.args;
         EXPECT_NE(r.err.find(c.message_part), std::string::npos) << c.args << " said: " << r.err;
         EXPECT_NE(r.err.find("usage:"), std::string::npos) << c.args;
@@ -71,7 +71,7 @@ TEST_F(ReplayCli, BadArgumentsGiveAMessageAndExitCode2) {
 
 TEST_F(ReplayCli, WritesLogShotsAndSpeaker) {
     std::ofstream(path("script.txt")) << "# the title, then the menu\nEnter   # ends the title's wait\n";
-    const Run r =
+    const CliRun r =
         run("--script '" + path("script.txt") + "' --log '" + path("log.txt") + "' --wav '" +
             path("speaker.wav") + "' --shots '" + path("shots") + "' --time-of-day 08:15:00.00 shot:menu");
     EXPECT_EQ(r.code, 3) << "the tokens run out at the main menu; stderr: " << r.err;
@@ -94,7 +94,7 @@ TEST_F(ReplayCli, WritesLogShotsAndSpeaker) {
 }
 
 TEST_F(ReplayCli, NoDisplayEndsWithTheErrorLineAndCode1) {
-    const Run r = run("--no-display --log '" + path("log.txt") + "' Enter");
+    const CliRun r = run("--no-display --log '" + path("log.txt") + "' Enter");
     EXPECT_EQ(r.code, 1) << r.err;
     const std::string log = slurp(path("log.txt"));
     EXPECT_NE(log.find("BGI Error: Graphics not initialized (use InitGraph)"), std::string::npos) << log;
@@ -103,7 +103,7 @@ TEST_F(ReplayCli, NoDisplayEndsWithTheErrorLineAndCode1) {
 }
 
 TEST_F(ReplayCli, HelpExitsWith0) {
-    const Run r = run("--help");
+    const CliRun r = run("--help");
     EXPECT_EQ(r.code, 0);
     EXPECT_NE(slurp(dir_ / "stdout.txt").find("usage: zyrkonada-replay"), std::string::npos);
 }
