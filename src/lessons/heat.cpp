@@ -25,7 +25,7 @@ screen_id heat_page() {
     outtextxy(30, 115, "  Gdy zetkniemy ze soba dwa ciala o roznej temperatu-");
     outtextxy(20, 140, "rze, to cialo zimne ogrzewa sie, a cialo gorace ostyga. Kubek");
     outtextxy(20, 165, "wrzacej wody, stygnac do temperatury pokojowej, moze oddac");
-    outtextxy(20, 190, "wiecej ciepla niz wiadro wody o temp. 30 C.");
+    outtextxy(20, 190, "wiecej ciepla niz wiadro wody w temp. 30 C.");
     circle(403, 195, 2);
 
     setcolor(YELLOW);
