@@ -44,9 +44,9 @@ screen_id specific_heat_page() {
     draw_delta(70, 277);
 
     setcolor(63);
-    outtextxy(30, 290, "Wzor ten pozwala okreslic cieplo wlasciwe i wyznaczyc jego");
-    outtextxy(30, 315, "jednostki. Energie wyrazamy najczesciej w dzulach, mase w ki-");
-    outtextxy(30, 340, "logramach, a temperature w stopniach Celsjusza. Wzor na cieplo");
+    outtextxy(30, 290, "Wzor ten pozwala okreslic cieplo wlasciwe i jego jednostki.");
+    outtextxy(30, 315, "Energie wyrazamy najczesciej w dzulach, mase w kilogramach,");
+    outtextxy(30, 340, "a temperature w stopniach Celsjusza. Wzor na cieplo wlasciwe");
     outtextxy(30, 365, "przedstawiono powyzej:");
 
     setcolor(57);
