@@ -1,0 +1,331 @@
+// The screen kit: the graphics state each procedure leaves, the buttons' pixels, erasing, the pause for
+// Enter.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "host/headless/replay.h"
+#include "platform/console.h"
+#include "platform/graphics.h"
+#include "platform/platform.h"
+#include "shell/screen_kit.h"
+#include "shell/settings.h"
+
+namespace zyr {
+namespace {
+
+ReplayOptions scripted(std::string script, GraphicsHardware graphics = GraphicsHardware::present) {
+    ReplayOptions options;
+    options.script = std::move(script);
+    options.graphics = graphics;
+    return options;
+}
+
+void start_graphics() {
+    int driver = DETECT;
+    int mode = 0;
+    initgraph(driver, mode, driver_directory);
+}
+
+// A state no kit procedure leaves, so that each value it sets shows, and the line style it must keep.
+constexpr TextStyle before_text{SANS_SERIF_FONT, VERT_DIR, 7};
+
+void set_state_before() {
+    setcolor(3);
+    setfillstyle(CLOSE_DOT_FILL, 12);
+    settextstyle(before_text.font, before_text.direction, before_text.size);
+    setlinestyle(SOLID_LINE, 0, THICK_WIDTH);
+}
+
+struct StateCase {
+    const char* procedure;
+    void (*call)();
+    const char* script;
+    int colour;
+    FillPattern fill;
+    int fill_colour;
+    std::optional<TextStyle> text;  // nothing: unchanged
+};
+
+const StateCase* state_case = nullptr;
+GraphicsState state_after;
+
+void run_state_case() {
+    start_graphics();
+    set_state_before();
+    state_case->call();
+    state_after = platform().graphics;
+    end_program(0);
+}
+
+const StateCase state_cases[] = {
+    {"draw_menu_frame (6, 385, 9, 2, ...)", [] { draw_menu_frame(6, 385, 9, 2, " * Menu * "); }, "", 9,
+     XHATCH_FILL, 6, TextStyle{TRIPLEX_FONT, HORIZ_DIR, 2}},
+    {"draw_menu_frame (9, 358, 4, 2, ...)", [] { draw_menu_frame(9, 358, 4, 2, " KONIEC "); }, "", 4,
+     XHATCH_FILL, 9, TextStyle{TRIPLEX_FONT, HORIZ_DIR, 2}},
+    {"draw_menu_frame (5, 352, 9, 1, ...)", [] { draw_menu_frame(5, 352, 9, 1, "* Menu *"); }, "", 9,
+     XHATCH_FILL, 5, TextStyle{TRIPLEX_FONT, HORIZ_DIR, 1}},
+    {"draw_lesson_frame", draw_lesson_frame, "", 11, SOLID_FILL, 0, std::nullopt},
+    {"draw_esc_button", draw_esc_button, "", 14, SOLID_FILL, 4, TextStyle{TRIPLEX_FONT, HORIZ_DIR, 1}},
+    {"draw_next_button", draw_next_button, "", 14, SOLID_FILL, 9, TextStyle{SMALL_FONT, HORIZ_DIR, 5}},
+    {"draw_back_button", draw_back_button, "", 14, SOLID_FILL, 9, TextStyle{SMALL_FONT, HORIZ_DIR, 5}},
+    {"draw_enter_button", draw_enter_button, "", 14, SOLID_FILL, 9, TextStyle{TRIPLEX_FONT, HORIZ_DIR, 1}},
+    {"wait_for_enter", wait_for_enter, "Enter", 14, SOLID_FILL, 9, TextStyle{TRIPLEX_FONT, HORIZ_DIR, 1}},
+    {"erase_button_area ()", [] { erase_button_area(); }, "", 0, SOLID_FILL, 0, std::nullopt},
+    {"erase_button_area (410, 8)", [] { erase_button_area(410, 8); }, "", 8, SOLID_FILL, 8, std::nullopt},
+};
+
+TEST(ShellKit, EachProcedureLeavesItsGraphicsState) {
+    for (const auto& c : state_cases) {
+        state_case = &c;
+        state_after = GraphicsState{};
+        const ReplayResult result = run_replay(scripted(c.script), run_state_case);
+        ASSERT_EQ(result.exit_code, 0) << c.procedure;
+        const GraphicsState& s = state_after;
+        EXPECT_EQ(s.colour, c.colour) << c.procedure;
+        EXPECT_EQ(static_cast<int>(s.fill_pattern), static_cast<int>(c.fill)) << c.procedure;
+        EXPECT_EQ(s.fill_colour, c.fill_colour) << c.procedure;
+        const TextStyle text = c.text.value_or(before_text);
+        EXPECT_EQ(static_cast<int>(s.text_style.font), static_cast<int>(text.font)) << c.procedure;
+        EXPECT_EQ(static_cast<int>(s.text_style.direction), static_cast<int>(text.direction)) << c.procedure;
+        EXPECT_EQ(s.text_style.size, text.size) << c.procedure;
+        // No kit procedure touches the line style.
+        EXPECT_EQ(static_cast<int>(s.line_style), static_cast<int>(SOLID_LINE)) << c.procedure;
+        EXPECT_EQ(static_cast<int>(s.line_width), static_cast<int>(THICK_WIDTH)) << c.procedure;
+    }
+}
+
+struct Probe {
+    int x;
+    int y;
+    int colour;
+    const char* what;
+};
+
+void expect_probes(const Framebuffer& shot, const std::vector<Probe>& probes, const std::string& context) {
+    for (const auto& p : probes)
+        EXPECT_EQ(shot.at({p.x, p.y}), p.colour)
+            << context << ": " << p.what << " at (" << p.x << ", " << p.y << ")";
+}
+
+int count_colour(const Framebuffer& shot, int x1, int y1, int x2, int y2, int colour) {
+    int n = 0;
+    for (int y = y1; y <= y2; ++y)
+        for (int x = x1; x <= x2; ++x) n += shot.at({x, y}) == colour;
+    return n;
+}
+
+void (*drawing_under_test)() = nullptr;
+
+void draw_then_wait() {
+    start_graphics();
+    drawing_under_test();
+    read_key();  // the script's shot is taken while the program waits here
+}
+
+Framebuffer shot_of(void (*draw)(), const std::string& what) {
+    drawing_under_test = draw;
+    ReplayResult result = run_replay(scripted("shot:drawn"), draw_then_wait);
+    auto found = result.shots.find("drawn");
+    if (found == result.shots.end()) {
+        ADD_FAILURE() << what << ": no shot";
+        return Framebuffer(screen_width, screen_height);
+    }
+    return found->second;
+}
+
+struct ButtonCase {
+    const char* what;
+    void (*draw)();
+    std::vector<Probe> probes;
+    int caption_x1, caption_x2;  // where yellow caption pixels must be, rows 418-449
+};
+
+const ButtonCase button_cases[] = {
+    {"draw_esc_button",
+     draw_esc_button,
+     {
+         {213, 452, 13, "shadow strip, bottom right"},
+         {100, 453, 13, "shadow strip below the face"},
+         {212, 425, 13, "shadow strip right of the face"},
+         {29, 418, 4, "face just inside its outline"},
+         {30, 419, 4, "face over the shadow's top left corner"},
+         {216, 452, 0, "right of the shadow"},
+         {27, 430, 9, "left highlight"},
+         {60, 417, 9, "top highlight"},
+         {95, 417, 9, "top highlight, last pixel"},
+         {96, 417, 4, "top edge past the highlight"},
+         {25, 430, 4, "face outline"},
+         {200, 446, 4, "face"},
+     },
+     28,
+     209},
+    {"draw_next_button",
+     draw_next_button,
+     {
+         {413, 452, 13, "shadow strip"},
+         {227, 430, 10, "left highlight"},
+         {295, 417, 10, "top highlight, last pixel"},
+         {296, 417, 9, "top edge past the highlight"},
+         {405, 446, 9, "face"},
+     },
+     228,
+     409},
+    {"draw_back_button",
+     draw_back_button,
+     {
+         {613, 452, 13, "shadow strip"},
+         {427, 430, 10, "left highlight"},
+         {495, 417, 10, "top highlight, last pixel"},
+         {496, 417, 9, "top edge past the highlight"},
+         {605, 446, 9, "face"},
+     },
+     428,
+     609},
+    {"draw_enter_button",
+     draw_enter_button,
+     {
+         {413, 452, 13, "shadow strip"},
+         {227, 430, 9, "no left highlight: face colour"},
+         {260, 417, 9, "no top highlight: face colour"},
+         {405, 446, 9, "face"},
+     },
+     228,
+     409},
+};
+
+TEST(ShellKit, ButtonsShowShadowFaceHighlightAndCaption) {
+    for (const auto& c : button_cases) {
+        const Framebuffer shot = shot_of(c.draw, c.what);
+        expect_probes(shot, c.probes, c.what);
+        EXPECT_GT(count_colour(shot, c.caption_x1, 418, c.caption_x2, 449, 14), 50)
+            << c.what << ": yellow caption";
+        EXPECT_EQ(count_colour(shot, 0, 0, 639, 413, 0), 640 * 414)
+            << c.what << ": nothing drawn above the row";
+    }
+}
+
+TEST(ShellKit, MiddleSlotShowsTheButtonDrawnLast) {
+    const Framebuffer enter_last = shot_of(
+        [] {
+            draw_next_button();
+            draw_enter_button();
+        },
+        "PgUp then Enter");
+    EXPECT_EQ(count_colour(enter_last, 220, 410, 420, 460, 10), 0)
+        << "no green highlight left of the PgUp button";
+    const Framebuffer next_last = shot_of(
+        [] {
+            draw_enter_button();
+            draw_next_button();
+        },
+        "Enter then PgUp");
+    EXPECT_EQ(next_last.at({227, 430}), 10) << "the PgUp highlight shows over the Enter button";
+}
+
+TEST(ShellKit, EraseButtonAreaRemovesOnlyTheMiddleButton) {
+    struct EraseCase {
+        const char* what;
+        void (*draw)();
+        int colour;
+    };
+    const EraseCase cases[] = {
+        {"on a black lesson page, top 400, black",
+         [] {
+             draw_lesson_frame();
+             draw_esc_button();
+             draw_next_button();
+             draw_back_button();
+             erase_button_area();
+         },
+         0},
+        {"after the Enter button, top 410, black",
+         [] {
+             draw_lesson_frame();
+             draw_esc_button();
+             draw_enter_button();
+             draw_back_button();
+             erase_button_area(410, 0);
+         },
+         0},
+        {"on a dark grey page, top 410, dark grey",
+         [] {
+             setfillstyle(SOLID_FILL, 8);
+             floodfill(5, 5, 15);
+             draw_esc_button();
+             draw_next_button();
+             draw_back_button();
+             erase_button_area(410, 8);
+         },
+         8},
+    };
+    for (const auto& c : cases) {
+        const Framebuffer shot = shot_of(c.draw, c.what);
+        EXPECT_EQ(count_colour(shot, 220, 413, 415, 455, c.colour), 196 * 43)
+            << c.what << ": the middle slot";
+        expect_probes(shot,
+                      {
+                          {213, 452, 13, "Esc shadow kept"},
+                          {200, 446, 4, "Esc face kept"},
+                          {427, 430, 10, "PgDn highlight kept"},
+                          {613, 452, 13, "PgDn shadow kept"},
+                      },
+                      c.what);
+    }
+}
+
+// The pause for Enter: typed characters echo in 8 x 16 cells, each line end goes one cell row down, and on
+// row 25 it moves pixel rows 16-399 up by one cell row.
+void stripes_then_pauses() {
+    start_graphics();
+    for (int y = 0; y < 400; ++y) {
+        setcolor(1 + y % 13);
+        line(320, y, 639, y);
+    }
+    for (;;) wait_for_enter();
+}
+
+int stripe_colour(int y) {
+    return 1 + y % 13;
+}
+
+TEST(ShellKit, WaitForEnterEchoesDownTheCellsAndMovesRowsUpAtTheBottom) {
+    std::string script;
+    for (int row = 1; row <= 24; ++row) script += "a Enter ";
+    script += "shot:row25 b c Enter shot:moved";
+    const ReplayResult result = run_replay(scripted(script), stripes_then_pauses);
+    EXPECT_EQ(result.exit_code, 3);
+
+    std::vector<std::string> lines;
+    for (const auto& e : result.events())
+        if (e.starts_with("line ")) lines.push_back(e);
+    ASSERT_EQ(lines.size(), 25u);
+    EXPECT_EQ(lines[0], "line \"a\"");
+    EXPECT_EQ(lines[24], "line \"bc\"");
+
+    ASSERT_TRUE(result.shots.contains("row25") && result.shots.contains("moved"));
+    const Framebuffer& before = result.shots.at("row25");
+    const Framebuffer& after = result.shots.at("moved");
+    // Before the 25th pause: an 'a' echoed in column 1 of each of the first 24 rows, nothing in column 2.
+    for (int row = 1; row <= 24; ++row) {
+        EXPECT_GT(count_colour(before, 0, 16 * (row - 1), 7, 16 * row - 1, 7), 4) << "'a' in row " << row;
+        EXPECT_EQ(count_colour(before, 8, 16 * (row - 1), 319, 16 * row - 1, 0), 312 * 16) << "row " << row;
+    }
+    EXPECT_EQ(before.at({400, 390}), stripe_colour(390)) << "row 25 before the line end";
+
+    // After it: rows 16-399 one cell row up; "bc" in row 24; row 25 blanked in the text colour; below 400
+    // kept.
+    for (int y = 0; y < 368; ++y) {
+        const int x = 320 + y % 300;
+        ASSERT_EQ(after.at({x, y}), before.at({x, y + 16})) << "pixel row " << y << " is old row " << y + 16;
+    }
+    EXPECT_EQ(after.at({400, 370}), stripe_colour(386)) << "stripes of row 25 moved to row 24";
+    EXPECT_GT(count_colour(after, 0, 368, 15, 383, 7), 8) << "\"bc\" in row 24";
+    EXPECT_EQ(count_colour(after, 0, 384, 639, 399, 7), 640 * 16) << "row 25 blanked in the text colour";
+    EXPECT_EQ(after.at({400, 420}), 9) << "the Enter button below the cells stays";
+}
+
+}  // namespace
+}  // namespace zyr

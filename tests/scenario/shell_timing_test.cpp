@@ -1,0 +1,177 @@
+// The sound cues and the end sequence, timed on the virtual clock of the replay log.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "host/headless/replay.h"
+#include "platform/platform.h"
+#include "shell/screen_kit.h"
+#include "shell/screens.h"
+
+namespace zyr {
+namespace {
+
+ReplayOptions scripted(std::string script, GraphicsHardware graphics = GraphicsHardware::present) {
+    ReplayOptions options;
+    options.script = std::move(script);
+    options.graphics = graphics;
+    return options;
+}
+
+struct Timed {
+    long ms;
+    std::string event;
+};
+
+std::vector<Timed> timed_events(const ReplayResult& result) {
+    std::vector<Timed> out;
+    for (const auto& line : result.log) {
+        const auto space = line.find(' ');
+        out.push_back({std::stol(line.substr(0, space)), line.substr(space + 1)});
+    }
+    return out;
+}
+
+long time_of(const std::vector<Timed>& events, const std::string& event) {
+    for (const auto& e : events)
+        if (e.event == event) return e.ms;
+    ADD_FAILURE() << "no event \"" << event << "\" in the log";
+    return -1;
+}
+
+// One stretch of sound: back-to-back tones of the same pitch count as one.
+struct Span {
+    long start_ms;
+    long end_ms;
+    int hz;
+    friend bool operator==(const Span&, const Span&) = default;
+};
+
+std::vector<Span> sounding(const std::vector<Timed>& events) {
+    std::vector<Span> spans;
+    bool on = false;
+    for (const auto& e : events) {
+        if (e.event.starts_with("tone ")) {
+            const int hz = std::stoi(e.event.substr(5));
+            if (!spans.empty() && !on && spans.back().end_ms == e.ms && spans.back().hz == hz) {
+                on = true;  // restarted with no silence between
+                continue;
+            }
+            spans.push_back({e.ms, -1, hz});
+            on = true;
+        } else if (e.event == "silence" && on) {
+            spans.back().end_ms = e.ms;
+            on = false;
+        }
+    }
+    return spans;
+}
+
+std::string describe(const std::vector<Span>& spans, std::size_t around) {
+    std::ostringstream out;
+    for (std::size_t i = around < 2 ? 0 : around - 2; i < spans.size() && i < around + 3; ++i)
+        out << "  #" << i << ": " << spans[i].start_ms << "-" << spans[i].end_ms << " ms, " << spans[i].hz
+            << " Hz\n";
+    return out.str();
+}
+
+void expect_spans(const std::vector<Span>& actual, const std::vector<Span>& expected, const char* what) {
+    ASSERT_EQ(actual.size(), expected.size()) << what << "\n" << describe(actual, actual.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        if (actual[i] != expected[i]) {
+            ADD_FAILURE() << what << ": sound #" << i << " should be " << expected[i].start_ms << "-"
+                          << expected[i].end_ms << " ms at " << expected[i].hz << " Hz; heard:\n"
+                          << describe(actual, i);
+            return;
+        }
+    }
+}
+
+std::vector<Span> chime_from(long start_ms) {
+    std::vector<Span> spans;
+    for (int beat = 0; beat < 50; ++beat)
+        spans.push_back({start_ms + 160 * beat, start_ms + 160 * beat + 80, 800});
+    return spans;
+}
+
+std::vector<Span> farewell_from(long start_ms) {
+    std::vector<Span> spans;
+    long at = start_ms;
+    for (int gap_ms = 300; gap_ms >= 1; --gap_ms) {
+        spans.push_back({at, at + 40, 200});
+        at += 40 + gap_ms;
+    }
+    return spans;
+}
+
+void (*cue_under_test)() = nullptr;
+
+void play_one_cue() {
+    cue_under_test();
+    end_program(0);
+}
+
+struct CueCase {
+    const char* name;
+    void (*cue)();
+    std::vector<Span> sound;
+    long length_ms;
+};
+
+TEST(ShellSoundCues, PlayTheirTonesForTheirWholeLength) {
+    const CueCase cases[] = {
+        {"page_chime", page_chime, chime_from(0), 8000},
+        {"farewell_tune", farewell_tune, farewell_from(0), 57150},
+        {"error_beep", error_beep, {{0, 1000, 150}}, 1000},
+    };
+    for (const auto& c : cases) {
+        cue_under_test = c.cue;
+        // Keys typed meanwhile are not read by the cue: the run still ends with the cue's own exit.
+        const ReplayResult result = run_replay(scripted("@10 Esc Enter"), play_one_cue);
+        const auto events = timed_events(result);
+        EXPECT_EQ(result.exit_code, 0) << c.name;
+        expect_spans(sounding(events), c.sound, c.name);
+        EXPECT_EQ(time_of(events, "exit 0"), c.length_ms) << c.name;
+    }
+}
+
+TEST(ShellSoundCues, TheTitleChimesBeforeTheMainMenu) {
+    const auto events = timed_events(run_replay(scripted("Enter"), program_main));
+    expect_spans(sounding(events), chime_from(0), "title chime");
+    EXPECT_EQ(time_of(events, "screen main_menu"), 8000);
+}
+
+TEST(ShellEndSequence, LastsFromEscToExitZero) {
+    // Esc read at 8000 ms, after the title's chime; keys typed during the tune do not shorten it.
+    const ReplayResult result = run_replay(scripted("Esc @20000 Esc Enter F1"), program_main);
+    const auto events = timed_events(result);
+    EXPECT_EQ(result.exit_code, 0);
+    EXPECT_EQ(time_of(events, "exit 0") - 8000, 57450);
+    std::vector<Span> expected = chime_from(0);
+    for (const Span& tick : farewell_from(8000)) expected.push_back(tick);
+    expect_spans(sounding(events), expected, "title chime, then the farewell tune");
+    // The end screen is drawn the moment Esc is read, and graphics close only after the 300 ms pause.
+    EXPECT_EQ(time_of(events, "text 200 200 1 0 2 14 \" KONIEC  PROGRAMU \""), 8000);
+    EXPECT_EQ(time_of(events, "mode text"), 8000 + 57450);
+}
+
+TEST(ShellEndSequence, EscOnTheCalorimetryMenuChimesBeforeTheMainMenu) {
+    const auto events = timed_events(run_replay(scripted("F8 Esc"), program_main));
+    expect_spans(
+        sounding(events),
+        [] {
+            std::vector<Span> spans = chime_from(0);
+            for (const Span& s : chime_from(8000)) spans.push_back(s);
+            return spans;
+        }(),
+        "title chime, then the menu's chime");
+    std::vector<long> main_menu_times;
+    for (const auto& e : events)
+        if (e.event == "screen main_menu") main_menu_times.push_back(e.ms);
+    EXPECT_EQ(main_menu_times, (std::vector<long>{8000, 16000}));
+}
+
+}  // namespace
+}  // namespace zyr
