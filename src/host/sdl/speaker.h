@@ -9,14 +9,10 @@
 #include <mutex>
 #include <optional>
 
+#include "host/sdl/tone_schedule.h"
 #include "host/sdl/tone_synth.h"
 
 namespace zyr {
-
-struct ToneChange {
-    std::int64_t at_ns;
-    int hz;
-};
 
 class Speaker {
   public:
@@ -39,7 +35,6 @@ class Speaker {
   private:
     static void SDLCALL fill_stream(void* self, Uint8* stream, int bytes);
     void fill(float* out, int count);
-    std::int64_t stream_start_ns(std::int64_t now_ns, int count);
 
     bool tried_ = false;
     SDL_AudioDeviceID device_ = 0;
@@ -52,8 +47,7 @@ class Speaker {
 
     // Audio thread only.
     std::optional<ToneSynth> synth_;
-    std::int64_t next_start_ns_ = 0;
-    bool anchored_ = false;
+    std::optional<StreamClock> stream_clock_;
 };
 
 }  // namespace zyr
