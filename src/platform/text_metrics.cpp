@@ -23,6 +23,14 @@ bool blank_code(unsigned char code) {
     return code < 32;
 }
 
+int blank_units(const StrokeScale& table, char ch) {
+    return ch == '\t' ? table.space_units / 2 : table.space_units;
+}
+
+int bitmap_advance(int size, char ch) {
+    return ch == '\t' ? bitmap_cell * size / 2 : bitmap_cell * size;
+}
+
 void lay_out_bitmap(int size, std::string_view text, LaidOutText& out) {
     int pen = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -47,7 +55,7 @@ void lay_out_bitmap(int size, std::string_view text, LaidOutText& out) {
                 }
             }
         }
-        pen += bitmap_cell * size;
+        pen += bitmap_advance(size, text[i]);
     }
     out.pen.push_back(pen);
 }
@@ -60,7 +68,7 @@ void lay_out_strokes(const StrokeFont& font, const StrokeScale& table, int size,
         out.pen.push_back(to_px(pen_units, s));
         const StrokeGlyph* g = font.glyph(static_cast<unsigned char>(text[i]));
         if (g == nullptr || text[i] == ' ') {
-            pen_units += table.space_units;
+            pen_units += blank_units(table, text[i]);
             continue;
         }
         auto place = [&](Point v) {
@@ -145,7 +153,7 @@ int text_width_px(const TextFace& face, std::string_view text) {
     int units = 0;
     for (char ch : text) {
         const StrokeGlyph* g = face.stroke->glyph(static_cast<unsigned char>(ch));
-        units += (g == nullptr || ch == ' ') ? table.space_units : g->advance();
+        units += (g == nullptr || ch == ' ') ? blank_units(table, ch) : g->advance();
     }
     return to_px(units, table.px_per_unit[clamp_size(face.style.size) - 1]);
 }

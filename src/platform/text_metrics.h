@@ -19,7 +19,7 @@ struct StrokeScale {
     std::array<double, 10> px_per_unit;
     int space_units;
 };
-inline constexpr StrokeScale triplex_scale{{0.5125, 0.585, 0.67, 1.15, 1.4, 1.65, 1.9, 2.2, 2.5, 2.8}, 16};
+inline constexpr StrokeScale triplex_scale{{0.508, 0.585, 0.67, 1.15, 1.4, 1.65, 1.9, 2.2, 2.5, 2.8}, 17};
 inline constexpr StrokeScale small_scale{{0.14, 0.2, 0.28, 0.34, 0.40, 0.47, 0.55, 0.64, 0.73, 0.82}, 26};
 inline constexpr StrokeScale sans_scale{{0.55, 0.63, 0.72, 1.23, 1.5, 1.77, 2.04, 2.36, 2.68, 3.0}, 16};
 
@@ -57,7 +57,7 @@ struct BlankRun {
 };
 
 // A text laid out in its own frame: x along the text from its start, y down from its top, in pixels.
-// A tab, and any byte the font has no glyph for, advances like a space and draws nothing.
+// A tab advances half a space and a byte the font has no glyph for a whole space; neither draws.
 struct LaidOutText {
     struct Stroke {
         std::size_t index;  // of the character it belongs to
@@ -69,7 +69,8 @@ struct LaidOutText {
 LaidOutText lay_out(const TextFace& face, std::string_view text);
 
 std::vector<CharSpan> char_spans(const TextFace& face, Point at, std::string_view text);
-// The blank between the ink of spans[index] (or the last ink before it) and the next ink; unbounded where none.
+// The blank between the ink of spans[index] (or the last ink before it) and the next ink; unbounded where
+// none.
 BlankRun blank_after(const std::vector<CharSpan>& spans, std::size_t index);
 int text_width_px(const TextFace& face, std::string_view text);
 int text_height_px(const TextFace& face);
