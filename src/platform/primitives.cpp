@@ -1,0 +1,239 @@
+#include "platform/primitives.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "platform/fill_patterns.h"
+
+namespace zyr {
+
+namespace {
+
+// Dash patterns by line style; bit 15 is the first pixel.
+constexpr std::uint16_t dash_table[] = {
+    0xFFFF,  // SOLID_LINE
+    0xCCCC,  // DOTTED_LINE: two on, two off
+    0xFE38,  // CENTER_LINE: long dash, short dash
+    0xFFF0,  // DASHED_LINE: twelve on, four off
+};
+
+ClipRect cut_to(const Framebuffer& fb, const ClipRect& c) {
+    return {std::max(c.x1, 0), std::max(c.y1, 0), std::min(c.x2, fb.width() - 1),
+            std::min(c.y2, fb.height() - 1)};
+}
+
+bool inside(const ClipRect& c, int x, int y) {
+    return x >= c.x1 && x <= c.x2 && y >= c.y1 && y <= c.y2;
+}
+
+void plot(Framebuffer& fb, const ClipRect& c, int x, int y, std::uint8_t colour) {
+    if (inside(c, x, y)) fb.row(y)[x] = colour;
+}
+
+// Both ends beyond one edge: nothing of the line (or its thick sides) can show.
+bool wholly_outside(const ClipRect& c, Point a, Point b, int margin) {
+    return (a.x < c.x1 - margin && b.x < c.x1 - margin) || (a.x > c.x2 + margin && b.x > c.x2 + margin) ||
+           (a.y < c.y1 - margin && b.y < c.y1 - margin) || (a.y > c.y2 + margin && b.y > c.y2 + margin);
+}
+
+}  // namespace
+
+ClipRect whole_of(const Framebuffer& fb) {
+    return {0, 0, fb.width() - 1, fb.height() - 1};
+}
+
+std::uint16_t dash_bits(LineStyle style) {
+    const auto n = static_cast<std::size_t>(style);
+    return n < std::size(dash_table) ? dash_table[n] : dash_table[0];
+}
+
+// Bresenham with single steps in x and y, so successive pixels always touch at least at a corner: a
+// 4-connected fill cannot slip between two pixels that meet only diagonally.
+void draw_line(Framebuffer& fb, Point a, Point b, const Pen& pen, const ClipRect& clip_rect) {
+    const ClipRect clip = cut_to(fb, clip_rect);
+    const bool thick = pen.width == THICK_WIDTH;
+    if (clip.x1 > clip.x2 || clip.y1 > clip.y2 || wholly_outside(clip, a, b, thick ? 1 : 0)) return;
+    const std::uint16_t dashes = dash_bits(pen.style);
+    const std::uint8_t colour = pen.colour & 15;
+    const long long dx = std::llabs(static_cast<long long>(b.x) - a.x);
+    const long long dy = -std::llabs(static_cast<long long>(b.y) - a.y);
+    const int sx = a.x < b.x ? 1 : -1;
+    const int sy = a.y < b.y ? 1 : -1;
+    // Thickness goes across the main direction: up and down for a flat line, left and right for a steep one.
+    const bool flat = dx >= -dy;
+    long long err = dx + dy;
+    int x = a.x;
+    int y = a.y;
+    for (unsigned step = 0;; ++step) {
+        if ((dashes >> (15 - step % 16)) & 1) {
+            plot(fb, clip, x, y, colour);
+            if (thick && flat) {
+                plot(fb, clip, x, y - 1, colour);
+                plot(fb, clip, x, y + 1, colour);
+            } else if (thick) {
+                plot(fb, clip, x - 1, y, colour);
+                plot(fb, clip, x + 1, y, colour);
+            }
+        }
+        if (x == b.x && y == b.y) break;
+        const long long e2 = 2 * err;
+        if (e2 >= dy) {
+            err += dy;
+            x += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            y += sy;
+        }
+    }
+}
+
+void draw_line(Framebuffer& fb, Point a, Point b, const Pen& pen) {
+    draw_line(fb, a, b, pen, whole_of(fb));
+}
+
+void draw_rectangle(Framebuffer& fb, Point a, Point b, const Pen& pen, const ClipRect& clip) {
+    // A thick frame's top and bottom reach one pixel further, so its outer corners are square.
+    const int reach = pen.width == THICK_WIDTH ? 1 : 0;
+    const int left = std::min(a.x, b.x) - reach;
+    const int right = std::max(a.x, b.x) + reach;
+    draw_line(fb, {left, a.y}, {right, a.y}, pen, clip);
+    draw_line(fb, {b.x, a.y}, {b.x, b.y}, pen, clip);
+    draw_line(fb, {right, b.y}, {left, b.y}, pen, clip);
+    draw_line(fb, {a.x, b.y}, {a.x, a.y}, pen, clip);
+}
+
+void draw_rectangle(Framebuffer& fb, Point a, Point b, const Pen& pen) {
+    draw_rectangle(fb, a, b, pen, whole_of(fb));
+}
+
+// Midpoint circle: each octant steps one pixel along and at most one across, and neighbouring octants meet
+// at a shared or diagonally touching pixel, so the outline closes a 4-connected region.
+void draw_circle(Framebuffer& fb, Point c, int radius, std::uint8_t colour, const ClipRect& clip_rect) {
+    if (radius < 0) return;
+    const ClipRect clip = cut_to(fb, clip_rect);
+    const std::uint8_t ink = colour & 15;
+    int x = 0;
+    int y = radius;
+    int d = 1 - radius;
+    while (x <= y) {
+        const Point octants[8] = {{x, y}, {y, x}, {-x, y}, {-y, x}, {x, -y}, {y, -x}, {-x, -y}, {-y, -x}};
+        for (Point o : octants) plot(fb, clip, c.x + o.x, c.y + o.y, ink);
+        if (d < 0) {
+            d += 2 * x + 3;
+        } else {
+            d += 2 * (x - y) + 5;
+            --y;
+        }
+        ++x;
+    }
+}
+
+void draw_circle(Framebuffer& fb, Point centre, int radius, std::uint8_t colour) {
+    draw_circle(fb, centre, radius, colour, whole_of(fb));
+}
+
+namespace {
+
+// A run of row y still to look at, found next to row y - dy (dy 0: the seed, which looks both ways).
+struct Span {
+    int y, x1, x2, dy;
+};
+
+// The region is decided on the picture before the fill: a pixel already painted is never looked at again
+// (done), so the fill's own colour, even the border colour, neither stops nor restarts it.
+class SpanFill {
+  public:
+    SpanFill(Framebuffer& fb, std::uint8_t border, const Fill& fill, const ClipRect& clip)
+        : fb_(fb),
+          border_(border),
+          clip_(clip),
+          done_(static_cast<std::size_t>(fb.width()) * fb.height(), 0) {
+        const PatternBits& bits = pattern_bits(fill.pattern);
+        const std::uint8_t colour = fill.colour & 15;
+        ink_.resize(static_cast<std::size_t>(fb.width()) * 8);
+        for (int py = 0; py < 8; ++py)
+            for (int x = 0; x < fb.width(); ++x)
+                ink_[py * fb.width() + x] = pattern_bit_set(bits, {x, py}) ? colour : 0;
+    }
+
+    void run(Point seed) {
+        todo_.push_back({seed.y, seed.x, seed.x, 0});
+        while (!todo_.empty()) {
+            const Span s = todo_.back();
+            todo_.pop_back();
+            scan(s);
+        }
+    }
+
+  private:
+    bool open(const std::uint8_t* row, const std::uint8_t* done, int x) const {
+        return !done[x] && row[x] != border_;
+    }
+
+    void scan(const Span& s) {
+        if (s.y < clip_.y1 || s.y > clip_.y2) return;
+        std::uint8_t* row = fb_.row(s.y);
+        std::uint8_t* done = done_.data() + static_cast<std::size_t>(s.y) * fb_.width();
+        int x = std::max(s.x1, clip_.x1);
+        const int last = std::min(s.x2, clip_.x2);
+        bool first = true;
+        while (x <= last) {
+            while (x <= last && !open(row, done, x)) ++x;
+            if (x > last) break;
+            int start = x;
+            // Only a run through the span's left end can reach further left than the span.
+            if (first && x == std::max(s.x1, clip_.x1))
+                while (start > clip_.x1 && open(row, done, start - 1)) --start;
+            int end = x;
+            while (end < clip_.x2 && open(row, done, end + 1)) ++end;
+            paint(row, done, s.y, start, end);
+            follow(s, start, end);
+            x = end + 2;
+            first = false;
+        }
+    }
+
+    void paint(std::uint8_t* row, std::uint8_t* done, int y, int start, int end) {
+        const std::size_t n = static_cast<std::size_t>(end - start + 1);
+        std::memcpy(row + start, ink_.data() + (y & 7) * fb_.width() + start, n);
+        std::memset(done + start, 1, n);
+    }
+
+    // The rows next to a painted run: onward, and back where the run sticks out past the span it came from.
+    void follow(const Span& s, int start, int end) {
+        if (s.dy == 0) {
+            todo_.push_back({s.y + 1, start, end, 1});
+            todo_.push_back({s.y - 1, start, end, -1});
+            return;
+        }
+        todo_.push_back({s.y + s.dy, start, end, s.dy});
+        if (start < s.x1) todo_.push_back({s.y - s.dy, start, s.x1 - 1, -s.dy});
+        if (end > s.x2) todo_.push_back({s.y - s.dy, s.x2 + 1, end, -s.dy});
+    }
+
+    Framebuffer& fb_;
+    std::uint8_t border_;
+    ClipRect clip_;
+    std::vector<std::uint8_t> done_;
+    std::vector<std::uint8_t> ink_;
+    std::vector<Span> todo_;
+};
+
+}  // namespace
+
+void flood_fill(Framebuffer& fb, Point seed, std::uint8_t border, const Fill& fill,
+                const ClipRect& clip_rect) {
+    const ClipRect clip = cut_to(fb, clip_rect);
+    border &= 15;
+    if (!inside(clip, seed.x, seed.y) || fb.at(seed) == border) return;
+    SpanFill(fb, border, fill, clip).run(seed);
+}
+
+void flood_fill(Framebuffer& fb, Point seed, std::uint8_t border, const Fill& fill) {
+    flood_fill(fb, seed, border, fill, whole_of(fb));
+}
+
+}  // namespace zyr
