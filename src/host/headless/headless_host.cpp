@@ -4,11 +4,8 @@
 
 #include "host/headless/event_log.h"
 #include "platform/platform.h"
-#include "platform/text_render.h"
-#if __has_include("platform/png_writer.h")
 #include "platform/png_writer.h"
-#define ZYR_HAVE_PNG_WRITER 1
-#endif
+#include "platform/text_render.h"
 
 namespace zyr {
 
@@ -71,12 +68,10 @@ void HeadlessHost::take_shot(const std::string& name) {
         render_text_cells(display, picture, true);
     }
     log("shot " + name);
-#ifdef ZYR_HAVE_PNG_WRITER
     if (!options_.shots_dir.empty()) {
         const std::string path = options_.shots_dir + "/" + name + ".png";
         if (!save_png(path, picture)) throw std::runtime_error("cannot write " + path);
     }
-#endif
     result_.shots.insert_or_assign(name, std::move(picture));
 }
 
