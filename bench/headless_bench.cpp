@@ -29,7 +29,7 @@ void console_workload() {
     zyr::read_line();
 }
 
-void run(benchmark::State& state, const std::string& script, void (*program)()) {
+void run(benchmark::State& state, const std::string& script, void (*program)(), int expected_exit_code) {
     zyr::ReplayOptions options;
     options.script = script;
     double virtual_ms = 0, wall_ms = 0;
@@ -40,18 +40,22 @@ void run(benchmark::State& state, const std::string& script, void (*program)()) 
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         virtual_ms += static_cast<double>(result.samples.size()) * 1000.0 / zyr::speaker_sample_rate;
         benchmark::DoNotOptimize(result.log.data());
+        if (result.exit_code != expected_exit_code) {
+            state.SkipWithError(("the run ended with " + std::to_string(result.exit_code)).c_str());
+            return;
+        }
     }
     state.counters["virtual_ms_per_run"] = virtual_ms / static_cast<double>(state.iterations());
     state.counters["virtual_to_wall"] = virtual_ms / wall_ms;
 }
 
 void BM_LessonTestAndFarewell(benchmark::State& state) {
-    run(state, long_lesson_script(), zyr::program_main);
+    run(state, long_lesson_script(), zyr::program_main, 0);
 }
 BENCHMARK(BM_LessonTestAndFarewell)->Unit(benchmark::kMillisecond);
 
 void BM_ConsoleTune(benchmark::State& state) {
-    run(state, "Enter", console_workload);
+    run(state, "Enter", console_workload, 0);
 }
 BENCHMARK(BM_ConsoleTune)->Unit(benchmark::kMillisecond);
 
