@@ -138,6 +138,24 @@ TEST(HeadlessReplay, AShotWaitsUntilNothingIsQueued) {
     EXPECT_EQ(r.shots.at("after").at({3, 10}), (console_glyph('X')[10] & (0x80 >> 3)) ? LIGHTGRAY : BLACK);
 }
 
+void paints_then_waits() {
+    platform().display.mode = DisplayMode::graphics;
+    platform().display.pixels.set({639, 479}, YELLOW);
+    platform().display.pixels.set({0, 400}, RED);
+    read_key();
+}
+
+TEST(HeadlessReplay, AGraphicsShotIsTheWhole640x480Screen) {
+    const ReplayResult r = replay("shot:screen", paints_then_waits);
+    ASSERT_EQ(r.shots.count("screen"), 1u);
+    const Framebuffer& shot = r.shots.at("screen");
+    ASSERT_EQ(shot.width(), 640);
+    ASSERT_EQ(shot.height(), 480);
+    EXPECT_EQ(shot.at({639, 479}), YELLOW);
+    EXPECT_EQ(shot.at({0, 400}), RED);
+    EXPECT_EQ(shot.at({1, 1}), BLACK);
+}
+
 void polls_until_a_key() {
     while (!key_pressed()) {
     }
