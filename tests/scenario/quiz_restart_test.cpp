@@ -1,4 +1,5 @@
-// When graphics cannot start again after the test, the next drawing call reports it and ends the program with 1.
+// When graphics cannot start again after the test, the next drawing call reports it and ends the program
+// with 1.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,7 +15,7 @@ namespace {
 
 // The headless host, except that the screen is gone by the time the test starts graphics again.
 class ScreenLostAfterStart final : public Host {
-public:
+  public:
     explicit ScreenLostAfterStart(HeadlessHost& inner) : inner_(inner) {}
 
     void attach(Platform& platform) override { inner_.attach(platform); }
@@ -32,7 +33,7 @@ public:
     void on_mode(DisplayMode mode) override { inner_.on_mode(mode); }
     void on_screen(std::string_view name) override { inner_.on_screen(name); }
 
-private:
+  private:
     HeadlessHost& inner_;
     int starts_ = 0;
 };
@@ -73,9 +74,9 @@ TEST(KnowledgeTestRestart, FailedGraphicsStartEndsWithTheErrorLineAndCodeOne) {
         if (e.rfind("key ", 0) == 0 || e.rfind("read ", 0) == 0) continue;
         after.push_back(e.rfind("write ", 0) == 0 ? "write" + e.substr(e.find(" \"")) : e);
     }
-    EXPECT_EQ(after, (std::vector<std::string>{"screen main_menu",
-                                               "write \"BGI Error: Graphics not initialized (use InitGraph)\"",
-                                               "exit 1"}))
+    EXPECT_EQ(after, (std::vector<std::string>{
+                         "screen main_menu", "write \"BGI Error: Graphics not initialized (use InitGraph)\"",
+                         "exit 1"}))
         << log;
 }
 
