@@ -1,11 +1,12 @@
 // The lesson in its real window, under a virtual X display: the window appears with the title picture, a
 // typed key reaches the program, closing the window ends it with 0; the speaker's tone reaches SDL's disk
 // audio stream.
+#include <gtest/gtest.h>
+
+// After GoogleTest: Xlib's macros (None, Bool, Status) would break its headers.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <dlfcn.h>
-#include <gtest/gtest.h>
-#include <png.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -20,6 +21,10 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "host/headless/replay.h"
+#include "platform/types.h"
+#include "shell/screens.h"
 
 namespace {
 
@@ -157,16 +162,13 @@ struct XClient {
     }
 };
 
-std::vector<std::uint32_t> read_png(const fs::path& path) {
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    if (png_image_begin_read_from_file(&image, path.c_str()) == 0) return {};
-    image.format = PNG_FORMAT_RGB;
-    std::vector<unsigned char> rgb(PNG_IMAGE_SIZE(image));
-    if (png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr) == 0) return {};
+// A headless shot as the window shows it: 0xRRGGBB through the 16-colour palette.
+std::vector<std::uint32_t> as_rgb(const zyr::Framebuffer& shot) {
     std::vector<std::uint32_t> pixels;
-    for (std::size_t i = 0; i + 2 < rgb.size(); i += 3)
-        pixels.push_back(static_cast<std::uint32_t>(rgb[i] << 16 | rgb[i + 1] << 8 | rgb[i + 2]));
+    for (std::uint8_t index : shot.pixels()) {
+        const zyr::Rgb c = zyr::palette[index & 15];
+        pixels.push_back(static_cast<std::uint32_t>(c.r << 16 | c.g << 8 | c.b));
+    }
     return pixels;
 }
 
@@ -207,7 +209,9 @@ double first_tone_hz(const std::vector<float>& samples, int rate_hz) {
         silent_run = samples[i] == 0.0F ? silent_run + 1 : 0;
         if (samples[i - 1] < 0.0F && samples[i] >= 0.0F) crossings.push_back(i);
     }
-    if (crossings.size() < 3) return 0.0;
+    // The last "crossing" may be the wave ramping into silence from below.
+    if (crossings.size() < 4) return 0.0;
+    crossings.pop_back();
     return static_cast<double>(crossings.size() - 1) * rate_hz /
            static_cast<double>(crossings.back() - crossings.front());
 }
@@ -229,14 +233,13 @@ class SdlWindow : public ::testing::Test {
 
 TEST_F(SdlWindow, ShowsTheTitleTakesAKeyAndEndsWithZeroWhenClosed) {
     // The same screens through the headless host, as the window must show them.
-    const std::string replay = std::string(ZYR_REPLAY_BINARY) + " --shots " + (dir / "shots").string() +
-                               " shot:title Enter shot:menu >/dev/null 2>&1";
-    fs::create_directories(dir / "shots");
-    ASSERT_EQ(WEXITSTATUS(std::system(replay.c_str())), 3) << replay;
-    const std::vector<std::uint32_t> title = read_png(dir / "shots" / "title.png");
-    const std::vector<std::uint32_t> menu = read_png(dir / "shots" / "menu.png");
-    ASSERT_EQ(title.size(), static_cast<std::size_t>(picture_width * picture_height));
-    ASSERT_EQ(menu.size(), title.size());
+    zyr::ReplayOptions replay;
+    replay.script = "shot:title Enter shot:menu";
+    const zyr::ReplayResult screens = zyr::run_replay(replay, zyr::program_main);
+    ASSERT_TRUE(screens.shots.contains("title") && screens.shots.contains("menu"))
+        << "headless run of the title";
+    const std::vector<std::uint32_t> title = as_rgb(screens.shots.at("title"));
+    const std::vector<std::uint32_t> menu = as_rgb(screens.shots.at("menu"));
 
     VirtualDisplay x_server(dir);
     ASSERT_FALSE(x_server.name.empty()) << "Xvfb did not start; see " << (dir / "xvfb.log");

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <ctime>
+#include <string_view>
 
 #include "host/sdl/key_translation.h"
 #include "host/sdl/picture_scaling.h"
@@ -28,6 +29,17 @@ constexpr std::int64_t chain_overshoot_ns = 20 * ns_per_ms;
 constexpr std::int64_t cursor_half_period_ns = 229 * ns_per_ms;
 constexpr int idle_key_wait_ms = 1000;
 constexpr int longest_poll_wait_ms = 40;
+
+// SDL falls back to drivers that draw nowhere; the pupil would see nothing, so they count as no display
+// (unless asked for by name, as in tests).
+bool shows_on_a_screen() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver == nullptr) return false;
+    const std::string_view name = driver;
+    if (name != "offscreen" && name != "dummy") return true;
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    return asked != nullptr && name == asked;
+}
 
 int window_scale() {
     SDL_Rect usable{};
@@ -58,6 +70,11 @@ bool SdlHost::open_graphics() {
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
         video_started_ = true;
+        if (!shows_on_a_screen()) {
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            video_started_ = false;
+            return false;
+        }
     }
     const int scale = window_scale();
     window_ =
