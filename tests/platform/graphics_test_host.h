@@ -1,0 +1,54 @@
+// A host for the graphics calls: a screen that opens or not, and a record of what the platform told it.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/host.h"
+#include "platform/platform.h"
+
+namespace zyr::testing {
+
+enum class Screen { present, absent };
+
+class GraphicsTestHost : public Host {
+  public:
+    explicit GraphicsTestHost(Screen screen = Screen::present) : screen_(screen) {}
+
+    void attach(Platform& p) override { platform = &p; }
+    bool open_graphics() override {
+        ++opens;
+        return screen_ == Screen::present;
+    }
+    void close_graphics() override { ++closes; }
+    void delay_ms(int) override {}
+    void wait_for_key() override { end_program(3); }
+    void poll_keys() override {}
+    void set_tone_hz(int) override {}
+    TimeOfDay time_of_day() override { return {}; }
+    void on_write(const WriteEvent& e) override { writes.emplace_back(e.text); }
+    void on_mode(DisplayMode mode) override { modes.push_back(mode); }
+
+    Platform* platform = nullptr;
+    int opens = 0;
+    int closes = 0;
+    std::vector<std::string> writes;
+    std::vector<DisplayMode> modes;
+
+  private:
+    Screen screen_;
+};
+
+// The exit code a call ends the program with, or nothing if it returns.
+template <typename Call>
+std::optional<int> exit_code_of(Call&& call) {
+    try {
+        call();
+    } catch (const ProgramExit& e) {
+        return e.code;
+    }
+    return std::nullopt;
+}
+
+}  // namespace zyr::testing
