@@ -27,12 +27,12 @@ screen_id mass_page() {
     setcolor(LIGHTMAGENTA);
     outtextxy(160, 115, "w przeciwienstwie do ciezaru ciala,");
     setcolor(63);
-    outtextxy(20, 140, "lezy od polozenia ciala na powierzchni Ziemi. Jest ona nie-");
+    outtextxy(20, 140, "lezy od polozenia ciala na powierzchni Ziemi. Masa jest nie-");
     outtextxy(20, 165, "zmienna cecha ciala i miara jego bezwladnosci.");
     outtextxy(20, 190, "    Miedzy masa a ciezarem ciala istnieje prosta zaleznosc,");
     outtextxy(20, 215, "ktora wynika ze wzoru :");
     outtextxy(20, 245, "\t                  \tF = m  g\t");
-    outtextxy(20, 280, "  Jezeli masa pierwszego ciala jest np. 3 razy wieksza od");
+    outtextxy(20, 280, "  Gdy masa pierwszego ciala jest np. 3 razy wieksza od");
     outtextxy(20, 305, "masy drugiego ciala, to ciezar pierwszego ciala w tym sa-");
     outtextxy(20, 330, "mym miejscu kuli ziemskiej jest rowniez 3 razy wiekszy od");
     outtextxy(20, 355, "ciezaru drugiego ciala.");

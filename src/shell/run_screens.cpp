@@ -17,14 +17,14 @@ screen_procedure procedure_of(screen_id id) {
         case screen_id::main_menu: return main_menu;
         case screen_id::temperature_menu: return temperature_menu;
         case screen_id::calorimetry_menu: return calorimetry_menu;
-        case screen_id::heat_page: return nullptr;
+        case screen_id::heat_page: return heat_page;
         case screen_id::temperature_page: return nullptr;
         case screen_id::celsius_page: return nullptr;
         case screen_id::kelvin_page: return nullptr;
         case screen_id::fahrenheit_page: return nullptr;
-        case screen_id::mass_page: return nullptr;
-        case screen_id::specific_heat_page: return nullptr;
-        case screen_id::specific_heat_table_page: return nullptr;
+        case screen_id::mass_page: return mass_page;
+        case screen_id::specific_heat_page: return specific_heat_page;
+        case screen_id::specific_heat_table_page: return specific_heat_table_page;
         case screen_id::melting_page: return nullptr;
         case screen_id::melting_table_page: return nullptr;
         case screen_id::vaporisation_page: return nullptr;
@@ -33,7 +33,7 @@ screen_procedure procedure_of(screen_id id) {
         case screen_id::heat_exchange_page: return nullptr;
         case screen_id::heat_equation_page: return nullptr;
         case screen_id::calorimeter_page: return nullptr;
-        case screen_id::calorimeter_exercise: return nullptr;
+        case screen_id::calorimeter_exercise: return calorimeter_exercise;
         case screen_id::test_run: return test_run;
         case screen_id::end_of_program: return nullptr;
     }

@@ -1,0 +1,111 @@
+// Reading a lesson page's part of the replay log as a short story: chimes, texts, the pause, the keys read.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "host/headless/replay.h"
+#include "shell/screens.h"
+
+namespace zyr::lessons_test {
+
+inline ReplayResult replay(const std::string& script) {
+    ReplayOptions options;
+    options.script = script;
+    return run_replay(options, program_main);
+}
+
+// A text as the log quotes it: \" \\ and \xNN for bytes outside printable ASCII.
+inline std::string quoted(std::string_view content) {
+    static constexpr char hex[] = "0123456789ABCDEF";
+    std::string out = "\"";
+    for (unsigned char c : content) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += static_cast<char>(c);
+        } else if (c < 32 || c > 126) {
+            out += "\\x";
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out + "\"";
+}
+
+// The log line of one horizontal outtextxy call, colour as shown (mod 16).
+inline std::string text(int x, int y, int font, int size, int colour, std::string_view content) {
+    return "text " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(font) + " 0 " +
+           std::to_string(size) + " " + std::to_string(colour % 16) + " " + quoted(content);
+}
+
+inline constexpr std::string_view chime = "chime";
+inline constexpr int chime_beeps = 50;
+
+// The events of the nth visit (from 0) of a screen, up to the next screen or the end of the run. Tones of 800
+// Hz with their silences fold into "chime" per 50 beeps (a shorter run stays visible as "800 Hz x<n>"); key
+// arrivals, shots and silences outside a chime are left out.
+inline std::vector<std::string> story_of(const ReplayResult& result, std::string_view screen, int nth = 0) {
+    const std::vector<std::string> events = result.events();
+    const std::string start = "screen " + std::string(screen);
+    std::size_t i = 0;
+    for (int seen = -1; i < events.size(); ++i) {
+        if (events[i] == start && ++seen == nth) break;
+    }
+    std::vector<std::string> story;
+    int beeps = 0;
+    auto flush_beeps = [&] {
+        for (; beeps >= chime_beeps; beeps -= chime_beeps) story.emplace_back(chime);
+        if (beeps > 0) story.push_back("800 Hz x" + std::to_string(beeps));
+        beeps = 0;
+    };
+    for (++i; i < events.size(); ++i) {
+        const std::string& e = events[i];
+        if (e.starts_with("screen ") || e.starts_with("exit ")) break;
+        if (e == "tone 800") {
+            ++beeps;
+            continue;
+        }
+        if (e == "silence" || e.starts_with("key ") || e.starts_with("shot ")) continue;
+        flush_beeps();
+        story.push_back(e);
+    }
+    flush_beeps();
+    return story;
+}
+
+inline std::vector<std::string> screens_of(const ReplayResult& result) {
+    std::vector<std::string> screens;
+    for (const std::string& e : result.events()) {
+        if (e.starts_with("screen ")) screens.push_back(e.substr(7));
+    }
+    return screens;
+}
+
+inline std::string listed(const std::vector<std::string>& lines) {
+    std::string out;
+    for (const std::string& line : lines) out += "  " + line + "\n";
+    return out;
+}
+
+// Compares two stories line by line and names the first line that differs.
+inline void expect_story(const std::vector<std::string>& expected, const std::vector<std::string>& actual,
+                         std::string_view what) {
+    std::size_t common = std::min(expected.size(), actual.size());
+    for (std::size_t i = 0; i < common; ++i) {
+        if (expected[i] != actual[i]) {
+            ADD_FAILURE() << what << ": event " << i << " differs\n  expected: " << expected[i]
+                          << "\n  actual:   " << actual[i] << "\nwhole story:\n"
+                          << listed(actual);
+            return;
+        }
+    }
+    EXPECT_EQ(expected.size(), actual.size()) << what << ": story lengths differ\nwhole story:\n"
+                                              << listed(actual);
+}
+
+}  // namespace zyr::lessons_test
