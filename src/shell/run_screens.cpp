@@ -59,7 +59,9 @@ screen_id menu_offering(screen_id id) {
 
 }  // namespace
 
-bool has_screen(screen_id id) { return procedure_of(id) != nullptr; }
+bool has_screen(screen_id id) {
+    return procedure_of(id) != nullptr;
+}
 
 void run_screens(screen_id first) {
     screen_id current = first;
