@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "exercise/exercise.h"
+#include "host/headless/replay.h"
+#include "shell/screens.h"
+
+namespace zyr {
+namespace {
+
+struct worked_case {
+    const char* m_water;
+    const char* t_water;
+    const char* m_copper;
+    const char* answer;
+    const char* shown;
+    const char* why;
+};
+
+// F8 and F2 open the page; then the first pause, the three data, two pauses, the answer and the last pause.
+std::string page_script(const worked_case& c) {
+    auto q = [](const char* text) { return std::string("\"") + text + "\" Enter "; };
+    return std::string("F8 F2 Enter ") + q(c.m_water) + q(c.t_water) + q(c.m_copper) + "Enter Enter " +
+           q(c.answer) + "Enter shot:finished F1 x Esc Esc Esc";
+}
+
+bool has_event(const ReplayResult& result, const std::string& event) {
+    const auto events = result.events();
+    return std::find(events.begin(), events.end(), event) != events.end();
+}
+
+TEST(CalorimeterExercise, ShowsTheFinalTemperatureOfTheWorkedProblem) {
+    const worked_case cases[] = {
+        {"1", "20", "1", "25", "26.7", "1 kg of water at 20 with 1 kg of copper"},
+        {"2", "15", "0.5", "25", "16.9", "2 kg at 15 with 0.5 kg"},
+        {"0.2", "10", "1", "25", "38.4", "0.2 kg at 10 with 1 kg"},
+        {"1", "100", "1", "25", "100.0", "water already at 100"},
+        {"1", "20", "1", "99.9", "26.7", "a different answer changes nothing"},
+        {"1", "20", "1", "0.1", "26.7", "nor does a small one"},
+        {"9999.99", "0.1", "9999.99", "50", "8.5", "the largest masses"},
+        {"0.001", "50", "9999.99", "50", "100.0", "a drop of water on a big block"},
+        {"1", "20", "1e-40", "50", "20.0", "absurdly small copper mass: the water keeps its temperature"},
+        {"9999.99", "100", "1e-63", "50", "100.0", "the smallest copper mass the fields accept"},
+        {"9999.99", "0.5", "1e-63", "50", "0.5", "the smallest copper mass, cold water"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        ReplayResult result = run_replay(ReplayOptions{.script = page_script(c)}, program_main);
+        EXPECT_EQ(result.exit_code, 0);
+        EXPECT_TRUE(has_event(result, "screen calorimeter_exercise"));
+        EXPECT_TRUE(has_event(result, "text 555 195 2 0 5 14 \"100.0\""))
+            << "copper temperature, never asked";
+        EXPECT_TRUE(has_event(result, std::string("text 283 113 2 0 5 0 \"") + c.answer + "\""))
+            << "answer drawn";
+        EXPECT_TRUE(has_event(result, std::string("text 552 291 2 0 5 15 \"") + c.shown + "\""))
+            << "result box";
+        EXPECT_EQ(result.shots.count("finished"), 1u);
+    }
+}
+
+// With 1e-63 kg of copper the ratio and ratio * t_water pass 1e70, far beyond the lesson's real type.
+TEST(CalorimeterExercise, FinalTemperatureStaysFiniteForEveryAcceptedMass) {
+    const struct {
+        double m_water, t_water, m_copper;
+        const char* shown;
+    } cases[] = {
+        {1, 20, 1, "26.7"},
+        {9999.99, 100, 1e-63, "100.0"},
+        {9999.99, 1e-63, 1e-63, "0.0"},
+        {1e-63, 1e-63, 9999.99, "100.0"},
+        {1e-63, 50, 1e-63, "54.2"},
+    };
+    for (const auto& c : cases) {
+        const double t = final_temperature(c.m_water, c.t_water, c.m_copper);
+        EXPECT_TRUE(std::isfinite(t)) << c.m_water << " " << c.t_water << " " << c.m_copper;
+        EXPECT_EQ(tenths_text(t), c.shown) << c.m_water << " " << c.t_water << " " << c.m_copper;
+    }
+}
+
+}  // namespace
+}  // namespace zyr

@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "exercise/number_field.h"
+#include "host/headless/replay.h"
+#include "platform/console.h"
+#include "platform/graphics.h"
+#include "platform/platform.h"
+
+namespace zyr {
+namespace {
+
+number_entry last_entry{};
+
+// Opens graphics, reads one field, then waits for a key so that the field can be shot afterwards.
+template <const number_field& field>
+void field_program() {
+    int driver = DETECT;
+    int mode = 0;
+    initgraph(driver, mode, ZYR_TEST_DRIVER_DIRECTORY);
+    last_entry = read_number_field(field);
+    read_key();
+    end_program(0);
+}
+
+struct field_use {
+    const char* name;
+    const number_field& field;
+    void (*program)();
+    bool temperature;  // bounded by "at most 100" rather than "below 10000"
+};
+
+const field_use field_uses[] = {
+    {"water_mass_field", water_mass_field, field_program<water_mass_field>, false},
+    {"water_temp_field", water_temp_field, field_program<water_temp_field>, true},
+    {"copper_mass_field", copper_mass_field, field_program<copper_mass_field>, false},
+    {"answer_field", answer_field, field_program<answer_field>, true},
+};
+
+// The script text that types an entry exactly, blanks included.
+std::string typed(const std::string& entry) {
+    return "\"" + entry + "\" Enter";
+}
+
+std::string text_event(const number_field& field, const std::string& entry) {
+    return "text " + std::to_string(field.text_at.x) + " " + std::to_string(field.text_at.y) + " 2 0 5 " +
+           std::to_string(field.text_colour) + " \"" + entry + "\"";
+}
+
+std::vector<std::string> events_starting(const ReplayResult& result, const std::string& prefix) {
+    std::vector<std::string> found;
+    for (const auto& e : result.events())
+        if (e.rfind(prefix, 0) == 0) found.push_back(e);
+    return found;
+}
+
+// Colours seen inside the field's five cells.
+std::vector<int> field_colours(const Framebuffer& shot, const number_field& field) {
+    std::vector<int> seen;
+    for (int y = (field.row - 1) * 16; y < field.row * 16; ++y)
+        for (int x = (field.first_column - 1) * 8; x < field.last_column * 8; ++x) {
+            int c = shot.at({x, y});
+            if (std::find(seen.begin(), seen.end(), c) == seen.end()) seen.push_back(c);
+        }
+    std::sort(seen.begin(), seen.end());
+    return seen;
+}
+
+struct bound_case {
+    const char* entry;
+    bool mass_accepts;
+    bool temperature_accepts;
+};
+
+TEST(NumberField, BoundsOfEachFieldDecideBeepAndRepetition) {
+    const bound_case cases[] = {
+        {"0", false, false},     {"-3", false, false},  {"0.0", false, false}, {"9999.99", true, false},
+        {"10000", false, false}, {"1e4", false, false}, {"100", true, true},   {"100.5", true, false},
+        {"101", true, false},    {"1e3", true, false},  {"12.5", true, true},  {"12,5", false, false},
+        {" 7", true, true},      {"7 ", false, false},  {"", false, false},
+    };
+    for (const auto& use : field_uses) {
+        for (const auto& c : cases) {
+            const bool accepted = use.temperature ? c.temperature_accepts : c.mass_accepts;
+            SCOPED_TRACE(std::string(use.name) + " entry \"" + c.entry + "\"");
+            ReplayResult result =
+                run_replay(ReplayOptions{.script = typed(c.entry) + " shot:next"}, use.program);
+            const auto texts = events_starting(result, "text ");
+            const auto beeps = events_starting(result, "tone 150");
+            ASSERT_EQ(result.shots.count("next"), 1u);
+            const auto colours = field_colours(result.shots.at("next"), use.field);
+            if (accepted) {
+                EXPECT_EQ(texts, std::vector<std::string>{text_event(use.field, c.entry)});
+                EXPECT_TRUE(beeps.empty());
+                EXPECT_EQ(last_entry.text, c.entry);
+                // The accepted text lies over the cleared field (or the white answer field).
+                const int field_colour =
+                    use.field.after_line == field_after_line::stays_white ? WHITE : BLACK;
+                EXPECT_TRUE(std::find(colours.begin(), colours.end(), field_colour) != colours.end());
+            } else {
+                // error_beep's two halves, nothing drawn, and the field offered again plain white.
+                EXPECT_EQ(beeps.size(), 2u);
+                EXPECT_TRUE(texts.empty());
+                EXPECT_EQ(colours, std::vector<int>{WHITE});
+            }
+        }
+    }
+}
+
+TEST(NumberField, AcceptedValueIsTheConvertedText) {
+    const struct {
+        const char* script;
+        const char* text;
+        double value;
+        const char* why;
+    } cases[] = {
+        {"\"1e3\" Enter", "1e3", 1000, "exponent kept as typed, value converted"},
+        {"\" 7\" Enter", " 7", 7, "leading blank kept in the text"},
+        {"\"19\" Backspace \"2\" Enter", "12", 12, "Backspace removes the last character"},
+        {"\"1\" F1 Left Home Del \"2\" Enter", "12", 12, "function and cursor keys add nothing"},
+        {"\"0\" Enter \"3.5\" Enter", "3.5", 3.5, "a rejected entry is discarded, the next one read afresh"},
+    };
+    for (const auto& c : cases) {
+        run_replay(ReplayOptions{.script = std::string(c.script) + " shot:next"},
+                   field_program<water_mass_field>);
+        EXPECT_EQ(last_entry.text, c.text) << c.why;
+        EXPECT_EQ(last_entry.value, c.value) << c.why;
+    }
+}
+
+// Colours inside one 8 x 16 cell of the field, from 1.
+std::vector<int> cell_colours(const Framebuffer& shot, const number_field& field, int cell) {
+    number_field one = field;
+    one.first_column = one.last_column = field.first_column + cell - 1;
+    return field_colours(shot, one);
+}
+
+TEST(NumberField, FifthCharacterBlanksTheFieldAndTheWholeTextCounts) {
+    ReplayResult result =
+        run_replay(ReplayOptions{.script = "\"12.5\" shot:four \"0\" shot:five Enter shot:next"},
+                   field_program<water_mass_field>);
+    ASSERT_EQ(result.shots.size(), 3u);
+    const std::vector<int> glyph_on_black{BLACK, WHITE};
+    for (int cell = 1; cell <= 4; ++cell)
+        EXPECT_EQ(cell_colours(result.shots.at("four"), water_mass_field, cell), glyph_on_black)
+            << "cell " << cell;
+    EXPECT_EQ(cell_colours(result.shots.at("four"), water_mass_field, 5), std::vector<int>{WHITE});
+    EXPECT_EQ(field_colours(result.shots.at("five"), water_mass_field), std::vector<int>{WHITE});
+    EXPECT_EQ(events_starting(result, "text "),
+              std::vector<std::string>{text_event(water_mass_field, "12.50")});
+    EXPECT_EQ(last_entry.value, 12.5);
+    EXPECT_EQ(field_colours(result.shots.at("next"), water_mass_field), (std::vector<int>{BLACK, YELLOW}));
+}
+
+}  // namespace
+}  // namespace zyr
