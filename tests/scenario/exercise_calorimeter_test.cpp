@@ -62,6 +62,67 @@ TEST(CalorimeterExercise, ShowsTheFinalTemperatureOfTheWorkedProblem) {
     }
 }
 
+std::vector<std::string> events_between(const ReplayResult& result, const std::string& from,
+                                        const std::string& to) {
+    const auto events = result.events();
+    auto begin = std::find(events.begin(), events.end(), from);
+    auto end = std::find(begin, events.end(), to);
+    return {begin, end};
+}
+
+// On the finished page only Esc leads on; the chime follows it, then the calorimetry menu.
+TEST(CalorimeterExercise, FinishedPageWaitsForEscOnly) {
+    const worked_case c{"1", "20", "1", "25", "26.7", ""};
+    ReplayResult result = run_replay(ReplayOptions{.script = page_script(c)}, program_main);
+    const auto tail = events_between(result, "text 552 291 2 0 5 15 \"26.7\"", "screen calorimetry_menu");
+    std::vector<std::string> reads;
+    int chime_tones = 0;
+    for (const auto& e : tail) {
+        if (e.starts_with("read ")) reads.push_back(e);
+        if (e == "tone 800") {
+            ++chime_tones;
+            EXPECT_EQ(reads.size(), 4u) << "chime before Esc was read";
+        }
+    }
+    EXPECT_EQ(reads, (std::vector<std::string>{"read 0", "read 59", "read 120", "read 27"}));
+    EXPECT_EQ(chime_tones, 50);
+}
+
+std::vector<int> colours_in(const Framebuffer& shot, int x1, int y1, int x2, int y2) {
+    std::vector<int> seen;
+    for (int y = y1; y <= y2; ++y)
+        for (int x = x1; x <= x2; ++x)
+            if (std::find(seen.begin(), seen.end(), shot.at({x, y})) == seen.end())
+                seen.push_back(shot.at({x, y}));
+    std::sort(seen.begin(), seen.end());
+    return seen;
+}
+
+// The pauses after the data echo into black corners of the figure, so what is typed there leaves no trace.
+TEST(CalorimeterExercise, TypingDuringThePausesLeavesThePageUnchanged) {
+    const char* quiet =
+        "F8 F2 Enter \"1\" Enter \"20\" Enter \"1\" Enter Enter Enter \"25\" Enter Enter shot:end Esc";
+    const char* typed =
+        "F8 F2 Enter \"1\" Enter \"20\" Enter \"1\" Enter \"abcdefg\" Enter \"hij\" Enter \"25\" Enter "
+        "\"klmnop\" Enter shot:end Esc";
+    ReplayResult plain = run_replay(ReplayOptions{.script = quiet}, program_main);
+    ReplayResult busy = run_replay(ReplayOptions{.script = typed}, program_main);
+    ASSERT_EQ(plain.shots.count("end"), 1u);
+    ASSERT_EQ(busy.shots.count("end"), 1u);
+    for (const ReplayResult* run : {&plain, &busy}) {
+        const Framebuffer& end = run->shots.at("end");
+        EXPECT_EQ(colours_in(end, 552, 192, 591, 207), (std::vector<int>{BLACK, YELLOW}))
+            << "copper 100.0 kept";
+        EXPECT_EQ(colours_in(end, 280, 112, 319, 127), (std::vector<int>{BLACK, WHITE})) << "answer kept";
+    }
+    const auto& a = plain.shots.at("end").pixels();
+    const auto& b = busy.shots.at("end").pixels();
+    ASSERT_EQ(a.size(), b.size());
+    const auto first = std::mismatch(a.begin(), a.end(), b.begin()).first - a.begin();
+    EXPECT_EQ(first, static_cast<long>(a.size()))
+        << "first difference at x " << first % 640 << " y " << first / 640;
+}
+
 // With 1e-63 kg of copper the ratio and ratio * t_water pass 1e70, far beyond the lesson's real type.
 TEST(CalorimeterExercise, FinalTemperatureStaysFiniteForEveryAcceptedMass) {
     const struct {
