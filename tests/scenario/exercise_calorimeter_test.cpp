@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -121,6 +122,73 @@ TEST(CalorimeterExercise, TypingDuringThePausesLeavesThePageUnchanged) {
     const auto first = std::mismatch(a.begin(), a.end(), b.begin()).first - a.begin();
     EXPECT_EQ(first, static_cast<long>(a.size()))
         << "first difference at x " << first % 640 << " y " << first / 640;
+}
+
+struct timed_tone {
+    long ms;
+    int hz;  // 0 for silence
+    friend bool operator==(const timed_tone&, const timed_tone&) = default;
+};
+
+std::ostream& operator<<(std::ostream& os, const timed_tone& t) {
+    return os << t.ms << " ms " << t.hz << " Hz";
+}
+
+// The virtual time of the first log line with this event.
+long ms_of(const ReplayResult& result, const std::string& event) {
+    for (const auto& line : result.log)
+        if (line.substr(line.find(' ') + 1) == event) return std::stol(line);
+    return -1;
+}
+
+// The speaker between two log lines (exclusive), as tones with their times on the virtual clock.
+std::vector<timed_tone> tones_between(const ReplayResult& result, const std::string& from,
+                                      const std::string& to) {
+    std::vector<timed_tone> tones;
+    bool inside = false;
+    for (const auto& line : result.log) {
+        const std::string event = line.substr(line.find(' ') + 1);
+        if (inside && event == to) break;
+        if (event == from) inside = true;
+        if (!inside) continue;
+        const long ms = std::stol(line);
+        if (event.starts_with("tone ")) tones.push_back({ms, std::stoi(event.substr(5))});
+        if (event == "silence") tones.push_back({ms, 0});
+    }
+    return tones;
+}
+
+// The water rises in 27 lines 100 ms apart with falling tones, then after a second the column climbs 1 Hz
+// per 20 ms step (silent up to 18 Hz); the second rise after the answer climbs from 1 to 91 Hz.
+TEST(CalorimeterExercise, AnimationsPaceTheirTones) {
+    const worked_case c{"1", "20", "1", "25", "26.7", ""};
+    ReplayResult result = run_replay(ReplayOptions{.script = page_script(c)}, program_main);
+
+    // From the end of the first pause to the first prompt.
+    const std::string pause_end = "line \"\"";
+    const auto first = tones_between(
+        result, pause_end, "text 30 90 3 0 1 15 \"  Podaj mase wody w kalorymetrze w kilogramach. \"");
+    const long start = ms_of(result, pause_end);
+    std::vector<timed_tone> expected;
+    for (int k = 0; k < 27; ++k) expected.push_back({start + 100 * (k + 1), 165 - 4 * k});
+    expected.push_back({start + 2700, 0});
+    const long column = start + 2700 + 1000;
+    for (int step = 19; step <= 99; ++step) expected.push_back({column + 20 * step, step});
+    expected.push_back({column + 20 * 99, 0});
+    std::vector<timed_tone> before_chimes(
+        first.begin(), std::find(first.begin(), first.end(), timed_tone{column + 20 * 99, 800}));
+    EXPECT_EQ(before_chimes, expected);
+
+    const auto second =
+        tones_between(result, "text 283 113 2 0 5 0 \"25\"", "text 552 291 2 0 5 15 \"26.7\"");
+    std::vector<int> rise;
+    for (const auto& t : second)
+        if (t.hz != 800 && t.hz != 0) rise.push_back(t.hz);
+    std::vector<int> expected_rise;
+    for (int hz = 19; hz <= 91; ++hz) expected_rise.push_back(hz);
+    EXPECT_EQ(rise, expected_rise);
+    ASSERT_FALSE(second.empty());
+    EXPECT_EQ(second.back().hz, 0) << "the column's tone stops before the result";
 }
 
 // With 1e-63 kg of copper the ratio and ratio * t_water pass 1e70, far beyond the lesson's real type.
