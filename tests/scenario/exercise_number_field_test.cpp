@@ -155,5 +155,29 @@ TEST(NumberField, FifthCharacterBlanksTheFieldAndTheWholeTextCounts) {
     EXPECT_EQ(field_colours(result.shots.at("next"), water_mass_field), (std::vector<int>{BLACK, YELLOW}));
 }
 
+// Backspace leaves an empty black cell where the cursor steps back to, and never goes left of the first cell.
+TEST(NumberField, BackspaceLeavesAnEmptyBlackCell) {
+    ReplayResult result = run_replay(
+        ReplayOptions{.script = "\"19\" Backspace shot:back \"2345\" Backspace shot:wrapped Enter shot:next"},
+        field_program<water_mass_field>);
+    ASSERT_EQ(result.shots.count("wrapped"), 1u);
+    const Framebuffer& back = result.shots.at("back");
+    const Framebuffer& wrapped = result.shots.at("wrapped");
+    const std::vector<int> glyph_on_black{BLACK, WHITE};
+    const std::vector<int> white{WHITE};
+    const std::vector<int> black{BLACK};
+    EXPECT_EQ(cell_colours(back, water_mass_field, 1), glyph_on_black);
+    EXPECT_EQ(cell_colours(back, water_mass_field, 2), black);
+    for (int cell = 3; cell <= 5; ++cell)
+        EXPECT_EQ(cell_colours(back, water_mass_field, cell), white) << cell;
+    // "12345" wrapped back to the first cell; Backspace there blanks it and removes the 5.
+    EXPECT_EQ(cell_colours(wrapped, water_mass_field, 1), black);
+    for (int cell = 2; cell <= 5; ++cell)
+        EXPECT_EQ(cell_colours(wrapped, water_mass_field, cell), white) << cell;
+    EXPECT_EQ(last_entry.text, "1234");
+    EXPECT_EQ(events_starting(result, "text "),
+              std::vector<std::string>{text_event(water_mass_field, "1234")});
+}
+
 }  // namespace
 }  // namespace zyr
