@@ -113,9 +113,9 @@ void draw_figure_labels() {
     outtextxy(432, 228, "masa wody m  =      kg ");
     outtextxy(229, 260, "temp. poczatkowa wody w kalorymetrze t  =       C ");
     outtextxy(252, 292, "temp. koncowa wody w kalorymetrze t  =   ?   C");
-    circle(598, 195, 2);
-    circle(598, 260, 2);
-    circle(598, 292, 2);
+    circle(609, 195, 2);
+    circle(614, 260, 2);
+    circle(615, 292, 2);
     settextstyle(SMALL_FONT, HORIZ_DIR, 3);
     outtextxy(522, 166, " 1 ");
     outtextxy(500, 201, " 1 ");
