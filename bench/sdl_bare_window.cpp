@@ -3,6 +3,9 @@
 #include <SDL.h>
 
 int main() {
+    // Without this SDL draws even the software renderer's window through an OpenGL texture (a software GL
+    // stack).
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
     SDL_Window* window =
         SDL_CreateWindow("Bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 640, 480, 0);

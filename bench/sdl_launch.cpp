@@ -1,7 +1,7 @@
 // Start-up and idle figures of the lesson's window against a bare SDL2 window, measured the same way on the
 // display in $DISPLAY (e.g. Xvfb :99 -screen 0 1024x768x24): time from start to the first picture pixel,
 // processor time per second while waiting, peak memory, threads, and the exit code once the window is closed.
-//   sdl_launch [runs]        (finds zyrkonada and sdl_bare_window beside itself)
+//   sdl_launch [start-up runs, default 20]   (finds zyrkonada and sdl_bare_window beside itself)
 #include <X11/Xlib.h>
 #include <dlfcn.h>
 #include <signal.h>
@@ -99,7 +99,9 @@ struct Figures {
 constexpr int probe_x = (1024 - 640) / 2 + 5;
 constexpr int probe_y = (768 - 480) / 2 + 5;
 
-Figures measure(Xlib& x, const std::string& program, const std::string& title, bool lesson) {
+enum class Waits : bool { skip, measure };
+
+Figures measure(Xlib& x, const std::string& program, const std::string& title, bool lesson, Waits waits) {
     Figures f;
     const auto start = Clock::now();
     const pid_t pid = fork();
@@ -110,8 +112,16 @@ Figures measure(Xlib& x, const std::string& program, const std::string& title, b
     while (Clock::now() - start < 10s && x.pixel(probe_x, probe_y) != 0x0000AA) {
     }
     f.first_pixel_ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-    const std::string id = output_of("xdotool search --sync --name '^" + title + "$' | head -1");
+    std::string id = output_of("xdotool search --sync --name '^" + title + "$' | head -1");
+    while (!id.empty() && (id.back() == '\n' || id.back() == ' ')) id.pop_back();
     const Window window = std::stoul(id);
+    if (waits == Waits::skip) {
+        f.peak_kib = status_kib(pid, "VmHWM");
+        f.threads = status_kib(pid, "Threads");
+        x.ask_to_close(window);
+        waitpid(pid, nullptr, 0);
+        return f;
+    }
     std::this_thread::sleep_for(500ms);
     f.idle_first_percent = idle_percent(pid, 5s);
     if (lesson) {
@@ -151,14 +161,17 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "no X display in $DISPLAY\n");
         return 1;
     }
-    const int runs = argc > 1 ? std::atoi(argv[1]) : 3;
+    const int runs = argc > 1 ? std::atoi(argv[1]) : 20;
     std::string dir = argv[0];
     dir = dir.substr(0, dir.rfind('/') + 1);
     std::vector<Figures> bare, lesson;
+    // Start-up alone, alternating, then one run each with the waits measured.
     for (int i = 0; i < runs; ++i) {
-        bare.push_back(measure(x, dir + "sdl_bare_window", "Bare", false));
-        lesson.push_back(measure(x, dir + "zyrkonada", "Zyrkonada", true));
+        bare.push_back(measure(x, dir + "sdl_bare_window", "Bare", false, Waits::skip));
+        lesson.push_back(measure(x, dir + "zyrkonada", "Zyrkonada", true, Waits::skip));
     }
+    bare.push_back(measure(x, dir + "sdl_bare_window", "Bare", false, Waits::measure));
+    lesson.push_back(measure(x, dir + "zyrkonada", "Zyrkonada", true, Waits::measure));
     print("bare window", bare);
     print("zyrkonada", lesson);
     return 0;

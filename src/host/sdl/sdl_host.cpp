@@ -83,10 +83,8 @@ bool SdlHost::open_graphics() {
     if (window_ == nullptr) return false;
     SDL_SetWindowMinimumSize(window_, screen_width / 4, screen_height / 4);
     SDL_StartTextInput();
-    present();
-    // The blank first frame neither holds back nor counts as the first real one.
-    last_present_ns_ = 0;
-    first_present_ns_ = 0;
+    // No blank frame first: the first picture the program draws is shown at its first blocking point.
+    repaint_needed_ = true;
     return true;
 }
 
