@@ -62,17 +62,18 @@ void lay_out_bitmap(int size, std::string_view text, LaidOutText& out) {
 
 void lay_out_strokes(const StrokeFont& font, const StrokeScale& table, int size, std::string_view text,
                      LaidOutText& out) {
-    const double s = table.px_per_unit[clamp_size(size) - 1];
+    const double sx = table.x_px_per_unit[clamp_size(size) - 1];
+    const double sy = table.y_px_per_unit[clamp_size(size) - 1];
     int pen_units = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        out.pen.push_back(to_px(pen_units, s));
+        out.pen.push_back(to_px(pen_units, sx));
         const StrokeGlyph* g = font.glyph(static_cast<unsigned char>(text[i]));
         if (g == nullptr || text[i] == ' ') {
             pen_units += blank_units(table, text[i]);
             continue;
         }
         auto place = [&](Point v) {
-            return Point{to_px(pen_units + v.x - g->left, s), to_px(v.y - top_units, s)};
+            return Point{to_px(pen_units + v.x - g->left, sx), to_px(v.y - top_units, sy)};
         };
         for (const auto& stroke : g->strokes) {
             Point prev = place(stroke.front());
@@ -85,7 +86,7 @@ void lay_out_strokes(const StrokeFont& font, const StrokeScale& table, int size,
         }
         pen_units += g->advance();
     }
-    out.pen.push_back(to_px(pen_units, s));
+    out.pen.push_back(to_px(pen_units, sx));
 }
 
 }  // namespace
@@ -155,13 +156,13 @@ int text_width_px(const TextFace& face, std::string_view text) {
         const StrokeGlyph* g = face.stroke->glyph(static_cast<unsigned char>(ch));
         units += (g == nullptr || ch == ' ') ? blank_units(table, ch) : g->advance();
     }
-    return to_px(units, table.px_per_unit[clamp_size(face.style.size) - 1]);
+    return to_px(units, table.x_px_per_unit[clamp_size(face.style.size) - 1]);
 }
 
 int text_height_px(const TextFace& face) {
     if (face.stroke == nullptr) return bitmap_cell * clamp_size(face.style.size);
     return to_px(bottom_units - top_units,
-                 stroke_scale(face.style.font).px_per_unit[clamp_size(face.style.size) - 1]);
+                 stroke_scale(face.style.font).y_px_per_unit[clamp_size(face.style.size) - 1]);
 }
 
 TextFace TextMetrics::face(TextStyle style) {

@@ -13,15 +13,23 @@
 
 namespace zyr {
 
-// Pixels per font unit for sizes 1-10, with the advance of a space in font units. The sizes are not
-// multiples of one step: each was fitted to the texts the screens set into fixed gaps (font_layout_test).
+// Pixels per font unit for sizes 1-10, across and down, with the advance of a space in font units. The sizes
+// are not multiples of one step: each was fitted to the texts the screens set into fixed gaps
+// (font_layout_test, exercise_layout_test). Across is what the gaps constrain; down keeps the glyphs' height.
 struct StrokeScale {
-    std::array<double, 10> px_per_unit;
+    std::array<double, 10> x_px_per_unit;
+    std::array<double, 10> y_px_per_unit;
     int space_units;
 };
-inline constexpr StrokeScale triplex_scale{{0.508, 0.585, 0.67, 1.15, 1.4, 1.65, 1.9, 2.2, 2.5, 2.8}, 17};
-inline constexpr StrokeScale small_scale{{0.14, 0.2, 0.28, 0.34, 0.40, 0.47, 0.55, 0.64, 0.73, 0.82}, 26};
-inline constexpr StrokeScale sans_scale{{0.55, 0.63, 0.72, 1.23, 1.5, 1.77, 2.04, 2.36, 2.68, 3.0}, 16};
+inline constexpr std::array<double, 10> triplex_px{0.508, 0.585, 0.67, 1.15, 1.4, 1.65, 1.9, 2.2, 2.5, 2.8};
+inline constexpr std::array<double, 10> sans_px{0.55, 0.63, 0.72, 1.23, 1.5, 1.77, 2.04, 2.36, 2.68, 3.0};
+inline constexpr StrokeScale triplex_scale{triplex_px, triplex_px, 17};
+// Roman simplex is narrower than the lesson's texts assume at sizes 3-5 and its space wider: the exercise's
+// labels and the table's unit headings set those sizes wider than tall, with a space of 21 units.
+inline constexpr StrokeScale small_scale{{0.14, 0.2, 0.32, 0.325, 0.4225, 0.47, 0.55, 0.64, 0.73, 0.82},
+                                         {0.14, 0.2, 0.28, 0.34, 0.40, 0.47, 0.55, 0.64, 0.73, 0.82},
+                                         21};
+inline constexpr StrokeScale sans_scale{sans_px, sans_px, 16};
 
 // The font unit row placed at the y given to outtextxy (the capitals start at -12, the baseline is 9,
 // descenders reach 16), and the row the text's box ends at.
