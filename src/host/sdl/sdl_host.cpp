@@ -212,7 +212,7 @@ void SdlHost::handle_event(const SDL_Event& event) {
             if (key.action == KeyAction::bytes)
                 for (int i = 0; i < key.count; ++i) platform_->keys.push(key.bytes[i]);
             if (key.action == KeyAction::request_break) platform_->keys.request_break();
-            if (key.action == KeyAction::toggle_fullscreen && window_ != nullptr) {
+            if (key.action == KeyAction::toggle_fullscreen && window_ != nullptr && event.key.repeat == 0) {
                 const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
                 SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
                 repaint_needed_ = true;

@@ -44,17 +44,20 @@ void Speaker::open() {
 
 void Speaker::set_tone_hz(int hz, std::int64_t at_ns) {
     current_hz_ = hz;
+    last_change_ns_ = at_ns;
     if (device_ == 0) return;
     std::lock_guard lock(mutex_);
     pending_.push_back({at_ns, hz});
 }
 
+// Lets the last change, and the ramp down to silence, reach the stream before the device goes.
 void Speaker::close() {
     if (device_ == 0) return;
-    if (current_hz_ != 0) {
-        set_tone_hz(0, clock_ns());
-        SDL_Delay(static_cast<Uint32>(latency_ns_ / 1'000'000 + ToneSynth::ramp_ms + 2));
-    }
+    if (current_hz_ != 0) set_tone_hz(0, clock_ns());
+    const std::int64_t played_ns =
+        last_change_ns_ + latency_ns_ + static_cast<std::int64_t>((ToneSynth::ramp_ms + 2) * 1'000'000);
+    const std::int64_t wait_ns = played_ns - clock_ns();
+    if (wait_ns > 0) SDL_Delay(static_cast<Uint32>(wait_ns / 1'000'000 + 1));
     SDL_CloseAudioDevice(device_);
     device_ = 0;
     SDL_QuitSubSystem(SDL_INIT_AUDIO);

@@ -41,6 +41,7 @@ class Speaker {
     int sample_rate_hz_ = requested_rate_hz;
     std::int64_t latency_ns_ = 0;
     int current_hz_ = 0;  // what sounds, for a device opened after the tone started
+    std::int64_t last_change_ns_ = 0;
 
     std::mutex mutex_;
     std::deque<ToneChange> pending_;  // guarded by mutex_
