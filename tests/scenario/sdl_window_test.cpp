@@ -216,6 +216,15 @@ double first_tone_hz(const std::vector<float>& samples, int rate_hz) {
            static_cast<double>(crossings.back() - crossings.front());
 }
 
+// Under the sanitizer build: libdbus, which SDL's X11 input methods load, keeps a buffer past exit.
+std::string leak_suppressions(const fs::path& dir) {
+    const fs::path file = dir / "lsan.supp";
+    std::ofstream(file) << "leak:libdbus-1.so\n";
+    const char* given = std::getenv("LSAN_OPTIONS");
+    return (given != nullptr ? std::string(given) + ":" : std::string()) + "suppressions=" + file.string() +
+           ":print_suppressions=0";
+}
+
 class SdlWindow : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -244,10 +253,12 @@ TEST_F(SdlWindow, ShowsTheTitleTakesAKeyAndEndsWithZeroWhenClosed) {
     VirtualDisplay x_server(dir);
     ASSERT_FALSE(x_server.name.empty()) << "Xvfb did not start; see " << (dir / "xvfb.log");
     const fs::path audio = dir / "speaker.f32";
-    Child lesson(
-        {ZYR_LESSON_BINARY},
-        {{"DISPLAY", x_server.name}, {"SDL_AUDIODRIVER", "disk"}, {"SDL_DISKAUDIOFILE", audio.string()}},
-        (dir / "lesson.out").string());
+    Child lesson({ZYR_LESSON_BINARY},
+                 {{"DISPLAY", x_server.name},
+                  {"SDL_AUDIODRIVER", "disk"},
+                  {"SDL_DISKAUDIOFILE", audio.string()},
+                  {"LSAN_OPTIONS", leak_suppressions(dir)}},
+                 (dir / "lesson.out").string());
 
     const std::string on_display = "DISPLAY=" + x_server.name + " ";
     const std::string found = run_output(
