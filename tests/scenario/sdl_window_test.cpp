@@ -7,6 +7,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <dlfcn.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -70,8 +71,11 @@ struct Child {
         execvp(args[0], args.data());
         _exit(127);
     }
+    // Asked to stop first, so that Xvfb removes its lock file and socket.
     ~Child() {
-        if (pid > 0) {
+        if (pid <= 0) return;
+        kill(pid, SIGTERM);
+        if (!wait_exit(2s)) {
             kill(pid, SIGKILL);
             waitpid(pid, nullptr, 0);
         }
@@ -91,22 +95,24 @@ struct Child {
     }
 };
 
-// Xvfb on the first free display number.
+// Xvfb on a display number it picks itself (-displayfd), so parallel tests never share one.
 struct VirtualDisplay {
     std::optional<Child> server;
     std::string name;
 
     explicit VirtualDisplay(const fs::path& dir) {
-        for (int n = 90; n < 200; ++n) {
-            const std::string socket = "/tmp/.X11-unix/X" + std::to_string(n);
-            if (fs::exists(socket) || fs::exists("/tmp/.X" + std::to_string(n) + "-lock")) continue;
-            server.emplace(std::vector<std::string>{"Xvfb", ":" + std::to_string(n), "-screen", "0",
-                                                    "1024x768x24", "-nolisten", "tcp"},
-                           std::vector<std::pair<std::string, std::string>>{}, (dir / "xvfb.log").string());
-            for (int i = 0; i < 500 && !fs::exists(socket); ++i) std::this_thread::sleep_for(10ms);
-            if (fs::exists(socket)) name = ":" + std::to_string(n);
-            return;
-        }
+        int fds[2];
+        if (pipe(fds) != 0) return;
+        server.emplace(std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0",
+                                                "1024x768x24", "-nolisten", "tcp"},
+                       std::vector<std::pair<std::string, std::string>>{}, (dir / "xvfb.log").string());
+        close(fds[1]);
+        std::string number;
+        pollfd ready{fds[0], POLLIN, 0};
+        char c = 0;
+        while (poll(&ready, 1, 10000) == 1 && read(fds[0], &c, 1) == 1 && c != '\n') number.push_back(c);
+        close(fds[0]);
+        if (!number.empty()) name = ":" + number;
     }
 };
 
