@@ -4,41 +4,47 @@
 
 namespace zyr {
 
-void draw_esc_button() {
+namespace {
+
+// One slot of the button row: the shadow 5 pixels right of and below the face, both with their fill seeds.
+struct ButtonSlot {
+    int left, top;  // the face's top-left corner; face and shadow are 185 x 35 pixels
+    int shadow_seed_x;
+    int face_seed_x;
+};
+
+constexpr ButtonSlot left_slot{25, 415, 40, 35};
+constexpr ButtonSlot middle_slot{225, 415, 235, 230};
+constexpr ButtonSlot right_slot{425, 415, 435, 430};
+
+// Shadow, face and the two highlight lines 2 pixels inside the face's left and top edges.
+void draw_button_body(const ButtonSlot& s, int face_colour, int highlight_colour) {
     setcolor(13);
-    rectangle(30, 420, 215, 455);
+    rectangle(s.left + 5, s.top + 5, s.left + 190, s.top + 40);
     setfillstyle(SOLID_FILL, 13);
-    floodfill(40, 430, 13);
+    floodfill(s.shadow_seed_x, s.top + 15, 13);
 
-    setcolor(4);
-    rectangle(25, 415, 210, 450);
-    setfillstyle(SOLID_FILL, 4);
-    floodfill(35, 420, 4);
+    setcolor(face_colour);
+    rectangle(s.left, s.top, s.left + 185, s.top + 35);
+    setfillstyle(SOLID_FILL, face_colour);
+    floodfill(s.face_seed_x, s.top + 5, face_colour);
 
-    setcolor(9);
-    line(27, 417, 27, 448);
-    line(27, 417, 95, 417);
+    setcolor(highlight_colour);
+    line(s.left + 2, s.top + 2, s.left + 2, s.top + 33);
+    line(s.left + 2, s.top + 2, s.left + 70, s.top + 2);
+}
 
+}  // namespace
+
+void draw_esc_button() {
+    draw_button_body(left_slot, 4, 9);
     setcolor(14);
     settextstyle(TRIPLEX_FONT, HORIZ_DIR, 1);
     outtextxy(35, 420, " < Esc - wyjscie > ");
 }
 
 void draw_next_button() {
-    setcolor(13);
-    rectangle(230, 420, 415, 455);
-    setfillstyle(SOLID_FILL, 13);
-    floodfill(235, 430, 13);
-
-    setcolor(9);
-    rectangle(225, 415, 410, 450);
-    setfillstyle(SOLID_FILL, 9);
-    floodfill(230, 420, 9);
-
-    setcolor(10);
-    line(227, 417, 227, 448);
-    line(227, 417, 295, 417);
-
+    draw_button_body(middle_slot, 9, 10);
     setcolor(14);
     settextstyle(TRIPLEX_FONT, HORIZ_DIR, 1);
     outtextxy(225, 420, " < PgUp -        >");
@@ -48,20 +54,7 @@ void draw_next_button() {
 }
 
 void draw_back_button() {
-    setcolor(13);
-    rectangle(430, 420, 615, 455);
-    setfillstyle(SOLID_FILL, 13);
-    floodfill(435, 430, 13);
-
-    setcolor(9);
-    rectangle(425, 415, 610, 450);
-    setfillstyle(SOLID_FILL, 9);
-    floodfill(430, 420, 9);
-
-    setcolor(10);
-    line(427, 417, 427, 448);
-    line(427, 417, 495, 417);
-
+    draw_button_body(right_slot, 9, 10);
     setcolor(14);
     settextstyle(TRIPLEX_FONT, HORIZ_DIR, 1);
     outtextxy(425, 420, " < PgDn -        >");
@@ -71,21 +64,8 @@ void draw_back_button() {
 }
 
 void draw_enter_button() {
-    setcolor(13);
-    rectangle(230, 420, 415, 455);
-    setfillstyle(SOLID_FILL, 13);
-    floodfill(235, 430, 13);
-
-    setcolor(9);
-    rectangle(225, 415, 410, 450);
-    setfillstyle(SOLID_FILL, 9);
-    floodfill(230, 420, 9);
-
-    // Drawn in the face colour: the Enter button shows no highlight.
-    setcolor(9);
-    line(227, 417, 227, 448);
-    line(227, 417, 295, 417);
-
+    // Highlight in the face colour: the Enter button shows no highlight.
+    draw_button_body(middle_slot, 9, 9);
     setcolor(14);
     settextstyle(TRIPLEX_FONT, HORIZ_DIR, 1);
     outtextxy(225, 420, " <wcisnij - ENTER>");
