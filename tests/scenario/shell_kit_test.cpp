@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "host/headless/replay.h"
+#include "shell_support.h"
 #include "platform/console.h"
 #include "platform/graphics.h"
 #include "platform/platform.h"
@@ -15,13 +16,6 @@
 
 namespace zyr {
 namespace {
-
-ReplayOptions scripted(std::string script, GraphicsHardware graphics = GraphicsHardware::present) {
-    ReplayOptions options;
-    options.script = std::move(script);
-    options.graphics = graphics;
-    return options;
-}
 
 void start_graphics() {
     int driver = DETECT;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "host/headless/replay.h"
+#include "shell_support.h"
 #include "platform/graphics.h"
 #include "platform/platform.h"
 #include "shell/screen_kit.h"
@@ -13,13 +14,6 @@
 
 namespace zyr {
 namespace {
-
-ReplayOptions scripted(std::string script, GraphicsHardware graphics = GraphicsHardware::present) {
-    ReplayOptions options;
-    options.script = std::move(script);
-    options.graphics = graphics;
-    return options;
-}
 
 std::string joined(const std::vector<std::string>& items) {
     std::string out;

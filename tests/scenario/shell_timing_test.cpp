@@ -6,19 +6,13 @@
 #include <vector>
 
 #include "host/headless/replay.h"
+#include "shell_support.h"
 #include "platform/platform.h"
 #include "shell/screen_kit.h"
 #include "shell/screens.h"
 
 namespace zyr {
 namespace {
-
-ReplayOptions scripted(std::string script, GraphicsHardware graphics = GraphicsHardware::present) {
-    ReplayOptions options;
-    options.script = std::move(script);
-    options.graphics = graphics;
-    return options;
-}
 
 struct Timed {
     long ms;
