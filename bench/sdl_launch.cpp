@@ -99,6 +99,20 @@ struct Figures {
 constexpr int probe_x = (1024 - 640) / 2 + 5;
 constexpr int probe_y = (768 - 480) / 2 + 5;
 
+// A close request sent within milliseconds of the first frame was once seen lost; ask again as a pupil would.
+int close_and_wait(Xlib& x, Window window, pid_t pid) {
+    int status = 0;
+    for (;;) {
+        x.ask_to_close(window);
+        for (int i = 0; i < 50; ++i) {
+            if (waitpid(pid, &status, WNOHANG) == pid)
+                return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+            std::this_thread::sleep_for(10ms);
+        }
+        std::fprintf(stderr, "close request not taken within 500 ms; asking again\n");
+    }
+}
+
 enum class Waits : bool { skip, measure };
 
 Figures measure(Xlib& x, const std::string& program, const std::string& title, bool lesson, Waits waits) {
@@ -118,8 +132,7 @@ Figures measure(Xlib& x, const std::string& program, const std::string& title, b
     if (waits == Waits::skip) {
         f.peak_kib = status_kib(pid, "VmHWM");
         f.threads = status_kib(pid, "Threads");
-        x.ask_to_close(window);
-        waitpid(pid, nullptr, 0);
+        f.exit_code = close_and_wait(x, window, pid);
         return f;
     }
     std::this_thread::sleep_for(500ms);
@@ -132,10 +145,7 @@ Figures measure(Xlib& x, const std::string& program, const std::string& title, b
     }
     f.peak_kib = status_kib(pid, "VmHWM");
     f.threads = status_kib(pid, "Threads");
-    x.ask_to_close(window);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    f.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    f.exit_code = close_and_wait(x, window, pid);
     return f;
 }
 

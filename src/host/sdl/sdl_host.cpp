@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <ctime>
+#include <limits>
 #include <string_view>
 
 #include "host/sdl/key_translation.h"
@@ -100,7 +101,7 @@ void SdlHost::delay_ms(int ms) {
         start_speaker_after_first_frame();
         const std::int64_t coarse_ms = (deadline - clock_ns() - precise_tail_ns) / ns_per_ms;
         if (coarse_ms < 1) break;
-        wait_event_ms(static_cast<int>(coarse_ms));
+        wait_event_ms(static_cast<int>(std::min<std::int64_t>(coarse_ms, ms_until_frame_due())));
     }
     sleep_until_ns(deadline);
     last_deadline_ns_ = deadline;
@@ -122,8 +123,10 @@ void SdlHost::wait_for_key() {
     deadline_chain_ = false;
     for (;;) {
         pump_events();
-        if (!platform_->keys.empty() || platform_->keys.break_requested()) return;
-        present_if_changed(Urgency::immediate);
+        const bool ready = !platform_->keys.empty() || platform_->keys.break_requested();
+        // Type-ahead is read at full speed; the picture catches up at the frame rate.
+        present_if_changed(ready ? Urgency::throttled : Urgency::immediate);
+        if (ready) return;
         start_speaker_after_first_frame();
         const Display& d = platform_->display;
         const bool blinking = d.mode == DisplayMode::text && d.cursor_shown;
@@ -135,16 +138,17 @@ void SdlHost::wait_for_key() {
 // input.
 void SdlHost::poll_keys() {
     pump_events();
+    if (platform_->display.revision != presented_revision_) idle_polls_ = 0;
+    present_if_changed(Urgency::throttled);
     if (!platform_->keys.empty() || platform_->keys.break_requested()) {
         idle_polls_ = 0;
         return;
     }
-    if (platform_->display.revision != presented_revision_) idle_polls_ = 0;
-    present_if_changed(Urgency::throttled);
     start_speaker_after_first_frame();
     ++idle_polls_;
     if (idle_polls_ < 2) return;
-    wait_event_ms(std::min(1 << std::min(idle_polls_ - 2, 6), longest_poll_wait_ms));
+    const int wait_ms = std::min(1 << std::min(idle_polls_ - 2, 6), longest_poll_wait_ms);
+    wait_event_ms(std::min(wait_ms, ms_until_frame_due()));
 }
 
 void SdlHost::set_tone_hz(int hz) {
@@ -235,12 +239,22 @@ void SdlHost::end_if_closed() {
     throw ProgramExit{0};
 }
 
-void SdlHost::present_if_changed(Urgency urgency) {
-    if (window_ == nullptr) return;
+bool SdlHost::picture_changed() const {
     const Display& d = platform_->display;
     const bool cursor_changed =
         d.mode == DisplayMode::text && d.cursor_shown && cursor_phase_on() != presented_cursor_phase_;
-    if (!repaint_needed_ && !cursor_changed && d.revision == presented_revision_) return;
+    return repaint_needed_ || cursor_changed || d.revision != presented_revision_;
+}
+
+// How long a wait may last before a change held back by the frame rate must be shown.
+int SdlHost::ms_until_frame_due() const {
+    if (window_ == nullptr || !picture_changed()) return std::numeric_limits<int>::max();
+    const std::int64_t due_ns = last_present_ns_ + min_frame_interval_ns - clock_ns();
+    return static_cast<int>(std::max<std::int64_t>(due_ns / ns_per_ms, 0) + 1);
+}
+
+void SdlHost::present_if_changed(Urgency urgency) {
+    if (window_ == nullptr || !picture_changed()) return;
     if (urgency == Urgency::throttled && !repaint_needed_ &&
         clock_ns() - last_present_ns_ < min_frame_interval_ns)
         return;

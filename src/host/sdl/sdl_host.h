@@ -43,6 +43,8 @@ class SdlHost final : public Host {
     bool wait_event_ms(int timeout_ms);
     void handle_event(const SDL_Event& event);
     void end_if_closed();
+    bool picture_changed() const;
+    int ms_until_frame_due() const;
     void present_if_changed(Urgency urgency);
     void present();
     void start_speaker_after_first_frame();
