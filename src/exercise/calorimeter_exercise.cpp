@@ -104,7 +104,8 @@ void draw_calorimeter_figure() {
     setlinestyle(SOLID_LINE, 0, NORM_WIDTH);
 }
 
-// The subscripts and degree signs here and below sit in the gaps the stroked font leaves in the texts.
+// The subscripts and degree signs here and below sit in the gaps the small font leaves in the texts; where a
+// gap lies beside the usual point, the symbol stands at the gap's nearest end.
 void draw_figure_labels() {
     setcolor(LIGHTMAGENTA);
     settextstyle(SMALL_FONT, HORIZ_DIR, 5);
@@ -113,14 +114,14 @@ void draw_figure_labels() {
     outtextxy(432, 228, "masa wody m  =      kg ");
     outtextxy(229, 260, "temp. poczatkowa wody w kalorymetrze t  =       C ");
     outtextxy(252, 292, "temp. koncowa wody w kalorymetrze t  =   ?   C");
-    circle(609, 195, 2);
-    circle(614, 260, 2);
-    circle(615, 292, 2);
+    circle(598, 195, 2);
+    circle(598, 260, 2);
+    circle(598, 292, 2);
     settextstyle(SMALL_FONT, HORIZ_DIR, 3);
     outtextxy(522, 166, " 1 ");
-    outtextxy(500, 201, " 1 ");
+    outtextxy(522, 201, " 1 ");
     outtextxy(522, 234, " 2 ");
-    outtextxy(506, 266, " 2 ");
+    outtextxy(522, 266, " 2 ");
 }
 
 exercise_data read_data() {
@@ -179,10 +180,10 @@ void show_specific_heats() {
     settextstyle(SMALL_FONT, HORIZ_DIR, 5);
     outtextxy(280, 315, "przyjeto cieplo wl. wody c = 4186 J/kg  C");
     outtextxy(280, 335, "przyjeto cieplo wl. miedzi c = 385 J/kg  C");
-    outtextxy(461, 320, "2");
-    outtextxy(470, 340, "1");
-    circle(581, 317, 2);
-    circle(583, 337, 2);
+    outtextxy(473, 320, "2");
+    outtextxy(487, 340, "1");
+    circle(584, 317, 2);
+    circle(588, 337, 2);
     two_chimes();
     wait_for_enter();
 }
@@ -194,11 +195,11 @@ void show_formula() {
     outtextxy(280, 75, "c m (t - t) = c m (t - t ) ");
     settextstyle(SMALL_FONT, HORIZ_DIR, 4);
     outtextxy(288, 81, "1");
-    outtextxy(308, 81, "1");
-    outtextxy(330, 81, "1");
-    outtextxy(410, 81, "2");
-    outtextxy(432, 81, "2");
-    outtextxy(490, 81, "2");
+    outtextxy(305, 81, "1");
+    outtextxy(325, 81, "1");
+    outtextxy(398, 81, "2");
+    outtextxy(418, 81, "2");
+    outtextxy(472, 81, "2");
     erase_button_area();
     two_chimes();
     delay(300);

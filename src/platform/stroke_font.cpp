@@ -1,5 +1,6 @@
 #include "platform/stroke_font.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <fstream>
@@ -32,7 +33,48 @@ std::optional<StrokeGlyph> parse_glyph(std::string_view body) {
     return g;
 }
 
+struct InkColumns {
+    int left, right;
+};
+
+std::optional<InkColumns> ink_columns(const StrokeGlyph& g) {
+    std::optional<InkColumns> ink;
+    for (const auto& stroke : g.strokes)
+        for (Point v : stroke)
+            ink =
+                ink ? InkColumns{std::min(ink->left, v.x), std::max(ink->right, v.x)} : InkColumns{v.x, v.x};
+    return ink;
+}
+
+int median(std::vector<int> values) {
+    if (values.empty()) return 0;
+    auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+    std::nth_element(values.begin(), middle, values.end());
+    return *middle;
+}
+
 }  // namespace
+
+// A glyph whose bounds coincide (rowmant's "J") would take no room and overlap the next letter: it gets its
+// ink's width plus the side bearings the font's other inked glyphs usually have.
+void StrokeFont::repair_degenerate_bounds() {
+    std::vector<int> left_bearings, right_bearings;
+    for (const auto& g : glyphs_) {
+        if (!g || g->right <= g->left) continue;
+        if (auto ink = ink_columns(*g)) {
+            left_bearings.push_back(ink->left - g->left);
+            right_bearings.push_back(g->right - ink->right);
+        }
+    }
+    const int left_bearing = median(left_bearings), right_bearing = median(right_bearings);
+    for (auto& g : glyphs_) {
+        if (!g || g->right > g->left) continue;
+        if (auto ink = ink_columns(*g)) {
+            g->left = ink->left - left_bearing;
+            g->right = ink->right + right_bearing;
+        }
+    }
+}
 
 std::unique_ptr<StrokeFont> StrokeFont::parse(std::string_view text) {
     auto font = std::make_unique<StrokeFont>();
@@ -66,6 +108,7 @@ std::unique_ptr<StrokeFont> StrokeFont::parse(std::string_view text) {
             parse_glyph(std::string_view(body).substr(0, static_cast<std::size_t>(pairs) * 2));
     }
     if (!font->glyphs_[0]) return nullptr;
+    font->repair_degenerate_bounds();
     return font;
 }
 

@@ -34,6 +34,8 @@ class StrokeFont {
     const StrokeGlyph* glyph(unsigned char code) const;
 
   private:
+    void repair_degenerate_bounds();
+
     std::array<std::optional<StrokeGlyph>, last_code - first_code + 1> glyphs_;
 };
 

@@ -23,8 +23,15 @@ bool blank_code(unsigned char code) {
     return code < 32;
 }
 
-int blank_units(const StrokeScale& table, char ch) {
-    return ch == '\t' ? table.space_units / 2 : table.space_units;
+int blank_units(const StrokeScale& table, int size, char ch) {
+    const int space = table.space_units[clamp_size(size) - 1];
+    return ch == '\t' ? space / 2 : space;
+}
+
+// The pen's move over one character: a blank's advance, or the glyph's plus the size's letter spacing.
+double advance_units(const StrokeScale& table, int size, const StrokeGlyph* g, char ch) {
+    if (g == nullptr || ch == ' ') return blank_units(table, size, ch);
+    return g->advance() + table.extra_units[clamp_size(size) - 1];
 }
 
 int bitmap_advance(int size, char ch) {
@@ -64,12 +71,12 @@ void lay_out_strokes(const StrokeFont& font, const StrokeScale& table, int size,
                      LaidOutText& out) {
     const double sx = table.x_px_per_unit[clamp_size(size) - 1];
     const double sy = table.y_px_per_unit[clamp_size(size) - 1];
-    int pen_units = 0;
+    double pen_units = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         out.pen.push_back(to_px(pen_units, sx));
         const StrokeGlyph* g = font.glyph(static_cast<unsigned char>(text[i]));
         if (g == nullptr || text[i] == ' ') {
-            pen_units += blank_units(table, text[i]);
+            pen_units += advance_units(table, size, g, text[i]);
             continue;
         }
         auto place = [&](Point v) {
@@ -84,7 +91,7 @@ void lay_out_strokes(const StrokeFont& font, const StrokeScale& table, int size,
                 prev = next;
             }
         }
-        pen_units += g->advance();
+        pen_units += advance_units(table, size, g, text[i]);
     }
     out.pen.push_back(to_px(pen_units, sx));
 }
@@ -151,11 +158,10 @@ int text_width_px(const TextFace& face, std::string_view text) {
     if (face.stroke == nullptr)
         return bitmap_cell * clamp_size(face.style.size) * static_cast<int>(text.size());
     const StrokeScale& table = stroke_scale(face.style.font);
-    int units = 0;
-    for (char ch : text) {
-        const StrokeGlyph* g = face.stroke->glyph(static_cast<unsigned char>(ch));
-        units += (g == nullptr || ch == ' ') ? blank_units(table, ch) : g->advance();
-    }
+    double units = 0;
+    for (char ch : text)
+        units +=
+            advance_units(table, face.style.size, face.stroke->glyph(static_cast<unsigned char>(ch)), ch);
     return to_px(units, table.x_px_per_unit[clamp_size(face.style.size) - 1]);
 }
 

@@ -13,23 +13,26 @@
 
 namespace zyr {
 
-// Pixels per font unit for sizes 1-10, across and down, with the advance of a space in font units. The sizes
-// are not multiples of one step: each was fitted to the texts the screens set into fixed gaps
-// (font_layout_test, exercise_layout_test). Across is what the gaps constrain; down keeps the glyphs' height.
+// Pixels per font unit for sizes 1-10, across and down; the advance of a space in font units; and font units
+// added after every inked glyph. The sizes are not multiples of one step: each was fitted to the texts the
+// screens set into fixed gaps (font_layout_test, lesson_layout_test, exercise_layout_test).
 struct StrokeScale {
     std::array<double, 10> x_px_per_unit;
     std::array<double, 10> y_px_per_unit;
-    int space_units;
+    std::array<int, 10> space_units;
+    std::array<double, 10> extra_units{};
 };
 inline constexpr std::array<double, 10> triplex_px{0.508, 0.585, 0.67, 1.15, 1.4, 1.65, 1.9, 2.2, 2.5, 2.8};
 inline constexpr std::array<double, 10> sans_px{0.55, 0.63, 0.72, 1.23, 1.5, 1.77, 2.04, 2.36, 2.68, 3.0};
-inline constexpr StrokeScale triplex_scale{triplex_px, triplex_px, 17};
-// Roman simplex is narrower than the lesson's texts assume at sizes 3-5 and its space wider: the exercise's
-// labels and the table's unit headings set those sizes wider than tall, with a space of 21 units.
-inline constexpr StrokeScale small_scale{{0.14, 0.2, 0.32, 0.325, 0.4225, 0.47, 0.55, 0.64, 0.73, 0.82},
+inline constexpr StrokeScale triplex_scale{triplex_px, triplex_px, {17, 17, 17, 17, 17, 17, 17, 17, 17, 17}};
+inline constexpr StrokeScale sans_scale{sans_px, sans_px, {16, 16, 16, 16, 16, 16, 16, 16, 16, 16}};
+// The lesson's small font is near fixed pitch: its narrow letters take about as much room as the wide ones
+// and its blanks are wider than a letter. Roman simplex is proportional, so sizes 3-5 draw it narrow, space
+// every glyph out and widen the blank.
+inline constexpr StrokeScale small_scale{{0.14, 0.2, 0.20, 0.225, 0.28, 0.47, 0.55, 0.64, 0.73, 0.82},
                                          {0.14, 0.2, 0.28, 0.34, 0.40, 0.47, 0.55, 0.64, 0.73, 0.82},
-                                         21};
-inline constexpr StrokeScale sans_scale{sans_px, sans_px, 16};
+                                         {21, 21, 30, 30, 30, 21, 21, 21, 21, 21},
+                                         {0, 0, 9.5, 9.5, 9.5, 0, 0, 0, 0, 0}};
 
 // The font unit row placed at the y given to outtextxy (the capitals start at -12, the baseline is 9,
 // descenders reach 16), and the row the text's box ends at.

@@ -75,6 +75,25 @@ TEST(StrokeFontFile, ParsesGlyphsInCodeOrderWithPenUps) {
     EXPECT_EQ(font->glyph('\t'), nullptr);
 }
 
+// A glyph whose bounds coincide takes its ink's width plus the side bearings the font's other glyphs have
+// (here 3 left and 2 right), so it no longer draws over the next letter; an inkless one keeps its bounds.
+TEST(StrokeFontFile, DegenerateBoundsGetTheInkWidthAndUsualBearings) {
+    // Space; "!" ink -2..2 in -5..4; '"' ink -1..1 in -4..3; "#" bounds -8..-8 with ink -6..6; "$" inkless.
+    auto font = StrokeFont::parse(
+        "12345  1JZ\n"
+        "12345  3MVPFTF\n"
+        "12345  3NUQFSF\n"
+        "12345  3JJLFXF\n"
+        "12345  1JJ\n");
+    ASSERT_NE(font, nullptr);
+    const StrokeGlyph* hash = font->glyph('#');
+    ASSERT_NE(hash, nullptr);
+    EXPECT_EQ(hash->left, -9);
+    EXPECT_EQ(hash->right, 8);
+    EXPECT_EQ(font->glyph('!')->advance(), 9) << "sound bounds are kept";
+    EXPECT_EQ(font->glyph('$')->advance(), 0) << "no ink to measure";
+}
+
 TEST(StrokeFontFile, RejectsWhatIsNotAFontFile) {
     for (const char* text : {"", "not a font\n", "12345 99JZ\n"})
         EXPECT_EQ(StrokeFont::parse(text), nullptr) << text;

@@ -204,6 +204,29 @@ TEST(FontLayout, ButtonWordsFillTheCaptionSpaces) {
     }
 }
 
+// Neighbouring letters of the triplex font do not share a pixel column (rowmant's "J" once had no width).
+TEST(FontLayout, TriplexLettersStandApart) {
+    TextMetrics metrics{ZYR_TEST_DRIVER_DIRECTORY};
+    struct Text {
+        const char* where;
+        Point at;
+        const char* text;
+    };
+    for (const Text& t :
+         {Text{"main menu Esc line", {100, 350}, "Esc - W Y J S C I E "},
+          Text{"heat line 10", {20, 290}, "Zaleznosc ta wyraza rownanie: Q = c m(t-t )  w [J-dzulach] "}}) {
+        const auto spans = metrics.spans(triplex(1), t.at, t.text);
+        int last_right = -1;
+        char last = ' ';
+        for (const CharSpan& c : spans) {
+            if (!c.inked()) continue;
+            EXPECT_LT(last_right, c.ink_left) << t.where << ": \"" << last << "\" ink ends at " << last_right
+                                              << ", \"" << c.ch << "\" starts at " << c.ink_left;
+            last_right = c.ink_right, last = c.ch;
+        }
+    }
+}
+
 // Lines set at the screens' spacing: the lowest ink of one line stays above the highest ink of the next.
 TEST(FontLayout, LinesAtTheirSpacingDoNotCollide) {
     TextMetrics metrics{ZYR_TEST_DRIVER_DIRECTORY};

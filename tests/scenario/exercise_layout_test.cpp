@@ -1,11 +1,14 @@
-// The exercise's symbols and values as placed in the gaps of its texts, measured with the stroked fonts.
+// The exercise's symbols, number fields and lines as the finished page draws them, measured with the small
+// font's layout: each subscript, "o", degree circle and field box in the blank its line leaves for it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "exercise/number_field.h"
 #include "host/headless/replay.h"
 #include "platform/text_metrics.h"
 #include "shell/screens.h"
@@ -28,55 +31,71 @@ constexpr const char* heat_water = "przyjeto cieplo wl. wody c = 4186 J/kg  C";
 constexpr const char* heat_copper = "przyjeto cieplo wl. miedzi c = 385 J/kg  C";
 constexpr const char* formula = "c m (t - t) = c m (t - t ) ";
 
-// A symbol drawn into the blank after the occurrence-th needle of a line: a text, or a circle (radius > 0).
-struct symbol_gap {
+enum class Mark {
+    text,    // `symbol` drawn in `symbol_style` at `at`
+    circle,  // circle of `radius` centred at `at`
+    cells,   // five text cells of a number field from pixel column at.x
+};
+
+// A mark set into the blank after the occurrence-th (from 0) needle of a SMALL_FONT size 5 line.
+struct SymbolGap {
     const char* what;
     Point line_at;
     const char* line;
     const char* needle;
     int occurrence;
-    TextStyle symbol_style;
-    Point symbol_at;  // text point, or circle centre
-    const char* symbol;
-    int radius;
-    int colour;
+    Mark mark;
+    Point at;
+    TextStyle symbol_style = small_5;
+    const char* symbol = "";
+    int radius = 0;
+    int colour = LIGHTMAGENTA;
 };
 
+constexpr Point field_cells(int column, int row) {
+    return {8 * (column - 1), 16 * (row - 1)};
+}
+constexpr Point cells_of(const number_field& f) {
+    return field_cells(f.first_column, f.row);
+}
+
 // clang-format off
-const symbol_gap symbol_gaps[] = {
-    {"subscript o of t0", {30, 40}, statement_1, "temp. t", 0, small_5, {425, 42}, "o", 0, YELLOW},
-    {"degree o before C", {30, 40}, statement_1, "temp. t", 0, small_5, {441, 35}, "o", 0, YELLOW},
-    {"degree o of 100 C", {20, 55}, statement_2, "100", 0, small_5, {164, 50}, "o", 0, YELLOW},
-    {"subscript of copper mass m1", {420, 160}, copper_mass, "miedzi m", 0, small_3, {522, 166}, " 1 ", 0, LIGHTMAGENTA},
-    {"subscript of copper temperature t1", {283, 195}, copper_temp, "miedzi t", 0, small_3, {500, 201}, " 1 ", 0,
-     LIGHTMAGENTA},
-    {"subscript of water mass m2", {432, 228}, water_mass, "wody m", 0, small_3, {522, 234}, " 2 ", 0, LIGHTMAGENTA},
-    {"subscript of water temperature t2", {229, 260}, water_temp, "kalorymetrze t", 0, small_3, {506, 266}, " 2 ", 0,
-     LIGHTMAGENTA},
-    {"degree sign of the copper temperature", {283, 195}, copper_temp, "=", 0, small_5, {609, 195}, "", 2,
-     LIGHTMAGENTA},
-    {"degree sign of the water temperature", {229, 260}, water_temp, "=", 0, small_5, {614, 260}, "", 2,
-     LIGHTMAGENTA},
-    {"degree sign of the final temperature", {252, 292}, final_temp, "?", 0, small_5, {615, 292}, "", 2,
-     LIGHTMAGENTA},
-    {"subscript of c2 of water", {280, 315}, heat_water, "wody c", 0, small_5, {461, 320}, "2", 0, YELLOW},
-    {"subscript of c1 of copper", {280, 335}, heat_copper, "miedzi c", 0, small_5, {470, 340}, "1", 0, YELLOW},
-    {"degree sign of J/kg C for water", {280, 315}, heat_water, "kg", 0, small_5, {581, 317}, "", 2, YELLOW},
-    {"degree sign of J/kg C for copper", {280, 335}, heat_copper, "kg", 0, small_5, {583, 337}, "", 2, YELLOW},
-    {"formula c1", {280, 75}, formula, "c", 0, small_4, {288, 81}, "1", 0, YELLOW},
-    {"formula m1", {280, 75}, formula, "m", 0, small_4, {308, 81}, "1", 0, YELLOW},
-    {"formula t1", {280, 75}, formula, "(t", 0, small_4, {330, 81}, "1", 0, YELLOW},
-    {"formula c2", {280, 75}, formula, "c", 1, small_4, {410, 81}, "2", 0, YELLOW},
-    {"formula m2", {280, 75}, formula, "m", 1, small_4, {432, 81}, "2", 0, YELLOW},
-    {"formula t2", {280, 75}, formula, "- t", 1, small_4, {490, 81}, "2", 0, YELLOW},
+const SymbolGap symbol_gaps[] = {
+    {"statement: subscript o of t0", {30, 40}, statement_1, "temp. t", 0, Mark::text, {425, 42}, small_5, "o", 0, YELLOW},
+    {"statement: degree o before C", {30, 40}, statement_1, "temp. t", 0, Mark::text, {441, 35}, small_5, "o", 0, YELLOW},
+    {"statement: degree o of 100 C", {20, 55}, statement_2, "100", 0, Mark::text, {164, 50}, small_5, "o", 0, YELLOW},
+    {"label: subscript of copper mass m1", {420, 160}, copper_mass, "miedzi m", 0, Mark::text, {522, 166}, small_3, " 1 "},
+    {"label: subscript of copper temperature t1", {283, 195}, copper_temp, "miedzi t", 0, Mark::text, {522, 201}, small_3, " 1 "},
+    {"label: subscript of water mass m2", {432, 228}, water_mass, "wody m", 0, Mark::text, {522, 234}, small_3, " 2 "},
+    {"label: subscript of water temperature t2", {229, 260}, water_temp, "kalorymetrze t", 0, Mark::text, {522, 266}, small_3, " 2 "},
+    {"label: copper mass field", {420, 160}, copper_mass, "=", 0, Mark::cells, cells_of(copper_mass_field)},
+    {"label: copper temperature field", {283, 195}, copper_temp, "=", 0, Mark::cells, field_cells(70, 13)},
+    {"label: water mass field", {432, 228}, water_mass, "=", 0, Mark::cells, cells_of(water_mass_field)},
+    {"label: water temperature field", {229, 260}, water_temp, "=", 0, Mark::cells, cells_of(water_temp_field)},
+    {"label: degree sign of the copper temperature", {283, 195}, copper_temp, "=", 0, Mark::circle, {598, 195}, small_5, "", 2},
+    {"label: degree sign of the water temperature", {229, 260}, water_temp, "=", 0, Mark::circle, {598, 260}, small_5, "", 2},
+    {"label: degree sign of the final temperature", {252, 292}, final_temp, "?", 0, Mark::circle, {598, 292}, small_5, "", 2},
+    {"specific heats: subscript of c2 of water", {280, 315}, heat_water, "wody c", 0, Mark::text, {473, 320}, small_5, "2", 0, YELLOW},
+    {"specific heats: subscript of c1 of copper", {280, 335}, heat_copper, "miedzi c", 0, Mark::text, {487, 340}, small_5, "1", 0, YELLOW},
+    {"specific heats: degree sign of J/kg C for water", {280, 315}, heat_water, "kg", 0, Mark::circle, {584, 317}, small_5, "", 2, YELLOW},
+    {"specific heats: degree sign of J/kg C for copper", {280, 335}, heat_copper, "kg", 0, Mark::circle, {588, 337}, small_5, "", 2, YELLOW},
+    {"formula: c1", {280, 75}, formula, "c", 0, Mark::text, {288, 81}, small_4, "1", 0, YELLOW},
+    {"formula: m1", {280, 75}, formula, "m", 0, Mark::text, {305, 81}, small_4, "1", 0, YELLOW},
+    {"formula: t1", {280, 75}, formula, "(t", 0, Mark::text, {325, 81}, small_4, "1", 0, YELLOW},
+    {"formula: c2", {280, 75}, formula, "c", 1, Mark::text, {398, 81}, small_4, "2", 0, YELLOW},
+    {"formula: m2", {280, 75}, formula, "m", 1, Mark::text, {418, 81}, small_4, "2", 0, YELLOW},
+    {"formula: t2", {280, 75}, formula, "- t", 1, Mark::text, {472, 81}, small_4, "2", 0, YELLOW},
 };
 // clang-format on
 
 const ReplayResult& finished_page() {
-    static const ReplayResult result =
-        run_replay(ReplayOptions{.script = "F8 F2 Enter \"1\" Enter \"20\" Enter \"1\" Enter Enter Enter "
-                                           "\"25\" Enter Enter shot:finished Esc Esc Esc"},
-                   program_main);
+    static const ReplayResult result = [] {
+        ReplayOptions options;
+        options.script =
+            "F8 F2 Enter \"1\" Enter \"20\" Enter \"1\" Enter Enter Enter \"25\" Enter Enter shot:finished "
+            "Esc Esc Esc";
+        return run_replay(options, program_main);
+    }();
     return result;
 }
 
@@ -85,52 +104,123 @@ bool page_drew(const std::string& event) {
     return std::find(events.begin(), events.end(), event) != events.end();
 }
 
-std::string text_event(TextStyle style, Point at, int colour, const char* text) {
+std::string text_event(TextStyle style, Point at, int colour, std::string_view text) {
     return "text " + std::to_string(at.x) + " " + std::to_string(at.y) + " " +
            std::to_string(static_cast<int>(style.font)) + " 0 " + std::to_string(style.size) + " " +
-           std::to_string(colour) + " \"" + text + "\"";
+           std::to_string(colour) + " \"" + std::string(text) + "\"";
 }
 
-TEST(CalorimeterExerciseLayout, SymbolsSitInTheGapsOfTheirTexts) {
-    TextMetrics metrics{ZYR_TEST_DRIVER_DIRECTORY};
-    ASSERT_EQ(metrics.face(small_5).style, small_5) << "font file missing from " << ZYR_TEST_DRIVER_DIRECTORY;
-    ASSERT_EQ(finished_page().shots.count("finished"), 1u);
-    const Framebuffer& shot = finished_page().shots.at("finished");
-    for (const auto& g : symbol_gaps) {
-        SCOPED_TRACE(g.what);
-        EXPECT_TRUE(page_drew(text_event(small_5, g.line_at, g.colour, g.line)))
-            << "line not drawn: " << g.line;
-        const BlankRun gap = metrics.blank_after(small_5, g.line_at, g.line, g.needle, g.occurrence);
-        int left = g.symbol_at.x - g.radius;
-        int right = g.symbol_at.x + g.radius;
-        if (g.radius == 0) {
-            left = metrics.ink_left(g.symbol_style, g.symbol_at, g.symbol);
-            right = metrics.ink_right(g.symbol_style, g.symbol_at, g.symbol);
-            EXPECT_TRUE(page_drew(text_event(g.symbol_style, g.symbol_at, g.colour, g.symbol)));
-        } else {
-            EXPECT_EQ(shot.at({g.symbol_at.x, g.symbol_at.y - g.radius}), g.colour) << "top of the circle";
-        }
-        EXPECT_TRUE(gap.holds(left, right)) << "symbol ink " << left << ".." << right << ", blank after \""
-                                            << g.needle << "\" " << gap.first << ".." << gap.last;
+TextMetrics& metrics() {
+    static TextMetrics m{ZYR_TEST_DRIVER_DIRECTORY};
+    return m;
+}
+
+struct Columns {
+    int left, right;
+};
+
+Columns mark_columns(const SymbolGap& g) {
+    switch (g.mark) {
+        case Mark::circle:
+            return {g.at.x - g.radius, g.at.x + g.radius};
+        case Mark::cells:
+            return {g.at.x, g.at.x + 5 * 8 - 1};
+        default:
+            return {metrics().ink_left(g.symbol_style, g.at, g.symbol),
+                    metrics().ink_right(g.symbol_style, g.at, g.symbol)};
     }
 }
 
-// The result box covers the "?" of the last label and holds the widest result, 100.0.
-TEST(CalorimeterExerciseLayout, ResultBoxHoldsTheResult) {
-    TextMetrics metrics{ZYR_TEST_DRIVER_DIRECTORY};
-    const BlankRun box_inside{551, 589};
-    // The box's outline runs from x 550 to 590: clear of the "=" before it and the "C" after it.
-    const BlankRun after_equals = metrics.blank_after(small_5, {252, 292}, final_temp, "=");
-    const BlankRun after_question = metrics.blank_after(small_5, {252, 292}, final_temp, "?");
-    EXPECT_LE(after_equals.first, 550) << "= ends at " << after_equals.first - 1;
-    EXPECT_GE(after_question.last, 590) << "C starts at " << after_question.last + 1;
+TEST(CalorimeterExerciseLayout, SymbolsAndFieldsSitInTheGapsOfTheirLines) {
+    ASSERT_EQ(metrics().face(small_5).style, small_5)
+        << "font file missing from " << ZYR_TEST_DRIVER_DIRECTORY;
+    ASSERT_EQ(finished_page().shots.count("finished"), 1u);
+    const Framebuffer& shot = finished_page().shots.at("finished");
+    for (const SymbolGap& g : symbol_gaps) {
+        SCOPED_TRACE(g.what);
+        EXPECT_TRUE(page_drew(text_event(small_5, g.line_at, g.colour, g.line)))
+            << "line not drawn: " << g.line;
+        if (g.mark == Mark::text) {
+            EXPECT_TRUE(page_drew(text_event(g.symbol_style, g.at, g.colour, g.symbol)))
+                << "symbol not drawn";
+        } else if (g.mark == Mark::circle) {
+            EXPECT_EQ(shot.at({g.at.x, g.at.y - g.radius}), g.colour) << "top of the circle";
+        }
+        const Columns c = mark_columns(g);
+        const BlankRun gap = metrics().blank_after(small_5, g.line_at, g.line, g.needle, g.occurrence);
+        EXPECT_TRUE(gap.holds(c.left, c.right))
+            << "columns " << c.left << ".." << c.right << ", blank after \"" << g.needle << "\" in \""
+            << g.line << "\" is " << gap.first << ".." << gap.last;
+    }
+}
+
+// The result box (outline 550..590) covers the "?" of the last label and nothing else, and holds 100.0.
+TEST(CalorimeterExerciseLayout, ResultBoxCoversOnlyTheQuestionMark) {
+    const BlankRun inside{551, 589};
+    const BlankRun after_equals = metrics().blank_after(small_5, {252, 292}, final_temp, "=");
+    const BlankRun after_question = metrics().blank_after(small_5, {252, 292}, final_temp, "?");
+    EXPECT_LE(after_equals.first, 550) << "\"=\" ends at " << after_equals.first - 1;
+    EXPECT_GE(after_question.last, 590) << "\"C\" starts at " << after_question.last + 1;
     const CharSpan question =
-        metrics.spans(small_5, {252, 292}, final_temp)[std::string_view(final_temp).find('?')];
-    EXPECT_TRUE(box_inside.holds(question.ink_left, question.ink_right))
-        << "? ink " << question.ink_left << ".." << question.ink_right;
-    const int left = metrics.ink_left(small_5, {552, 291}, "100.0");
-    const int right = metrics.ink_right(small_5, {552, 291}, "100.0");
-    EXPECT_TRUE(box_inside.holds(left, right)) << "100.0 ink " << left << ".." << right;
+        metrics().spans(small_5, {252, 292}, final_temp)[std::string_view(final_temp).find('?')];
+    EXPECT_TRUE(inside.holds(question.ink_left, question.ink_right))
+        << "\"?\" ink " << question.ink_left << ".." << question.ink_right;
+    const int left = metrics().ink_left(small_5, {552, 291}, "100.0");
+    const int right = metrics().ink_right(small_5, {552, 291}, "100.0");
+    EXPECT_TRUE(inside.holds(left, right)) << "100.0 ink " << left << ".." << right;
+}
+
+// A text event of the log, `text <x> <y> <font> <direction> <size> <colour> "<text>"`, back as its parts.
+struct DrawnText {
+    TextStyle style;
+    Point at;
+    std::string text;
+};
+
+std::vector<DrawnText> small_texts_drawn() {
+    std::vector<DrawnText> texts;
+    for (const std::string& e : finished_page().events()) {
+        int x = 0, y = 0, font = 0, direction = 0, size = 0, colour = 0, used = 0;
+        if (std::sscanf(e.c_str(), "text %d %d %d %d %d %d \"%n", &x, &y, &font, &direction, &size, &colour,
+                        &used) != 6 ||
+            used == 0 || font != static_cast<int>(SMALL_FONT))
+            continue;
+        texts.push_back({{SMALL_FONT, HORIZ_DIR, size}, {x, y}, e.substr(used, e.size() - used - 1)});
+    }
+    return texts;
+}
+
+// Every small-font text of the page, labels, symbols and typed values alike, ends inside the lesson frame.
+TEST(CalorimeterExerciseLayout, EveryTextEndsInsideTheFrame) {
+    const std::vector<DrawnText> texts = small_texts_drawn();
+    ASSERT_GT(texts.size(), std::size(symbol_gaps)) << "no small texts in the log";
+    for (const DrawnText& t : texts) {
+        const int right = metrics().ink_right(t.style, t.at, t.text);
+        EXPECT_LE(right, 626) << "size " << t.style.size << " at " << t.at.x << "," << t.at.y << " \""
+                              << t.text << "\" ink ends at " << right;
+    }
+}
+
+// Texts that continue a row, and the answer field beside its prompt, start right of what stands before them.
+TEST(CalorimeterExerciseLayout, RowsContinueRightOfTheirFirstText) {
+    struct Row {
+        Point first_at;
+        const char* first;
+        int next_left;  // first column of what follows in the row
+    };
+    const int formula_left = metrics().ink_left(small_5, {280, 75}, formula);
+    const int wyrownania_left = metrics().ink_left(small_5, {423, 95}, "  wyrownania temperatur,");
+    const int wnioski_left = metrics().ink_left(small_5, {440, 130}, "  odpowiednie wnioski.");
+    const Row rows[] = {
+        {{30, 75}, "Do obliczen zastosowano wzor: ", formula_left},
+        {{15, 95}, " Oblicz temp., ktora ustali sie w kalorymetrze w wyniku", wyrownania_left},
+        {{15, 110}, " Wpisz wynik w stopniach Celsjusza ", cells_of(answer_field).x},
+        {{15, 130}, "  Porownaj swoj wynik z wynikiem z komputera i wyciagnij  ", wnioski_left},
+    };
+    for (const Row& r : rows) {
+        const int right = metrics().ink_right(small_5, r.first_at, r.first);
+        EXPECT_LT(right, r.next_left) << "\"" << r.first << "\" ink ends at " << right;
+    }
 }
 
 }  // namespace
