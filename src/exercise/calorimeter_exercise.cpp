@@ -105,7 +105,7 @@ void draw_calorimeter_figure() {
 }
 
 // The subscripts and degree signs here and below sit in the gaps the small font leaves in the texts; where a
-// gap lies beside the usual point, the symbol stands at the gap's nearest end.
+// gap lies beside the usual point, the symbol stands at the gap's nearest end, one clear column from the ink.
 void draw_figure_labels() {
     setcolor(LIGHTMAGENTA);
     settextstyle(SMALL_FONT, HORIZ_DIR, 5);
@@ -180,10 +180,10 @@ void show_specific_heats() {
     settextstyle(SMALL_FONT, HORIZ_DIR, 5);
     outtextxy(280, 315, "przyjeto cieplo wl. wody c = 4186 J/kg  C");
     outtextxy(280, 335, "przyjeto cieplo wl. miedzi c = 385 J/kg  C");
-    outtextxy(473, 320, "2");
-    outtextxy(487, 340, "1");
-    circle(584, 317, 2);
-    circle(588, 337, 2);
+    outtextxy(472, 320, "2");
+    outtextxy(486, 340, "1");
+    circle(583, 317, 2);
+    circle(587, 337, 2);
     two_chimes();
     wait_for_enter();
 }
@@ -197,9 +197,9 @@ void show_formula() {
     outtextxy(288, 81, "1");
     outtextxy(305, 81, "1");
     outtextxy(325, 81, "1");
-    outtextxy(398, 81, "2");
-    outtextxy(418, 81, "2");
-    outtextxy(472, 81, "2");
+    outtextxy(399, 81, "2");
+    outtextxy(419, 81, "2");
+    outtextxy(473, 81, "2");
     erase_button_area();
     two_chimes();
     delay(300);
