@@ -25,6 +25,7 @@ void BM_SdlDelayError(benchmark::State& state) {
     zyr::SdlHost host;
     zyr::PlatformScope scope(host);
     host.open_graphics();
+    host.poll_keys();  // the window's first frame, outside the figures
     std::vector<double> errors_ms;
     for (auto _ : state) {
         for (int i = 0; i < repeats; ++i) {

@@ -29,7 +29,7 @@ constexpr std::int64_t chain_overshoot_ns = 20 * ns_per_ms;
 // A VGA text cursor blinks 16 frames on, 16 off at 70 Hz.
 constexpr std::int64_t cursor_half_period_ns = 229 * ns_per_ms;
 constexpr int idle_key_wait_ms = 1000;
-constexpr int longest_poll_wait_ms = 40;
+constexpr int longest_poll_wait_ms = 100;
 
 // SDL falls back to drivers that draw nowhere; the pupil would see nothing, so they count as no display
 // (unless asked for by name, as in tests).
@@ -147,7 +147,7 @@ void SdlHost::poll_keys() {
     start_speaker_after_first_frame();
     ++idle_polls_;
     if (idle_polls_ < 2) return;
-    const int wait_ms = std::min(1 << std::min(idle_polls_ - 2, 6), longest_poll_wait_ms);
+    const int wait_ms = std::min(1 << std::min(idle_polls_ - 2, 7), longest_poll_wait_ms);
     wait_event_ms(std::min(wait_ms, ms_until_frame_due()));
 }
 
