@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "host/sdl/key_translation.h"
+#include "platform/code_page_852.h"
 
 namespace zyr {
 namespace {
@@ -111,7 +112,7 @@ TEST(SdlKeyTranslation, TextInputBecomesCodePage852) {
         {"a cut-off sequence is dropped", "x\xC4", {'x'}},
     };
     for (const TextCase& c : cases) {
-        const std::string bytes = text_to_cp852(c.utf8);
+        const std::string bytes = utf8_to_cp852(c.utf8);
         EXPECT_EQ(std::vector<unsigned char>(bytes.begin(), bytes.end()), c.expected) << c.what;
     }
 }

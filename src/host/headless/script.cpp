@@ -5,6 +5,8 @@
 #include <cctype>
 #include <optional>
 
+#include "platform/code_page_852.h"
+
 namespace zyr {
 
 namespace {
@@ -55,32 +57,6 @@ constexpr std::array<NamedKey, 28> named_keys = {{
 constexpr std::array<std::uint8_t, 26> letter_scan_codes = {
     30, 48, 46, 32, 18, 33, 34, 35, 23, 36, 37, 38, 50, 49, 24, 25, 16, 19, 31, 20, 22, 47, 17, 45, 21, 44};
 
-// Polish letters typed in a script as UTF-8 reach the program as their code page 852 bytes.
-struct Cp852Letter {
-    char32_t code_point;
-    std::uint8_t byte;
-};
-constexpr std::array<Cp852Letter, 18> polish_letters = {{
-    {U'ą', 0xA5},
-    {U'Ą', 0xA4},
-    {U'ć', 0x86},
-    {U'Ć', 0x8F},
-    {U'ę', 0xA9},
-    {U'Ę', 0xA8},
-    {U'ł', 0x88},
-    {U'Ł', 0x9D},
-    {U'ń', 0xE4},
-    {U'Ń', 0xE3},
-    {U'ó', 0xA2},
-    {U'Ó', 0xE0},
-    {U'ś', 0x98},
-    {U'Ś', 0x97},
-    {U'ź', 0xAB},
-    {U'Ź', 0x8D},
-    {U'ż', 0xBE},
-    {U'Ż', 0xBD},
-}};
-
 enum class Modifier : std::uint8_t { plain, shift, ctrl, alt };
 
 bool same_name(std::string_view a, std::string_view b) {
@@ -122,14 +98,13 @@ std::optional<ScriptKey> named_key(std::string_view name, Modifier modifier) {
     return std::nullopt;
 }
 
-// Decodes one UTF-8 character making up the whole token, if it is a Polish letter.
-std::optional<std::uint8_t> polish_byte(std::string_view token) {
-    const auto* s = reinterpret_cast<const unsigned char*>(token.data());
-    if (token.size() != 2 || (s[0] & 0xE0) != 0xC0 || (s[1] & 0xC0) != 0x80) return std::nullopt;
-    const char32_t cp = ((s[0] & 0x1F) << 6) | (s[1] & 0x3F);
-    for (const Cp852Letter& letter : polish_letters)
-        if (letter.code_point == cp) return letter.byte;
-    return std::nullopt;
+// A token of one non-ASCII UTF-8 character (a Polish letter, say) types its code page 852 byte.
+std::optional<std::uint8_t> code_page_byte(std::string_view token) {
+    std::size_t i = 0;
+    if (token.empty() || static_cast<unsigned char>(token[0]) < 0x80) return std::nullopt;
+    const char32_t cp = next_code_point(token, i);
+    if (i != token.size()) return std::nullopt;
+    return cp852_byte(cp);
 }
 
 class Tokenizer {
@@ -224,7 +199,7 @@ class Tokenizer {
 
     std::optional<ScriptKey> key_token(std::string_view token) const {
         if (token.size() == 1) return ScriptKey{{static_cast<std::uint8_t>(token[0])}};
-        if (const auto byte = polish_byte(token)) return ScriptKey{{*byte}};
+        if (const auto byte = code_page_byte(token)) return ScriptKey{{*byte}};
         Modifier modifier = Modifier::plain;
         constexpr std::pair<std::string_view, Modifier> prefixes[] = {
             {"Shift+", Modifier::shift}, {"Ctrl+", Modifier::ctrl}, {"Alt+", Modifier::alt}};

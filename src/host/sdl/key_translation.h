@@ -27,7 +27,4 @@ struct TranslatedKey {
 // One SDL_KEYDOWN: its key code and modifier state.
 TranslatedKey translate_key(SDL_Keycode key, std::uint16_t mods);
 
-// One SDL_TEXTINPUT (UTF-8) as code page 852 bytes; characters the code page lacks are dropped.
-std::string text_to_cp852(std::string_view utf8);
-
 }  // namespace zyr

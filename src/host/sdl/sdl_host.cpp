@@ -11,6 +11,7 @@
 #include "host/sdl/key_translation.h"
 #include "host/sdl/picture_scaling.h"
 #include "host/sdl/program_clock.h"
+#include "platform/code_page_852.h"
 #include "platform/platform.h"
 #include "platform/text_render.h"
 
@@ -224,7 +225,7 @@ void SdlHost::handle_event(const SDL_Event& event) {
             break;
         }
         case SDL_TEXTINPUT:
-            for (char c : text_to_cp852(event.text.text)) platform_->keys.push(static_cast<std::uint8_t>(c));
+            for (char c : utf8_to_cp852(event.text.text)) platform_->keys.push(static_cast<std::uint8_t>(c));
             break;
         default:
             break;
