@@ -66,17 +66,9 @@ TEST(HeatPage, DrawsInOrderAndLeavesOnEscOnly) {
 
 TEST(HeatPage, EnterButtonIsErasedAfterThePause) {
     const ReplayResult result = replay("F1 shot:pause Enter shot:done Esc Esc");
-    ASSERT_EQ(1u, result.shots.count("pause"));
-    ASSERT_EQ(1u, result.shots.count("done"));
-    // The face of the Enter button while it waits, then nothing but black where it stood.
-    EXPECT_EQ(LIGHTBLUE, result.shots.at("pause").at({232, 445}));
+    expect_enter_button_erased(result);
+    if (HasFatalFailure()) return;
     const Framebuffer& done = result.shots.at("done");
-    for (int y = 400; y <= 455; ++y) {
-        for (int x = 220; x <= 415; ++x) {
-            ASSERT_EQ(BLACK, done.at({x, y}))
-                << "pixel (" << x << ", " << y << ") of the erased Enter button";
-        }
-    }
     EXPECT_EQ(RED, done.at({30, 445})) << "the Esc button's face";
 }
 

@@ -65,16 +65,7 @@ TEST(MassPage, DrawsInOrderAndLeavesOnEscOnly) {
 
 TEST(MassPage, EnterButtonIsErasedAfterThePause) {
     const ReplayResult result = replay("F3 shot:pause Enter shot:done Esc Esc");
-    ASSERT_EQ(1u, result.shots.count("pause"));
-    ASSERT_EQ(1u, result.shots.count("done"));
-    EXPECT_EQ(LIGHTBLUE, result.shots.at("pause").at({232, 445}));
-    const Framebuffer& done = result.shots.at("done");
-    for (int y = 400; y <= 455; ++y) {
-        for (int x = 220; x <= 415; ++x) {
-            ASSERT_EQ(BLACK, done.at({x, y}))
-                << "pixel (" << x << ", " << y << ") of the erased Enter button";
-        }
-    }
+    expect_enter_button_erased(result);
 }
 
 }  // namespace

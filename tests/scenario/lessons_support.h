@@ -108,4 +108,17 @@ inline void expect_story(const std::vector<std::string>& expected, const std::ve
                                               << listed(actual);
 }
 
+// A page that pauses for Enter: the button's face while it waits, then black wherever the button stood.
+inline void expect_enter_button_erased(const ReplayResult& result) {
+    ASSERT_EQ(1u, result.shots.count("pause"));
+    ASSERT_EQ(1u, result.shots.count("done"));
+    EXPECT_EQ(LIGHTBLUE, result.shots.at("pause").at({232, 445}));
+    const Framebuffer& done = result.shots.at("done");
+    for (int y = 400; y <= 455; ++y) {
+        for (int x = 220; x <= 415; ++x) {
+            ASSERT_EQ(BLACK, done.at({x, y})) << "pixel (" << x << ", " << y << ") of the erased Enter button";
+        }
+    }
+}
+
 }  // namespace zyr::lessons_test
