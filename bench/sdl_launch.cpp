@@ -2,8 +2,6 @@
 // display in $DISPLAY (e.g. Xvfb :99 -screen 0 1024x768x24): time from start to the first picture pixel,
 // processor time per second while waiting, peak memory, threads, and the exit code once the window is closed.
 //   sdl_launch [start-up runs, default 20]   (finds zyrkonada and sdl_bare_window beside itself)
-#include <X11/Xlib.h>
-#include <dlfcn.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -19,38 +17,12 @@
 #include <thread>
 #include <vector>
 
+#include "support/x_client.h"
+
 namespace {
 
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
-
-struct Xlib {
-    void* lib = dlopen("libX11.so.6", RTLD_NOW);
-    decltype(&XOpenDisplay) open_display =
-        reinterpret_cast<decltype(open_display)>(dlsym(lib, "XOpenDisplay"));
-    decltype(&XGetImage) get_image = reinterpret_cast<decltype(get_image)>(dlsym(lib, "XGetImage"));
-    decltype(&XInternAtom) intern_atom = reinterpret_cast<decltype(intern_atom)>(dlsym(lib, "XInternAtom"));
-    decltype(&XSendEvent) send_event = reinterpret_cast<decltype(send_event)>(dlsym(lib, "XSendEvent"));
-    decltype(&XFlush) flush = reinterpret_cast<decltype(flush)>(dlsym(lib, "XFlush"));
-    Display* display = open_display(nullptr);
-
-    unsigned long pixel(int x, int y) {
-        XImage* image = get_image(display, DefaultRootWindow(display), x, y, 1, 1, AllPlanes, ZPixmap);
-        const unsigned long p = image->f.get_pixel(image, 0, 0) & 0xFFFFFF;
-        image->f.destroy_image(image);
-        return p;
-    }
-    void ask_to_close(Window window) {
-        XEvent event{};
-        event.xclient.type = ClientMessage;
-        event.xclient.window = window;
-        event.xclient.message_type = intern_atom(display, "WM_PROTOCOLS", False);
-        event.xclient.format = 32;
-        event.xclient.data.l[0] = static_cast<long>(intern_atom(display, "WM_DELETE_WINDOW", False));
-        send_event(display, window, False, NoEventMask, &event);
-        flush(display);
-    }
-};
 
 std::string output_of(const std::string& command) {
     std::string out;
@@ -100,7 +72,7 @@ constexpr int probe_x = (1024 - 640) / 2 + 5;
 constexpr int probe_y = (768 - 480) / 2 + 5;
 
 // A close request sent within milliseconds of the first frame was once seen lost; ask again as a pupil would.
-int close_and_wait(Xlib& x, Window window, pid_t pid) {
+int close_and_wait(zyr::XClient& x, Window window, pid_t pid) {
     int status = 0;
     for (;;) {
         x.ask_to_close(window);
@@ -115,7 +87,7 @@ int close_and_wait(Xlib& x, Window window, pid_t pid) {
 
 enum class Waits : bool { skip, measure };
 
-Figures measure(Xlib& x, const std::string& program, const std::string& title, bool lesson, Waits waits) {
+Figures measure(zyr::XClient& x, const std::string& program, const std::string& title, bool lesson, Waits waits) {
     Figures f;
     const auto start = Clock::now();
     const pid_t pid = fork();
@@ -123,7 +95,7 @@ Figures measure(Xlib& x, const std::string& program, const std::string& title, b
         execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
-    while (Clock::now() - start < 10s && x.pixel(probe_x, probe_y) != 0x0000AA) {
+    while (Clock::now() - start < 10s && x.capture(DefaultRootWindow(x.display), probe_x, probe_y, 1, 1) != std::vector<std::uint32_t>{0x0000AA}) {
     }
     f.first_pixel_ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     std::string id = output_of("xdotool search --sync --name '^" + title + "$' | head -1");
@@ -166,7 +138,7 @@ void print(const char* name, const std::vector<Figures>& runs) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    Xlib x;
+    zyr::XClient x(nullptr);
     if (x.display == nullptr) {
         std::fprintf(stderr, "no X display in $DISPLAY\n");
         return 1;

@@ -3,10 +3,6 @@
 // audio stream.
 #include <gtest/gtest.h>
 
-// After GoogleTest: Xlib's macros (None, Bool, Status) would break its headers.
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
-#include <dlfcn.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -26,6 +22,8 @@
 #include "host/headless/replay.h"
 #include "platform/types.h"
 #include "shell/screens.h"
+// After GoogleTest: Xlib's macros (None, Bool, Status) would break its headers.
+#include "support/x_client.h"
 
 namespace {
 
@@ -116,58 +114,6 @@ struct VirtualDisplay {
     }
 };
 
-// The few Xlib calls the test needs, loaded at run time (the test binary does not link Xlib).
-struct XClient {
-    void* lib = dlopen("libX11.so.6", RTLD_NOW);
-    Display* display = nullptr;
-    decltype(&XOpenDisplay) open_display = nullptr;
-    decltype(&XCloseDisplay) close_display = nullptr;
-    decltype(&XGetImage) get_image = nullptr;
-    decltype(&XInternAtom) intern_atom = nullptr;
-    decltype(&XSendEvent) send_event = nullptr;
-    decltype(&XFlush) flush = nullptr;
-
-    explicit XClient(const std::string& name) {
-        if (lib == nullptr) return;
-        open_display = reinterpret_cast<decltype(open_display)>(dlsym(lib, "XOpenDisplay"));
-        close_display = reinterpret_cast<decltype(close_display)>(dlsym(lib, "XCloseDisplay"));
-        get_image = reinterpret_cast<decltype(get_image)>(dlsym(lib, "XGetImage"));
-        intern_atom = reinterpret_cast<decltype(intern_atom)>(dlsym(lib, "XInternAtom"));
-        send_event = reinterpret_cast<decltype(send_event)>(dlsym(lib, "XSendEvent"));
-        flush = reinterpret_cast<decltype(flush)>(dlsym(lib, "XFlush"));
-        display = open_display(name.c_str());
-    }
-    ~XClient() {
-        if (display != nullptr) close_display(display);
-        if (lib != nullptr) dlclose(lib);
-    }
-
-    // The window's top-left 640 x 480 pixels as 0xRRGGBB.
-    std::vector<std::uint32_t> capture(Window window) {
-        XImage* image = get_image(display, window, 0, 0, picture_width, picture_height, AllPlanes, ZPixmap);
-        if (image == nullptr) return {};
-        std::vector<std::uint32_t> pixels;
-        for (int y = 0; y < picture_height; ++y)
-            for (int x = 0; x < picture_width; ++x)
-                pixels.push_back(static_cast<std::uint32_t>(image->f.get_pixel(image, x, y) & 0xFFFFFF));
-        image->f.destroy_image(image);
-        return pixels;
-    }
-
-    // What a window manager sends when the pupil clicks the close button.
-    void ask_to_close(Window window) {
-        XEvent event{};
-        event.xclient.type = ClientMessage;
-        event.xclient.window = window;
-        event.xclient.message_type = intern_atom(display, "WM_PROTOCOLS", False);
-        event.xclient.format = 32;
-        event.xclient.data.l[0] = static_cast<long>(intern_atom(display, "WM_DELETE_WINDOW", False));
-        event.xclient.data.l[1] = CurrentTime;
-        send_event(display, window, False, NoEventMask, &event);
-        flush(display);
-    }
-};
-
 // A headless shot as the window shows it: 0xRRGGBB through the 16-colour palette.
 std::vector<std::uint32_t> as_rgb(const zyr::Framebuffer& shot) {
     std::vector<std::uint32_t> pixels;
@@ -194,11 +140,11 @@ std::string first_difference(const std::vector<std::uint32_t>& got,
 }
 
 // Polls the window until it shows expected (the program presents at its next blocking point).
-bool shows(XClient& x, Window window, const std::vector<std::uint32_t>& expected,
+bool shows(zyr::XClient& x, Window window, const std::vector<std::uint32_t>& expected,
            std::chrono::seconds timeout, std::string& last_difference) {
     const auto end = std::chrono::steady_clock::now() + timeout;
     while (std::chrono::steady_clock::now() < end) {
-        last_difference = first_difference(x.capture(window), expected);
+        last_difference = first_difference(x.capture(window, 0, 0, picture_width, picture_height), expected);
         if (last_difference == "equal") return true;
         std::this_thread::sleep_for(50ms);
     }
@@ -272,7 +218,7 @@ TEST_F(SdlWindow, ShowsTheTitleTakesAKeyAndEndsWithZeroWhenClosed) {
     ASSERT_FALSE(found.empty()) << "no visible window titled " << title_text;
     const Window window = std::stoul(found);
 
-    XClient x(x_server.name);
+    zyr::XClient x(x_server.name.c_str());
     ASSERT_NE(x.display, nullptr) << "cannot open " << x_server.name << " through libX11";
     std::string difference;
     EXPECT_TRUE(shows(x, window, title, 10s, difference)) << "title picture: " << difference;

@@ -1,0 +1,67 @@
+// The few Xlib calls the window test and the launch benchmark need, loaded at run time (neither links Xlib).
+#pragma once
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <dlfcn.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace zyr {
+
+struct XClient {
+    void* lib = dlopen("libX11.so.6", RTLD_NOW);
+    Display* display = nullptr;
+    decltype(&XOpenDisplay) open_display = nullptr;
+    decltype(&XCloseDisplay) close_display = nullptr;
+    decltype(&XGetImage) get_image = nullptr;
+    decltype(&XInternAtom) intern_atom = nullptr;
+    decltype(&XSendEvent) send_event = nullptr;
+    decltype(&XFlush) flush = nullptr;
+
+    // name: an X display such as ":5"; null takes $DISPLAY.
+    explicit XClient(const char* name) {
+        if (lib == nullptr) return;
+        open_display = reinterpret_cast<decltype(open_display)>(dlsym(lib, "XOpenDisplay"));
+        close_display = reinterpret_cast<decltype(close_display)>(dlsym(lib, "XCloseDisplay"));
+        get_image = reinterpret_cast<decltype(get_image)>(dlsym(lib, "XGetImage"));
+        intern_atom = reinterpret_cast<decltype(intern_atom)>(dlsym(lib, "XInternAtom"));
+        send_event = reinterpret_cast<decltype(send_event)>(dlsym(lib, "XSendEvent"));
+        flush = reinterpret_cast<decltype(flush)>(dlsym(lib, "XFlush"));
+        display = open_display(name);
+    }
+    ~XClient() {
+        if (display != nullptr) close_display(display);
+        if (lib != nullptr) dlclose(lib);
+    }
+    XClient(const XClient&) = delete;
+    XClient& operator=(const XClient&) = delete;
+
+    // A width x height rectangle of drawable from its top-left corner, as 0xRRGGBB; empty if unreadable.
+    std::vector<std::uint32_t> capture(Drawable drawable, int x, int y, int width, int height) {
+        XImage* image = get_image(display, drawable, x, y, width, height, AllPlanes, ZPixmap);
+        if (image == nullptr) return {};
+        std::vector<std::uint32_t> pixels;
+        for (int py = 0; py < height; ++py)
+            for (int px = 0; px < width; ++px)
+                pixels.push_back(static_cast<std::uint32_t>(image->f.get_pixel(image, px, py) & 0xFFFFFF));
+        image->f.destroy_image(image);
+        return pixels;
+    }
+
+    // What a window manager sends when the pupil clicks the close button.
+    void ask_to_close(Window window) {
+        XEvent event{};
+        event.xclient.type = ClientMessage;
+        event.xclient.window = window;
+        event.xclient.message_type = intern_atom(display, "WM_PROTOCOLS", False);
+        event.xclient.format = 32;
+        event.xclient.data.l[0] = static_cast<long>(intern_atom(display, "WM_DELETE_WINDOW", False));
+        event.xclient.data.l[1] = CurrentTime;
+        send_event(display, window, False, NoEventMask, &event);
+        flush(display);
+    }
+};
+
+}  // namespace zyr
