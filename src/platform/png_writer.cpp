@@ -57,8 +57,4 @@ bool save_png(const Framebuffer& fb, const std::string& path) {
     return std::fclose(file.release()) == 0;
 }
 
-bool save_png(const std::string& path, const Framebuffer& fb) {
-    return save_png(fb, path);
-}
-
 }  // namespace zyr

@@ -14,6 +14,5 @@ std::vector<std::uint8_t> encode_png(const Framebuffer& fb);
 
 // False if the file could not be written.
 bool save_png(const Framebuffer& fb, const std::string& path);
-bool save_png(const std::string& path, const Framebuffer& fb);
 
 }  // namespace zyr

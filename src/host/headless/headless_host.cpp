@@ -70,7 +70,7 @@ void HeadlessHost::take_shot(const std::string& name) {
     log("shot " + name);
     if (!options_.shots_dir.empty()) {
         const std::string path = options_.shots_dir + "/" + name + ".png";
-        if (!save_png(path, picture)) throw std::runtime_error("cannot write " + path);
+        if (!save_png(picture, path)) throw std::runtime_error("cannot write " + path);
     }
     result_.shots.insert_or_assign(name, std::move(picture));
 }
