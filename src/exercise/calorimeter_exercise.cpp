@@ -286,8 +286,8 @@ screen_id calorimeter_exercise() {
     read_answer();
     show_result(data);
     do {
-        last_key = read_key();
-    } while (last_key != key_esc);
+        last_key() = read_key();
+    } while (last_key() != key_esc);
     page_chime();
     return screen_id::calorimetry_menu;
 }

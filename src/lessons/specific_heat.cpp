@@ -60,7 +60,7 @@ screen_id specific_heat_page() {
     draw_next_button();
     key_loop({key_esc, key_pgup});
     page_chime();
-    return last_key == key_pgup ? screen_id::specific_heat_table_page : screen_id::main_menu;
+    return last_key() == key_pgup ? screen_id::specific_heat_table_page : screen_id::main_menu;
 }
 
 screen_id specific_heat_table_page() {
@@ -129,7 +129,7 @@ screen_id specific_heat_table_page() {
     draw_back_button();
     key_loop({key_esc, key_pgdn});
     page_chime();
-    return last_key == key_pgdn ? screen_id::specific_heat_page : screen_id::main_menu;
+    return last_key() == key_pgdn ? screen_id::specific_heat_page : screen_id::main_menu;
 }
 
 }  // namespace zyr

@@ -8,6 +8,7 @@
 #include "platform/graphics_state.h"
 #include "platform/host.h"
 #include "platform/key_queue.h"
+#include "platform/program_variables.h"
 #include "platform/stroke_font.h"
 #include "platform/text_cells.h"
 
@@ -26,7 +27,7 @@ struct Display {
 };
 
 class Platform {
-public:
+  public:
     explicit Platform(Host& host);
     Platform(const Platform&) = delete;
     Platform& operator=(const Platform&) = delete;
@@ -37,6 +38,7 @@ public:
     GraphicsState graphics;
     FontLibrary fonts;
     ConsoleState console;
+    ProgramVariables program;
 };
 
 // The platform the BGI-style and console calls act on. Only valid inside a PlatformScope.
@@ -44,14 +46,14 @@ Platform& platform();
 
 // Installs a fresh platform on host for the lifetime of the scope (one program run, or one test case).
 class PlatformScope {
-public:
+  public:
     explicit PlatformScope(Host& host);
     ~PlatformScope();
     PlatformScope(const PlatformScope&) = delete;
     PlatformScope& operator=(const PlatformScope&) = delete;
     Platform& get() { return platform_; }
 
-private:
+  private:
     Platform platform_;
     Platform* previous_;
 };

@@ -3,7 +3,7 @@
 
 namespace zyr {
 
-extern int graph_driver;  // set to DETECT before each start
-extern int graph_mode;    // filled in by initgraph
+int& graph_driver();  // set to DETECT before each start
+int& graph_mode();    // filled in by initgraph
 
 }  // namespace zyr

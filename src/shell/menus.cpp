@@ -22,7 +22,7 @@ screen_id main_menu() {
     key_loop({key_esc, key_f1, key_f2, key_f3, key_f4, key_f5, key_f6, key_f7, key_f8, key_f9});
 
     // clang-format off
-    switch (last_key) {
+    switch (last_key()) {
         case key_f1: return screen_id::heat_page;
         case key_f2: return screen_id::temperature_page;
         case key_f3: return screen_id::mass_page;
@@ -51,7 +51,7 @@ screen_id temperature_menu() {
     page_chime();
 
     // clang-format off
-    switch (last_key) {
+    switch (last_key()) {
         case key_f1: return screen_id::celsius_page;
         case key_f2: return screen_id::kelvin_page;
         case key_f3: return screen_id::fahrenheit_page;
@@ -73,7 +73,7 @@ screen_id calorimetry_menu() {
     page_chime();
 
     // clang-format off
-    switch (last_key) {
+    switch (last_key()) {
         case key_f1: return screen_id::heat_exchange_page;
         case key_f2: return screen_id::calorimeter_exercise;
         default: return screen_id::main_menu;

@@ -8,12 +8,16 @@
 
 namespace zyr {
 
-int graph_driver = DETECT;
-int graph_mode = 0;
+int& graph_driver() {
+    return platform().program.graph_driver;
+}
+int& graph_mode() {
+    return platform().program.graph_mode;
+}
 
 void program_main() {
-    graph_driver = DETECT;
-    initgraph(graph_driver, graph_mode, driver_directory);
+    graph_driver() = DETECT;
+    initgraph(graph_driver(), graph_mode(), driver_directory);
     show_title_screen();
     run_screens(screen_id::main_menu);
 

@@ -31,7 +31,7 @@ enum class screen_id : std::uint8_t {
     end_of_program,
 };
 
-// The name as the replay log writes it.
+// The name as the replay log writes it (src/shell/screen_table.cpp holds every screen's row).
 std::string_view screen_name(screen_id id);
 
 }  // namespace zyr

@@ -22,9 +22,10 @@ inline constexpr std::uint8_t key_f9 = 67;
 inline constexpr std::uint8_t key_pgup = 73;
 inline constexpr std::uint8_t key_pgdn = 81;
 
-extern std::uint8_t last_key;
+// The byte the latest key loop read; it carries over from one screen to the next within a run.
+std::uint8_t& last_key();
 
-// Reads bytes into last_key until one of accepted arrives and returns it; every other byte is ignored.
+// Reads bytes into last_key() until one of accepted arrives and returns it; every other byte is ignored.
 std::uint8_t key_loop(std::initializer_list<std::uint8_t> accepted);
 
 void draw_menu_frame(int panel_colour, int gap_end_x, int title_colour, int title_size,

@@ -5,9 +5,9 @@
 
 namespace zyr {
 
+// Calls the screens one after another from first until one returns end_of_program. A screen not built yet
+// sends the pupil back to the menu that offers it.
 void run_screens(screen_id first);
-// Whether the screen is built; a menu key for one that is not comes straight back to that menu.
-bool has_screen(screen_id id);
 
 screen_id main_menu();
 screen_id temperature_menu();

@@ -6,6 +6,7 @@
 
 #include "platform/console.h"
 #include "platform/graphics.h"
+#include "platform/platform.h"
 #include "shell/graphics_start.h"
 #include "shell/screen_kit.h"
 #include "shell/settings.h"
@@ -13,7 +14,9 @@
 
 namespace zyr {
 
-std::array<double, 10> points{};
+std::array<double, 10>& points() {
+    return platform().program.points;
+}
 
 namespace {
 
@@ -97,13 +100,13 @@ void test_question(int n) {
         gotoxy(4, 23);
         write_line("             Odpowiedz poprawna !!! - wcisnij ENTER               ");
         textbackground(BLACK);
-        points[n - 1] = 1;
+        points()[n - 1] = 1;
     } else {
         textbackground(MAGENTA);
         gotoxy(4, 23);
         write_line(wrong_answer_verdicts[correct_option(n) - 1]);
         textbackground(BLACK);
-        points[n - 1] = 0;
+        points()[n - 1] = 0;
     }
     gotoxy(40, 24);
     read_line();
@@ -113,7 +116,7 @@ void test_result() {
     textbackground(BLUE);
     clrscr();
     double total = 0;
-    for (double point : points) total += point;
+    for (double point : points()) total += point;
 
     gotoxy(5, 5);
     textbackground(MAGENTA);
@@ -149,8 +152,8 @@ screen_id test_run() {
     closegraph();
     for (int n = 1; n <= 10; ++n) test_question(n);
     test_result();
-    graph_driver = DETECT;
-    initgraph(graph_driver, graph_mode, driver_directory);
+    graph_driver() = DETECT;
+    initgraph(graph_driver(), graph_mode(), driver_directory);
     return screen_id::main_menu;
 }
 

@@ -13,7 +13,7 @@ void test_question(int n);
 void test_result();
 
 // One entry per question in asking order: 1 for a correct answer, 0 otherwise.
-extern std::array<double, 10> points;
+std::array<double, 10>& points();
 
 // Seeds the random source from the time of day and takes its first draw, 0 to 3.
 int variant_draw();

@@ -1,16 +1,17 @@
 // Moving through the program: the title's key, the menus' keys and aliases, and what ends the run.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
 #include "host/headless/replay.h"
-#include "shell_support.h"
 #include "platform/graphics.h"
 #include "platform/platform.h"
 #include "shell/screen_kit.h"
 #include "shell/screens.h"
 #include "shell/settings.h"
+#include "shell_support.h"
 
 namespace zyr {
 namespace {
@@ -47,11 +48,27 @@ struct Expected {
     bool complete = true;  // every intended screen exists: the whole list and the exit code are checked
 };
 
+// The screens whose lessons have not landed yet; a lesson that lands takes its screen off this list.
+const std::set<screen_id> not_built_yet = {
+    screen_id::temperature_page,
+    screen_id::celsius_page,
+    screen_id::kelvin_page,
+    screen_id::fahrenheit_page,
+    screen_id::melting_page,
+    screen_id::melting_table_page,
+    screen_id::vaporisation_page,
+    screen_id::vaporisation_table_page,
+    screen_id::mechanical_equivalent_page,
+    screen_id::heat_exchange_page,
+    screen_id::heat_equation_page,
+    screen_id::calorimeter_page,
+};
+
 Expected expected_screens(const std::vector<screen_id>& intended) {
     Expected expected;
     screen_id menu = screen_id::main_menu;
     for (screen_id id : intended) {
-        if (!has_screen(id)) {
+        if (not_built_yet.contains(id)) {
             expected.screens.emplace_back(screen_name(menu));
             expected.complete = false;
             break;
