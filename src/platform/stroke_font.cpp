@@ -129,11 +129,11 @@ const StrokeGlyph* StrokeFont::glyph(unsigned char code) const {
 std::string_view font_file_name(Font f) {
     switch (f) {
         case TRIPLEX_FONT:
-            return "triplex.jhf";
+            return "rowmant.jhf";
         case SMALL_FONT:
-            return "small.jhf";
+            return "rowmans.jhf";
         case SANS_SERIF_FONT:
-            return "sans.jhf";
+            return "futural.jhf";
         default:
             return {};
     }

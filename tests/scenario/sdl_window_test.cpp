@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -98,11 +99,11 @@ struct VirtualDisplay {
     std::optional<Child> server;
     std::string name;
 
-    explicit VirtualDisplay(const fs::path& dir) {
+    explicit VirtualDisplay(const fs::path& dir, const std::string& screen = "1024x768x24") {
         int fds[2];
         if (pipe(fds) != 0) return;
         server.emplace(std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0",
-                                                "1024x768x24", "-nolisten", "tcp"},
+                                                screen, "-nolisten", "tcp"},
                        std::vector<std::pair<std::string, std::string>>{}, (dir / "xvfb.log").string());
         close(fds[1]);
         std::string number;
@@ -252,6 +253,75 @@ TEST(SdlWindowWithoutDisplay, ReportsTheGraphicsErrorAndEndsWithOne) {
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_NE(text.find("BGI Error: Graphics not initialized (use InitGraph)"), std::string::npos) << text;
     fs::remove(out);
+}
+
+// The window program's options: told apart before any window opens, then the window they ask for.
+TEST(WindowCommandLine, HelpVersionAndBadOptionsAnswerWithoutADisplay) {
+    struct Case {
+        const char* arguments;
+        int code;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"--help", 0, "--scale N"},
+        {"--version", 0, "zyrkonada 0.1"},
+        {"--fulscreen", 2, "zyrkonada: unrecognised option '--fulscreen'"},
+        {"--scale 0", 2, "invalid value '0' for '--scale'"},
+        {"--scale=9", 2, "invalid value '9' for '--scale'"},
+        {"--scale", 2, "option '--scale' needs a value"},
+        {"--mute extra", 2, "unrecognised option 'extra'"},
+    };
+    for (const Case& c : cases) {
+        const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY SDL_AUDIODRIVER=dummy " +
+                                    std::string(ZYR_LESSON_BINARY) + " " + c.arguments + " 2>&1; echo \"exit $?\"";
+        const std::string out = run_output(command);
+        EXPECT_NE(out.find(c.says), std::string::npos) << c.arguments << " printed: " << out;
+        EXPECT_NE(out.find("exit " + std::to_string(c.code) + "\n"), std::string::npos) << c.arguments << ": " << out;
+        if (c.code == 2) EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 2) << c.arguments << ": one line, " << out;
+    }
+}
+
+// The window's size as the X server has it, "WIDTHxHEIGHT".
+std::string window_size(const std::string& display, Window window) {
+    const std::string geometry =
+        run_output("DISPLAY=" + display + " xdotool getwindowgeometry " + std::to_string(window));
+    const std::size_t at = geometry.find("Geometry: ");
+    if (at == std::string::npos) return geometry;
+    return geometry.substr(at + 10, geometry.find('\n', at) - at - 10);
+}
+
+TEST_F(SdlWindow, ScaleTwoOpensTwiceTheScreenAndMuteKeepsTheSpeakerSilent) {
+    VirtualDisplay x_server(dir, "1920x1080x24");
+    ASSERT_FALSE(x_server.name.empty()) << "Xvfb did not start; see " << (dir / "xvfb.log");
+    const fs::path audio = dir / "speaker.f32";
+    Child lesson({ZYR_LESSON_BINARY, "--scale", "2", "--mute"},
+                 {{"DISPLAY", x_server.name},
+                  {"SDL_AUDIODRIVER", "disk"},
+                  {"SDL_DISKAUDIOFILE", audio.string()},
+                  {"LSAN_OPTIONS", leak_suppressions(dir)}},
+                 (dir / "lesson.out").string());
+    const std::string on_display = "DISPLAY=" + x_server.name + " ";
+    const std::string found = run_output(
+        on_display + "timeout 10 xdotool search --sync --onlyvisible --name '^" + title_text + "$'");
+    ASSERT_FALSE(found.empty()) << "no visible window titled " << title_text;
+    const Window window = std::stoul(found);
+    EXPECT_EQ(window_size(x_server.name, window), "1280x960");
+
+    // Enter starts the title's chime, which a muted lesson keeps to itself.
+    run_output(on_display + "xdotool mousemove --window " + std::to_string(window) + " 100 100 key Return");
+    std::this_thread::sleep_for(1500ms);
+    zyr::XClient x(x_server.name.c_str());
+    ASSERT_NE(x.display, nullptr) << "cannot open " << x_server.name << " through libX11";
+    x.ask_to_close(window);
+    const std::optional<int> code = lesson.wait_exit(3s);
+    ASSERT_TRUE(code.has_value()) << "the lesson did not end when its window was closed";
+    EXPECT_EQ(*code, 0);
+
+    std::ifstream in(audio, std::ios::binary);
+    float s = 0;
+    long loud = 0;
+    while (in.read(reinterpret_cast<char*>(&s), sizeof s)) loud += s != 0.0F;
+    EXPECT_EQ(loud, 0) << "samples that are not silence in the muted lesson's audio stream";
 }
 
 }  // namespace

@@ -53,7 +53,8 @@ int window_scale() {
 
 }  // namespace
 
-SdlHost::SdlHost() : text_picture_(screen_width, text_screen_height), start_ns_(clock_ns()) {
+SdlHost::SdlHost(const WindowOptions& options)
+    : options_(options), text_picture_(screen_width, text_screen_height), start_ns_(clock_ns()) {
     tighten_timer_slack();
 }
 
@@ -78,10 +79,11 @@ bool SdlHost::open_graphics() {
             return false;
         }
     }
-    const int scale = window_scale();
-    window_ =
-        SDL_CreateWindow("Zyrkonada", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, screen_width * scale,
-                         screen_height * scale, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    const int scale = options_.scale > 0 ? options_.scale : window_scale();
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options_.start == WindowStart::fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window_ = SDL_CreateWindow("Zyrkonada", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, screen_width * scale,
+                               screen_height * scale, flags);
     if (window_ == nullptr) return false;
     SDL_SetWindowMinimumSize(window_, screen_width / 4, screen_height / 4);
     SDL_StartTextInput();
@@ -154,7 +156,7 @@ void SdlHost::poll_keys() {
 
 void SdlHost::set_tone_hz(int hz) {
     note_other_call();
-    speaker_.open();
+    open_speaker();
     speaker_.set_tone_hz(hz, clock_ns());
 }
 
@@ -304,7 +306,12 @@ void SdlHost::present() {
 }
 
 void SdlHost::start_speaker_after_first_frame() {
-    if (first_present_ns_ != 0 || window_ == nullptr) speaker_.open();
+    if (first_present_ns_ != 0 || window_ == nullptr) open_speaker();
+}
+
+// A muted lesson never opens the audio device, so nothing at all reaches it.
+void SdlHost::open_speaker() {
+    if (options_.speaker == SpeakerOutput::audible) speaker_.open();
 }
 
 bool SdlHost::cursor_phase_on() const {

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "host/sdl/speaker.h"
+#include "host/sdl/window_options.h"
 #include "platform/framebuffer.h"
 #include "platform/host.h"
 
@@ -14,7 +15,7 @@ namespace zyr {
 
 class SdlHost final : public Host {
   public:
-    SdlHost();
+    explicit SdlHost(const WindowOptions& options = {});
     ~SdlHost() override;
     SdlHost(const SdlHost&) = delete;
     SdlHost& operator=(const SdlHost&) = delete;
@@ -53,6 +54,9 @@ class SdlHost final : public Host {
     std::int64_t next_deadline_ns(int ms);
     void note_other_call() { idle_polls_ = 0; }
 
+    void open_speaker();
+
+    WindowOptions options_;
     Platform* platform_ = nullptr;
     SDL_Window* window_ = nullptr;
     bool video_started_ = false;

@@ -1,8 +1,10 @@
 // The lesson as a pupil runs it: one window, the keyboard and the speaker.
 #include <cstdio>
 #include <string_view>
+#include <vector>
 
 #include "host/sdl/sdl_host.h"
+#include "host/sdl/window_options.h"
 #include "platform/platform.h"
 #include "shell/screens.h"
 
@@ -23,8 +25,23 @@ void print_text_screen(const zyr::Display& display) {
 
 }  // namespace
 
-int main() {
-    zyr::SdlHost host;
+int main(int argc, char** argv) {
+    const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+    const zyr::CommandLine command = zyr::parse_command_line(arguments);
+    switch (command.action) {
+        case zyr::CommandAction::show_help:
+            std::fputs(zyr::window_usage, stdout);
+            return 0;
+        case zyr::CommandAction::show_version:
+            std::printf("zyrkonada %s\n", ZYR_VERSION);
+            return 0;
+        case zyr::CommandAction::refuse:
+            std::fprintf(stderr, "%s\n", command.message.c_str());
+            return 2;
+        case zyr::CommandAction::run:
+            break;
+    }
+    zyr::SdlHost host(command.options);
     int code = 0;
     {
         zyr::PlatformScope scope(host);
