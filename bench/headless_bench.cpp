@@ -38,7 +38,7 @@ void run(benchmark::State& state, const std::string& script, void (*program)(), 
         const zyr::ReplayResult result = zyr::run_replay(options, program);
         wall_ms +=
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-        virtual_ms += static_cast<double>(result.samples.size()) * 1000.0 / zyr::speaker_sample_rate;
+        virtual_ms += static_cast<double>(result.end_ms);
         benchmark::DoNotOptimize(result.log.data());
         if (result.exit_code != expected_exit_code) {
             state.SkipWithError(("the run ended with " + std::to_string(result.exit_code)).c_str());

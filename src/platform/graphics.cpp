@@ -38,6 +38,14 @@ Pen current_pen(const GraphicsState& g) {
     return {low_nibble(g.colour), g.line_style, g.line_width};
 }
 
+// Tells the host what was drawn, with the styles in force.
+void report(Primitive primitive, Point a, Point b, int radius, int colour) {
+    Platform& p = platform();
+    const GraphicsState& g = p.graphics;
+    p.host.on_draw({primitive, a, b, radius, low_nibble(colour), g.line_style, g.line_width, g.fill_pattern,
+                    low_nibble(g.fill_colour)});
+}
+
 }  // namespace
 
 void require_graphics() {
@@ -82,6 +90,7 @@ void clearviewport() {
     require_graphics();
     Platform& p = platform();
     const Viewport& v = p.graphics.viewport;
+    report(Primitive::clearviewport, {v.x1, v.y1}, {v.x2, v.y2}, 0, BLACK);
     for (int y = v.y1; y <= v.y2; ++y)
         for (int x = v.x1; x <= v.x2; ++x) p.display.pixels.set({x, y}, BLACK);
     p.display.touch();
@@ -113,6 +122,7 @@ void putpixel(int x, int y, int colour) {
     Platform& p = platform();
     const GraphicsState& g = p.graphics;
     const ClipRect c = drawing_clip(g);
+    report(Primitive::putpixel, {x, y}, {x, y}, 0, colour);
     const Point at = on_screen(g, x, y);
     if (at.x >= c.x1 && at.x <= c.x2 && at.y >= c.y1 && at.y <= c.y2)
         p.display.pixels.set(at, low_nibble(colour));
@@ -130,6 +140,7 @@ void line(int x1, int y1, int x2, int y2) {
     require_graphics();
     Platform& p = platform();
     const GraphicsState& g = p.graphics;
+    report(Primitive::line, {x1, y1}, {x2, y2}, 0, g.colour);
     draw_line(p.display.pixels, on_screen(g, x1, y1), on_screen(g, x2, y2), current_pen(g), drawing_clip(g));
     p.display.touch();
 }
@@ -138,6 +149,7 @@ void rectangle(int x1, int y1, int x2, int y2) {
     require_graphics();
     Platform& p = platform();
     const GraphicsState& g = p.graphics;
+    report(Primitive::rectangle, {x1, y1}, {x2, y2}, 0, g.colour);
     draw_rectangle(p.display.pixels, on_screen(g, x1, y1), on_screen(g, x2, y2), current_pen(g),
                    drawing_clip(g));
     p.display.touch();
@@ -147,6 +159,7 @@ void circle(int x, int y, int radius) {
     require_graphics();
     Platform& p = platform();
     const GraphicsState& g = p.graphics;
+    report(Primitive::circle, {x, y}, {x, y}, radius, g.colour);
     draw_circle(p.display.pixels, on_screen(g, x, y), radius, low_nibble(g.colour), drawing_clip(g));
     p.display.touch();
 }
@@ -155,6 +168,7 @@ void floodfill(int x, int y, int border) {
     require_graphics();
     Platform& p = platform();
     const GraphicsState& g = p.graphics;
+    report(Primitive::floodfill, {x, y}, {x, y}, 0, border);
     flood_fill(p.display.pixels, on_screen(g, x, y), low_nibble(border),
                {g.fill_pattern, low_nibble(g.fill_colour)}, drawing_clip(g));
     p.display.touch();

@@ -27,11 +27,28 @@ struct WriteEvent {
     std::string_view text;
 };
 
+// The drawing calls the replay log records, by the names the screens call them.
+enum class Primitive : std::uint8_t { putpixel, line, rectangle, circle, floodfill, clearviewport };
+
+// One drawing call as it was made: coordinates as given (viewport-relative), colours reduced mod 16.
+struct DrawEvent {
+    Primitive primitive = Primitive::line;
+    Point a;  // the pixel, the first end or corner, the centre, the seed, the viewport's top left
+    Point b;  // the second end or corner, the viewport's bottom right
+    int radius = 0;
+    int colour = 0;  // the pixel's or the pen's colour, the border of a fill
+    LineStyle line_style = LineStyle::solid;
+    LineWidth line_width = LineWidth::norm;
+    FillPattern fill_pattern = FillPattern::solid;
+    int fill_colour = 0;
+};
+
 class Host {
-public:
+  public:
     virtual ~Host() = default;
 
-    // Called once when a platform is installed on this host: the host reads its display and fills its key queue.
+    // Called once when a platform is installed on this host: the host reads its display and fills its key
+    // queue.
     virtual void attach(Platform& platform) = 0;
 
     // initgraph's detection: can a 640 x 480 16-colour screen be shown?
@@ -48,6 +65,7 @@ public:
 
     // Observation hooks for the replay log; a window ignores them.
     virtual void on_text(const TextEvent&) {}
+    virtual void on_draw(const DrawEvent&) {}
     virtual void on_write(const WriteEvent&) {}
     virtual void on_line(std::string_view) {}
     virtual void on_read(std::uint8_t) {}

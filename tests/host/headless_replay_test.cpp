@@ -8,6 +8,7 @@
 #include "host/headless/replay.h"
 #include "platform/bitmap_font.h"
 #include "platform/console.h"
+#include "platform/graphics.h"
 #include "platform/platform.h"
 
 namespace zyr {
@@ -156,6 +157,52 @@ TEST(HeadlessReplay, AGraphicsShotIsTheWhole640x480Screen) {
     EXPECT_EQ(shot.at({1, 1}), BLACK);
 }
 
+void draws_primitives() {
+    int driver = DETECT, mode = 0;
+    initgraph(driver, mode, "");
+    setcolor(LIGHTRED + 16);
+    setlinestyle(DASHED_LINE, 0, THICK_WIDTH);
+    line(10, 20, -5, 300);
+    rectangle(1, 2, 3, 4);
+    setlinestyle(SOLID_LINE, 0, NORM_WIDTH);
+    circle(102, 330, 3);
+    setfillstyle(XHATCH_FILL, YELLOW);
+    floodfill(102, 330, LIGHTRED);
+    for (int x = 5; x < 9; ++x) putpixel(x, 7, GREEN);  // one run
+    putpixel(10, 7, GREEN);                             // a gap
+    putpixel(11, 7, BLUE);                              // another colour
+    putpixel(11, 8, BLUE);                              // another row
+    delay(5);
+    putpixel(12, 8, BLUE);  // another moment
+    setviewport(100, 50, 199, 99, 1);
+    clearviewport();
+    read_key();
+}
+
+TEST(HeadlessReplay, DrawnPrimitivesAreLoggedWithTheStylesInForce) {
+    const ReplayResult r = replay("shot:end", draws_primitives);
+    EXPECT_EQ(r.log, (Lines{
+                         "0 mode graphics",
+                         "0 draw line 10 20 -5 300 12 3 3",
+                         "0 draw rectangle 1 2 3 4 12 3 3",
+                         "0 draw circle 102 330 3 12",
+                         "0 draw floodfill 102 330 12 8 14",
+                         "0 draw putpixel 5 7 2 4",
+                         "0 draw putpixel 10 7 2 1",
+                         "0 draw putpixel 11 7 1 1",
+                         "0 draw putpixel 11 8 1 1",
+                         "5 draw putpixel 12 8 1 1",
+                         "5 draw clearviewport 100 50 199 99",
+                         "5 shot end",
+                         "5 exit 3",
+                     }));
+    // The logged calls are the ones that drew: the circle's rightmost point, the run's last pixel.
+    const Framebuffer& shot = r.shots.at("end");
+    EXPECT_EQ(shot.at({105, 330}), LIGHTRED);
+    EXPECT_EQ(shot.at({8, 7}), GREEN);
+    EXPECT_EQ(shot.at({9, 7}), BLACK);
+}
+
 void polls_until_a_key() {
     while (!key_pressed()) {
     }
@@ -227,7 +274,8 @@ TEST(HeadlessHost, TimeOfDayFollowsTheVirtualClock) {
         ReplayOptions options;
         options.start_time = c.start;
         ReplayResult result;
-        HeadlessHost host(options, {}, result);
+        ResultSink sink(result);
+        HeadlessHost host(options, {}, sink);
         PlatformScope scope(host);
         delay(c.delay_ms);
         const TimeOfDay t = host.time_of_day();
@@ -241,9 +289,10 @@ TEST(HeadlessHost, TimeOfDayFollowsTheVirtualClock) {
 TEST(HeadlessHost, NoDisplayOption) {
     ReplayOptions options;
     ReplayResult result;
-    EXPECT_TRUE(HeadlessHost(options, {}, result).open_graphics());
+    ResultSink sink(result);
+    EXPECT_TRUE(HeadlessHost(options, {}, sink).open_graphics());
     options.graphics = GraphicsHardware::absent;
-    EXPECT_FALSE(HeadlessHost(options, {}, result).open_graphics());
+    EXPECT_FALSE(HeadlessHost(options, {}, sink).open_graphics());
 }
 
 TEST(HeadlessReplay, ABadScriptIsRefusedBeforeTheProgramRuns) {

@@ -48,7 +48,7 @@ inline constexpr int chime_beeps = 50;
 
 // The events of the nth visit (from 0) of a screen, up to the next screen or the end of the run. Tones of 800
 // Hz with their silences fold into "chime" per 50 beeps (a shorter run stays visible as "800 Hz x<n>"); key
-// arrivals, shots and silences outside a chime are left out.
+// arrivals, shots, drawn primitives and silences outside a chime are left out.
 inline std::vector<std::string> story_of(const ReplayResult& result, std::string_view screen, int nth = 0) {
     const std::vector<std::string> events = result.events();
     const std::string start = "screen " + std::string(screen);
@@ -70,7 +70,8 @@ inline std::vector<std::string> story_of(const ReplayResult& result, std::string
             ++beeps;
             continue;
         }
-        if (e == "silence" || e.starts_with("key ") || e.starts_with("shot ")) continue;
+        if (e == "silence" || e.starts_with("key ") || e.starts_with("shot ") || e.starts_with("draw "))
+            continue;
         flush_beeps();
         story.push_back(e);
     }
@@ -116,7 +117,8 @@ inline void expect_enter_button_erased(const ReplayResult& result) {
     const Framebuffer& done = result.shots.at("done");
     for (int y = 400; y <= 455; ++y) {
         for (int x = 220; x <= 415; ++x) {
-            ASSERT_EQ(BLACK, done.at({x, y})) << "pixel (" << x << ", " << y << ") of the erased Enter button";
+            ASSERT_EQ(BLACK, done.at({x, y}))
+                << "pixel (" << x << ", " << y << ") of the erased Enter button";
         }
     }
 }

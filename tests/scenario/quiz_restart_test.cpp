@@ -27,6 +27,7 @@ class ScreenLostAfterStart final : public Host {
     void set_tone_hz(int hz) override { inner_.set_tone_hz(hz); }
     TimeOfDay time_of_day() override { return inner_.time_of_day(); }
     void on_text(const TextEvent& e) override { inner_.on_text(e); }
+    void on_draw(const DrawEvent& e) override { inner_.on_draw(e); }
     void on_write(const WriteEvent& e) override { inner_.on_write(e); }
     void on_line(std::string_view text) override { inner_.on_line(text); }
     void on_read(std::uint8_t byte) override { inner_.on_read(byte); }
@@ -44,7 +45,8 @@ TEST(KnowledgeTestRestart, FailedGraphicsStartEndsWithTheErrorLineAndCodeOne) {
     for (int n = 1; n <= 10; ++n) options.script += std::to_string(correct_option(n)) + " Enter Enter ";
     options.script += "Esc Esc";
     ReplayResult result;
-    HeadlessHost headless(options, parse_script(options.script), result);
+    ResultSink sink(result);
+    HeadlessHost headless(options, parse_script(options.script), sink);
     ScreenLostAfterStart host(headless);
     int exit_code = -1;
     {

@@ -59,6 +59,7 @@ TEST_F(ReplayCli, BadArgumentsGiveAMessageAndExitCode2) {
         {"--time-of-day 25:00:00.00", "bad --time-of-day '25:00:00.00'"},
         {"--time-of-day 10:00", "bad --time-of-day '10:00'"},
         {"--script /nonexistent/script.txt", "cannot read script file"},
+        {"--script /tmp", "cannot read script file '/tmp': not a regular file"},
         {"--log", "--log needs a value"},
     };
     for (const Case& c : cases) {
@@ -91,6 +92,36 @@ TEST_F(ReplayCli, WritesLogShotsAndSpeaker) {
     EXPECT_EQ(wav.substr(0, 4), "RIFF");
     EXPECT_EQ(wav.substr(8, 8), "WAVEfmt ");
     EXPECT_EQ(wav.size(), 44u + 2u * 8 * 44100);
+}
+
+TEST_F(ReplayCli, ScriptsAndTokensRunInTheOrderGivenEachEndingAToken) {
+    std::ofstream(path("a.txt")) << "Enter";  // no newline at the end
+    std::ofstream(path("b.txt")) << "Esc";
+    std::ofstream(path("open.txt")) << "\"abc";
+    const CliRun r = run("--script '" + path("a.txt") + "' F1 --script '" + path("b.txt") + "' --log '" +
+                         path("log.txt") + "'");
+    EXPECT_EQ(r.code, 3) << r.err;
+    std::string keys;
+    std::istringstream log(slurp(path("log.txt")));
+    for (std::string line; std::getline(log, line);)
+        if (line.find(" key ") != std::string::npos) keys += line.substr(line.find(" key ")) + ";";
+    EXPECT_EQ(keys, " key 13; key 0 59; key 27;") << "Enter, F1, Esc";
+
+    const CliRun open = run("--script '" + path("open.txt") + "' --script '" + path("b.txt") + "'");
+    EXPECT_EQ(open.code, 2);
+    EXPECT_NE(open.err.find("open.txt': line 1: quoted text without its closing"), std::string::npos)
+        << open.err;
+}
+
+TEST_F(ReplayCli, AShotThatCannotBeWrittenKeepsTheLogUpToIt) {
+    fs::create_directories(path("shots/menu.png"));  // a directory where the file should go
+    const CliRun r =
+        run("--shots '" + path("shots") + "' --log '" + path("log.txt") + "' Enter shot:menu Esc");
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.err.find("cannot write"), std::string::npos) << r.err;
+    const std::string log = slurp(path("log.txt"));
+    EXPECT_NE(log.find("8000 shot menu\n8000 error \"cannot write "), std::string::npos) << log;
+    EXPECT_NE(log.find("screen main_menu"), std::string::npos) << log;
 }
 
 TEST_F(ReplayCli, NoDisplayEndsWithTheErrorLineAndCode1) {

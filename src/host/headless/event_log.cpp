@@ -1,6 +1,7 @@
 #include "host/headless/event_log.h"
 
 #include <cstdio>
+#include <initializer_list>
 
 namespace zyr {
 
@@ -28,6 +29,37 @@ std::string text_event(const TextEvent& e) {
            std::to_string(static_cast<int>(e.style.font)) + " " +
            std::to_string(static_cast<int>(e.style.direction)) + " " + std::to_string(e.style.size) + " " +
            std::to_string(e.colour) + " " + quote_text(e.text);
+}
+
+namespace {
+
+std::string numbers(std::initializer_list<int> values) {
+    std::string out;
+    for (int v : values) out += " " + std::to_string(v);
+    return out;
+}
+
+}  // namespace
+
+std::string draw_event(const DrawEvent& e, int run) {
+    const int style = static_cast<int>(e.line_style);
+    const int width = static_cast<int>(e.line_width);
+    switch (e.primitive) {
+        case Primitive::putpixel:
+            return "draw putpixel" + numbers({e.a.x, e.a.y, e.colour, run});
+        case Primitive::line:
+            return "draw line" + numbers({e.a.x, e.a.y, e.b.x, e.b.y, e.colour, style, width});
+        case Primitive::rectangle:
+            return "draw rectangle" + numbers({e.a.x, e.a.y, e.b.x, e.b.y, e.colour, style, width});
+        case Primitive::circle:
+            return "draw circle" + numbers({e.a.x, e.a.y, e.radius, e.colour});
+        case Primitive::floodfill:
+            return "draw floodfill" +
+                   numbers({e.a.x, e.a.y, e.colour, static_cast<int>(e.fill_pattern), e.fill_colour});
+        case Primitive::clearviewport:
+            return "draw clearviewport" + numbers({e.a.x, e.a.y, e.b.x, e.b.y});
+    }
+    return "draw";
 }
 
 std::string write_event(const WriteEvent& e) {

@@ -14,6 +14,8 @@ namespace zyr {
 std::string quote_text(std::string_view text);
 
 std::string text_event(const TextEvent& e);
+// "draw <call> <fields>"; a putpixel line covers `run` pixels from its x rightwards, one call each.
+std::string draw_event(const DrawEvent& e, int run = 1);
 std::string write_event(const WriteEvent& e);
 std::string key_event(const std::vector<std::uint8_t>& bytes);
 std::string mode_event(DisplayMode mode);

@@ -1,19 +1,27 @@
 #include "host/headless/headless_host.h"
 
-#include <stdexcept>
-
 #include "host/headless/event_log.h"
 #include "platform/platform.h"
-#include "platform/png_writer.h"
 #include "platform/text_render.h"
 
 namespace zyr {
 
-HeadlessHost::HeadlessHost(const ReplayOptions& options, std::vector<ScriptStep> steps, ReplayResult& result)
-    : options_(options), steps_(std::move(steps)), result_(result) {}
+HeadlessHost::HeadlessHost(const ReplayOptions& options, std::vector<ScriptStep> steps, ReplaySink& sink)
+    : options_(options), steps_(std::move(steps)), sink_(sink) {
+    if (sink_.takes_samples())
+        speaker_.emplace([this](std::span<const std::int16_t> block) { sink_.samples(block); });
+}
 
 void HeadlessHost::log(const std::string& event) {
-    result_.log.push_back(std::to_string(now_ms_) + " " + event);
+    flush();
+    sink_.event(now_ms_, event);
+}
+
+void HeadlessHost::flush() {
+    if (!pixels_) return;
+    const PixelRun run = *pixels_;
+    pixels_.reset();
+    sink_.event(run.ms, draw_event(run.first, run.length));
 }
 
 bool HeadlessHost::input_waiting() const {
@@ -62,22 +70,16 @@ void HeadlessHost::wait_for_input() {
 
 void HeadlessHost::take_shot(const std::string& name) {
     const Display& display = platform_->display;
-    Framebuffer picture = display.pixels;
-    if (display.mode == DisplayMode::text) {
-        picture = Framebuffer(screen_width, text_screen_height);
-        render_text_cells(display, picture, true);
-    }
     log("shot " + name);
-    if (!options_.shots_dir.empty()) {
-        const std::string path = options_.shots_dir + "/" + name + ".png";
-        if (!save_png(picture, path)) throw std::runtime_error("cannot write " + path);
-    }
-    result_.shots.insert_or_assign(name, std::move(picture));
+    if (display.mode == DisplayMode::graphics) return sink_.shot(name, display.pixels);
+    Framebuffer picture(screen_width, text_screen_height);
+    render_text_cells(display, picture, true);
+    sink_.shot(name, picture);
 }
 
 void HeadlessHost::set_tone_hz(int hz) {
     log(tone_event(hz));
-    speaker_.change(now_ms_, hz);
+    if (speaker_) speaker_->change(now_ms_, hz);
 }
 
 TimeOfDay HeadlessHost::time_of_day() {
@@ -98,6 +100,16 @@ TimeOfDay HeadlessHost::time_of_day() {
 void HeadlessHost::on_text(const TextEvent& e) {
     log(text_event(e));
 }
+void HeadlessHost::on_draw(const DrawEvent& e) {
+    if (e.primitive != Primitive::putpixel) return log(draw_event(e));
+    if (pixels_ && pixels_->ms == now_ms_ && pixels_->first.a.y == e.a.y &&
+        pixels_->first.colour == e.colour && pixels_->first.a.x + pixels_->length == e.a.x) {
+        ++pixels_->length;
+        return;
+    }
+    flush();
+    pixels_ = PixelRun{e, 1, now_ms_};
+}
 void HeadlessHost::on_write(const WriteEvent& e) {
     log(write_event(e));
 }
@@ -116,8 +128,7 @@ void HeadlessHost::on_screen(std::string_view name) {
 
 void HeadlessHost::finish(int exit_code) {
     log("exit " + std::to_string(exit_code));
-    result_.exit_code = exit_code;
-    result_.samples = speaker_.render(now_ms_);
+    if (speaker_) speaker_->play_to(now_ms_);
 }
 
 }  // namespace zyr

@@ -1,7 +1,9 @@
-// The host behind run_replay: a virtual clock, keys typed from the script, shots, speaker changes, the log.
+// The host behind run_replay: a virtual clock, keys typed from the script, shots, speaker changes, the log,
+// all handed to the run's sink as they happen.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,7 +16,7 @@ namespace zyr {
 
 class HeadlessHost final : public Host {
   public:
-    HeadlessHost(const ReplayOptions& options, std::vector<ScriptStep> steps, ReplayResult& result);
+    HeadlessHost(const ReplayOptions& options, std::vector<ScriptStep> steps, ReplaySink& sink);
 
     void attach(Platform& platform) override { platform_ = &platform; }
     bool open_graphics() override { return options_.graphics == GraphicsHardware::present; }
@@ -28,17 +30,27 @@ class HeadlessHost final : public Host {
     TimeOfDay time_of_day() override;
 
     void on_text(const TextEvent& e) override;
+    void on_draw(const DrawEvent& e) override;
     void on_write(const WriteEvent& e) override;
     void on_line(std::string_view text) override;
     void on_read(std::uint8_t byte) override;
     void on_mode(DisplayMode mode) override;
     void on_screen(std::string_view name) override;
 
-    // Logs the exit and renders the speaker up to now.
+    // Logs the exit and plays the speaker up to now.
     void finish(int exit_code);
+    // Hands on what is still held back (a run of pixels).
+    void flush();
     std::int64_t now_ms() const { return now_ms_; }
 
   private:
+    // Consecutive putpixel calls along a row, logged as one line.
+    struct PixelRun {
+        DrawEvent first;
+        int length = 1;
+        std::int64_t ms = 0;
+    };
+
     void log(const std::string& event);
     void advance_to(std::int64_t target_ms);
     void wait_for_input();
@@ -49,10 +61,11 @@ class HeadlessHost final : public Host {
     const ReplayOptions& options_;
     std::vector<ScriptStep> steps_;
     std::size_t next_ = 0;
-    ReplayResult& result_;
+    ReplaySink& sink_;
     Platform* platform_ = nullptr;
     std::int64_t now_ms_ = 0;
-    SpeakerTrack speaker_;
+    std::optional<SpeakerSignal> speaker_;
+    std::optional<PixelRun> pixels_;
 };
 
 }  // namespace zyr

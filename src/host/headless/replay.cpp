@@ -5,6 +5,18 @@
 
 namespace zyr {
 
+void ResultSink::event(std::int64_t ms, std::string_view event) {
+    result_.log.push_back(std::to_string(ms) + " " + std::string(event));
+}
+
+void ResultSink::shot(const std::string& name, const Framebuffer& picture) {
+    result_.shots.insert_or_assign(name, picture);
+}
+
+void ResultSink::samples(std::span<const std::int16_t> block) {
+    result_.samples.insert(result_.samples.end(), block.begin(), block.end());
+}
+
 std::vector<std::string> ReplayResult::events() const {
     std::vector<std::string> out;
     out.reserve(log.size());
@@ -15,19 +27,30 @@ std::vector<std::string> ReplayResult::events() const {
     return out;
 }
 
-ReplayResult run_replay(const ReplayOptions& options, void (*program)()) {
-    ReplayResult result;
-    HeadlessHost host(options, parse_script(options.script), result);
+ReplayEnd run_replay(const ReplayOptions& options, const std::function<void()>& program, ReplaySink& sink) {
+    HeadlessHost host(options, parse_script(options.script), sink);
     int exit_code = 0;
-    {
+    try {
         PlatformScope scope(host);
         try {
             program();
         } catch (const ProgramExit& e) {
             exit_code = e.code;
         }
+    } catch (...) {
+        host.flush();
+        throw;
     }
     host.finish(exit_code);
+    return {exit_code, host.now_ms()};
+}
+
+ReplayResult run_replay(const ReplayOptions& options, const std::function<void()>& program) {
+    ReplayResult result;
+    ResultSink sink(result);
+    const ReplayEnd end = run_replay(options, program, sink);
+    result.exit_code = end.exit_code;
+    result.end_ms = end.end_ms;
     return result;
 }
 

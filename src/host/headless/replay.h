@@ -1,9 +1,11 @@
 // Runs a program on the headless host: virtual clock, scripted keys, shots, the speaker as samples, the event
-// log.
+// log, each handed to a sink as it happens.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,14 +19,41 @@ namespace zyr {
 enum class GraphicsHardware : std::uint8_t { present, absent };
 
 struct ReplayOptions {
-    std::string script;     // tokens, as in a script file
-    std::string shots_dir;  // where shot:NAME saves NAME.png; empty keeps the shots in memory only
+    std::string script;  // tokens, as in a script file
     TimeOfDay start_time{10, 0, 0, 0};
     GraphicsHardware graphics = GraphicsHardware::present;
 };
 
+inline constexpr int speaker_sample_rate = 44100;
+
+// Where a run's observations go, in the order they happen.
+class ReplaySink {
+  public:
+    virtual ~ReplaySink() = default;
+    // One log line: the virtual time and "<event> <fields>".
+    virtual void event(std::int64_t ms, std::string_view event) = 0;
+    // 640 x 480, or 640 x 400 in text mode.
+    virtual void shot(const std::string& name, const Framebuffer& picture) = 0;
+    // The speaker, 16-bit mono at speaker_sample_rate, in blocks; a sink that takes none makes the run
+    // synthesise none.
+    virtual bool takes_samples() const { return false; }
+    virtual void samples(std::span<const std::int16_t> /*block*/) {}
+};
+
+struct ReplayEnd {
+    int exit_code = 0;
+    std::int64_t end_ms = 0;
+};
+
+// Runs program on a fresh platform until it ends (its exit code, or 3 when it waits after the last token).
+// A script with a bad token throws ScriptError (host/headless/script.h) before the program starts; a sink's
+// exception ends the run and passes through.
+ReplayEnd run_replay(const ReplayOptions& options, const std::function<void()>& program, ReplaySink& sink);
+
+// One run kept whole in memory, for tests.
 struct ReplayResult {
     int exit_code = 0;
+    std::int64_t end_ms = 0;
     std::vector<std::string> log;              // "<ms> <event> <fields>", one event a line
     std::map<std::string, Framebuffer> shots;  // by name; 640 x 480, or 640 x 400 in text mode
     std::vector<std::int16_t> samples;         // the speaker, 16-bit mono at 44 100 Hz
@@ -33,10 +62,19 @@ struct ReplayResult {
     std::vector<std::string> events() const;
 };
 
-inline constexpr int speaker_sample_rate = 44100;
+// Keeps everything in a ReplayResult.
+class ResultSink final : public ReplaySink {
+  public:
+    explicit ResultSink(ReplayResult& result) : result_(result) {}
+    void event(std::int64_t ms, std::string_view event) override;
+    void shot(const std::string& name, const Framebuffer& picture) override;
+    bool takes_samples() const override { return true; }
+    void samples(std::span<const std::int16_t> block) override;
 
-// Runs program on a fresh platform until it ends (its exit code, or 3 when it waits after the last token).
-// A script with a bad token throws ScriptError (host/headless/script.h) before the program starts.
-ReplayResult run_replay(const ReplayOptions& options, void (*program)());
+  private:
+    ReplayResult& result_;
+};
+
+ReplayResult run_replay(const ReplayOptions& options, const std::function<void()>& program);
 
 }  // namespace zyr

@@ -3,14 +3,17 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <optional>
-#include <sstream>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "host/headless/event_log.h"
+#include "host/headless/output_files.h"
 #include "host/headless/replay.h"
 #include "host/headless/script.h"
-#include "host/headless/speaker.h"
+#include "platform/png_writer.h"
 #include "shell/screens.h"
 
 namespace {
@@ -26,6 +29,7 @@ constexpr const char* usage =
 
 struct Arguments {
     zyr::ReplayOptions options;
+    std::string shots_dir;
     std::string log_path;
     std::string wav_path;
 };
@@ -48,12 +52,20 @@ std::optional<zyr::TimeOfDay> parse_time_of_day(const std::string& text) {
     return t;
 }
 
-std::string read_whole_file(const std::string& path) {
+// One script file, checked on its own so its last token ends with it.
+std::string read_script_file(const std::string& path) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error))
+        throw BadArguments{"cannot read script file '" + path + "': not a regular file"};
     std::ifstream in(path, std::ios::binary);
-    if (!in) throw BadArguments{"cannot read script file '" + path + "'"};
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    std::string text(std::istreambuf_iterator<char>(in), {});
+    if (!in.is_open() || in.bad()) throw BadArguments{"cannot read script file '" + path + "'"};
+    try {
+        zyr::parse_script(text);
+    } catch (const zyr::ScriptError& e) {
+        throw BadArguments{"script file '" + path + "': " + e.what()};
+    }
+    return text;
 }
 
 Arguments parse_arguments(int argc, char** argv) {
@@ -75,9 +87,10 @@ Arguments parse_arguments(int argc, char** argv) {
             script += '\n';
             script += arg;
         } else if (arg == "--script") {
-            script = read_whole_file(value(i)) + script;
+            script += '\n';
+            script += read_script_file(value(i));
         } else if (arg == "--shots") {
-            args.options.shots_dir = value(i);
+            args.shots_dir = value(i);
         } else if (arg == "--log") {
             args.log_path = value(i);
         } else if (arg == "--wav") {
@@ -106,11 +119,51 @@ Arguments parse_arguments(int argc, char** argv) {
     return args;
 }
 
-void write_log(const std::string& path, const std::vector<std::string>& lines) {
-    std::ofstream out(path, std::ios::binary);
-    for (const std::string& line : lines) out << line << '\n';
-    if (!out) throw std::runtime_error("cannot write log file '" + path + "'");
-}
+// The tool's outputs, written as the run goes: nothing is kept beyond one block of samples.
+class FileSink final : public zyr::ReplaySink {
+  public:
+    explicit FileSink(const Arguments& args) : shots_dir_(args.shots_dir) {
+        if (!args.log_path.empty()) log_.emplace(args.log_path);
+        if (!args.wav_path.empty()) wav_.emplace(args.wav_path, zyr::speaker_sample_rate);
+    }
+
+    void event(std::int64_t ms, std::string_view event) override {
+        last_ms_ = ms;
+        if (log_) log_->line(ms, event);
+    }
+    void shot(const std::string& name, const zyr::Framebuffer& picture) override {
+        if (shots_dir_.empty()) return;
+        const std::string path = shots_dir_ + "/" + name + ".png";
+        if (!zyr::save_png(picture, path)) throw std::runtime_error("cannot write " + path);
+    }
+    bool takes_samples() const override { return wav_.has_value(); }
+    void samples(std::span<const std::int16_t> block) override {
+        if (wav_full_ || wav_->write(block)) return;
+        wav_full_ = true;
+        std::cerr << "zyrkonada-replay: the WAV file is full at 4 GiB; its sound ends at "
+                  << wav_->data_bytes() / 2 * 1000 / zyr::speaker_sample_rate << " ms, the run goes on\n";
+    }
+
+    void finish() {
+        if (log_) log_->flush();
+        if (wav_) wav_->close();
+    }
+    // Keeps what was done up to a failure, and says why it ended.
+    void fail(const std::string& message) {
+        try {
+            if (log_) log_->line(last_ms_, "error " + zyr::quote_text(message));
+            finish();
+        } catch (const std::exception&) {
+        }
+    }
+
+  private:
+    std::string shots_dir_;
+    std::optional<zyr::LogFile> log_;
+    std::optional<zyr::WavFile> wav_;
+    bool wav_full_ = false;
+    std::int64_t last_ms_ = 0;
+};
 
 }  // namespace
 
@@ -118,7 +171,7 @@ int main(int argc, char** argv) {
     Arguments args;
     try {
         args = parse_arguments(argc, argv);
-        if (!args.options.shots_dir.empty()) std::filesystem::create_directories(args.options.shots_dir);
+        if (!args.shots_dir.empty()) std::filesystem::create_directories(args.shots_dir);
     } catch (const BadArguments& e) {
         std::cerr << "zyrkonada-replay: " << e.message << "\n" << usage;
         return exit_bad_arguments;
@@ -126,14 +179,14 @@ int main(int argc, char** argv) {
         std::cerr << "zyrkonada-replay: cannot create the shots directory: " << e.what() << "\n";
         return exit_bad_arguments;
     }
+    std::optional<FileSink> sink;
     try {
-        const zyr::ReplayResult result = zyr::run_replay(args.options, zyr::program_main);
-        if (!args.log_path.empty()) write_log(args.log_path, result.log);
-        if (!args.wav_path.empty() &&
-            !zyr::write_wav(args.wav_path, result.samples, zyr::speaker_sample_rate))
-            throw std::runtime_error("cannot write WAV file '" + args.wav_path + "'");
-        return result.exit_code;
+        sink.emplace(args);
+        const zyr::ReplayEnd end = zyr::run_replay(args.options, zyr::program_main, *sink);
+        sink->finish();
+        return end.exit_code;
     } catch (const std::exception& e) {
+        if (sink) sink->fail(e.what());
         std::cerr << "zyrkonada-replay: " << e.what() << "\n";
         return 1;
     }

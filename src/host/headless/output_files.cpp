@@ -1,0 +1,91 @@
+#include "host/headless/output_files.h"
+
+#include <algorithm>
+#include <array>
+#include <stdexcept>
+
+namespace zyr {
+
+namespace {
+
+void put_u32(std::ofstream& f, std::uint32_t v) {
+    const char b[4] = {char(v), char(v >> 8), char(v >> 16), char(v >> 24)};
+    f.write(b, 4);
+}
+
+void put_u16(std::ofstream& f, std::uint16_t v) {
+    const char b[2] = {char(v), char(v >> 8)};
+    f.write(b, 2);
+}
+
+void put_header(std::ofstream& f, int sample_rate, std::uint32_t data_bytes) {
+    f.write("RIFF", 4);
+    put_u32(f, 36 + data_bytes);
+    f.write("WAVEfmt ", 8);
+    put_u32(f, 16);
+    put_u16(f, 1);  // PCM
+    put_u16(f, 1);  // mono
+    put_u32(f, static_cast<std::uint32_t>(sample_rate));
+    put_u32(f, static_cast<std::uint32_t>(sample_rate * 2));
+    put_u16(f, 2);
+    put_u16(f, 16);
+    f.write("data", 4);
+    put_u32(f, data_bytes);
+}
+
+}  // namespace
+
+LogFile::LogFile(const std::string& path) : path_(path), out_(path, std::ios::binary) {
+    if (!out_) throw std::runtime_error("cannot write log file '" + path_ + "'");
+}
+
+void LogFile::line(std::int64_t ms, std::string_view event) {
+    out_ << ms << ' ' << event << '\n';
+    if (!out_) throw std::runtime_error("cannot write log file '" + path_ + "'");
+}
+
+void LogFile::flush() {
+    out_.flush();
+    if (!out_) throw std::runtime_error("cannot write log file '" + path_ + "'");
+}
+
+WavFile::WavFile(const std::string& path, int sample_rate, std::uint64_t data_limit)
+    : path_(path), out_(path, std::ios::binary), data_limit_(std::min(data_limit, wav_data_limit) & ~1ULL) {
+    put_header(out_, sample_rate, 0);
+    if (!out_) fail();
+}
+
+bool WavFile::write(std::span<const std::int16_t> samples) {
+    const std::uint64_t room = (data_limit_ - data_bytes_) / 2;
+    const auto count = static_cast<std::size_t>(std::min<std::uint64_t>(room, samples.size()));
+    std::array<char, 8192> bytes;
+    for (std::size_t done = 0; done < count;) {
+        const std::size_t part = std::min(count - done, bytes.size() / 2);
+        for (std::size_t i = 0; i < part; ++i) {
+            const auto v = static_cast<std::uint16_t>(samples[done + i]);
+            bytes[2 * i] = static_cast<char>(v);
+            bytes[2 * i + 1] = static_cast<char>(v >> 8);
+        }
+        out_.write(bytes.data(), static_cast<std::streamsize>(2 * part));
+        if (!out_) fail();
+        done += part;
+    }
+    data_bytes_ += 2 * count;
+    return count == samples.size();
+}
+
+void WavFile::close() {
+    const auto size = static_cast<std::uint32_t>(data_bytes_);
+    out_.seekp(4);
+    put_u32(out_, 36 + size);
+    out_.seekp(40);
+    put_u32(out_, size);
+    out_.close();
+    if (!out_) fail();
+}
+
+void WavFile::fail() const {
+    throw std::runtime_error("cannot write WAV file '" + path_ + "'");
+}
+
+}  // namespace zyr

@@ -1,0 +1,46 @@
+// The replay tool's files, written as the run goes: the log line by line, the speaker as a WAV file.
+#pragma once
+
+#include <cstdint>
+#include <fstream>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace zyr {
+
+// "<ms> <event>" lines; throws std::runtime_error when the file cannot be written.
+class LogFile {
+  public:
+    explicit LogFile(const std::string& path);
+    void line(std::int64_t ms, std::string_view event);
+    void flush();
+
+  private:
+    std::string path_;
+    std::ofstream out_;
+};
+
+// 16-bit mono PCM; the header's sizes are fixed up by close. Throws std::runtime_error when the file cannot
+// be written.
+class WavFile {
+  public:
+    // The most sample bytes whose RIFF size still fits the header's 32 bits.
+    static constexpr std::uint64_t wav_data_limit = 0xFFFFFFFFULL - 36 - 1;
+
+    WavFile(const std::string& path, int sample_rate, std::uint64_t data_limit = wav_data_limit);
+    // Appends what still fits under the limit; false once a sample had to be left out.
+    bool write(std::span<const std::int16_t> samples);
+    void close();
+    std::uint64_t data_bytes() const { return data_bytes_; }
+
+  private:
+    void fail() const;
+
+    std::string path_;
+    std::ofstream out_;
+    std::uint64_t data_limit_;
+    std::uint64_t data_bytes_ = 0;
+};
+
+}  // namespace zyr
