@@ -6,6 +6,10 @@
 namespace zyr {
 
 screen_id heat_page();
+screen_id temperature_page();
+screen_id celsius_page();
+screen_id kelvin_page();
+screen_id fahrenheit_page();
 screen_id mass_page();
 screen_id specific_heat_page();
 screen_id specific_heat_table_page();

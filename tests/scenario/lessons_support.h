@@ -43,6 +43,23 @@ inline std::string text(int x, int y, int font, int size, int colour, std::strin
            std::to_string(size) + " " + std::to_string(colour % 16) + " " + quoted(content);
 }
 
+// The same line without its text: a line of a paragraph worded freely, matched by place, style and colour.
+inline std::string described_text(int x, int y, int font, int size, int colour) {
+    return "text " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(font) + " 0 " +
+           std::to_string(size) + " " + std::to_string(colour % 16);
+}
+
+// The story with the texts of the described lines cut off, so it compares with described_text lines.
+inline std::vector<std::string> without_described_words(std::vector<std::string> story,
+                                                        const std::vector<std::string>& described) {
+    for (std::string& e : story) {
+        for (const std::string& d : described) {
+            if (e.starts_with(d + " \"")) e = d;
+        }
+    }
+    return story;
+}
+
 inline constexpr std::string_view chime = "chime";
 inline constexpr int chime_beeps = 50;
 

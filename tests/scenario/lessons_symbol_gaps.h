@@ -1,4 +1,4 @@
-// The symbols the heat, mass and specific heat pages draw into gaps of their texts, with the line leaving
+// The symbols the heat, mass, specific heat and temperature scale pages draw into gaps of their texts, with the line leaving
 // each gap. Shared by the layout test (is each symbol inside its blank?) and the page scenarios (does the
 // page draw that line?).
 #pragma once
@@ -43,7 +43,7 @@ inline constexpr std::string_view heat_line_10 =
 inline constexpr std::string_view unit_denominator = "kg  C ";
 
 // clang-format off
-inline constexpr std::array<SymbolGap, 22> symbol_gaps{{
+inline constexpr std::array<SymbolGap, 24> symbol_gaps{{
     {"heat line 6: degree sign of 30 C", "heat_page", triplex_1, {20, 190}, 63,
      "wiecej ciepla niz wiadro wody w temp. 30 C.", "30", 0, Mark::degree, {403, 195}, 2},
     {"heat line 9: subscript zero of dt=t-t0", "heat_page", triplex_1, {20, 265}, 14,
@@ -88,6 +88,10 @@ inline constexpr std::array<SymbolGap, 22> symbol_gaps{{
      unit_denominator, "kg", 0, Mark::dot, {570, 134}, 1},
     {"unit heading of group 4: degree sign", "specific_heat_table_page", small_4, {555, 128}, 63,
      unit_denominator, "kg", 0, Mark::degree, {575, 132}, 2},
+    {"celsius last line: degree sign of 45 C", "celsius_page", sans_1, {23, 365}, 63,
+     "Temp. w skali Celsjusza oznaczamy np. 45 C.", "45", 0, Mark::degree, {404, 370}, 3},
+    {"fahrenheit last line: degree sign of 32 F", "fahrenheit_page", sans_1, {35, 265}, 63,
+     "Temp. w skali Fahrenheita oznaczamy np. 32 F", "32", 0, Mark::degree, {437, 267}, 3},
 }};
 // clang-format on
 
