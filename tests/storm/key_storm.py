@@ -54,8 +54,8 @@ class Storm:
         self.clock_ms = 0
         while len(self.tokens) < length:
             self.r.choices(
-                [self.lesson, self.temperature, self.calorimetry, self.exercise, self.test, self.noise],
-                weights=[5, 3, 3, 3, 2, 3])[0]()
+                [self.lesson, self.temperature, self.calorimetry, self.exercise, self.test, self.noise, self.end],
+                weights=[5, 3, 3, 3, 2, 3, 0.2])[0]()
         del self.tokens[length:]
 
     def add(self, *tokens):
@@ -63,6 +63,9 @@ class Storm:
 
     def enters(self, most):
         self.add(*["Enter"] * self.r.randint(0, most))
+
+    def end(self):
+        self.add("Esc", "Esc")
 
     def leave(self):
         self.add(self.r.choice(["Esc", "Esc", "PgUp", "PgDn", "Enter", "F1", "F5"]))
@@ -118,13 +121,14 @@ class Storm:
                 self.add("Backspace")
             self.add("Enter")
         self.enters(2)
-        self.add(self.r.choice(["Esc", "Enter", "F9"]))
+        self.add(self.r.choice(["Enter", "F9", "Backspace"]))
 
     def noise(self):
         for _ in range(self.r.randint(1, 6)):
             kind = self.r.random()
             if kind < 0.45:
-                key = self.r.choice(KEYS + list("abz123.-+e"))
+                # Esc comes with the walks; here it would mostly end the lesson on the main menu.
+                key = self.r.choice([k for k in KEYS if k != "Esc"] + list("abz123.-+e"))
                 if self.r.random() < 0.3 and (len(key) > 1 or key.isalpha()):
                     key = self.r.choice(MODIFIERS) + key
                 self.add(key)
@@ -261,15 +265,32 @@ def storm_one(runner, seed, length):
 
 
 def peak_memory_kb(replay, tokens):
-    """Peak resident memory of one replay run, from the kernel's account of the child."""
+    """Peak resident memory of one replay run, from the kernel's account of the child, with its exit code and
+    the virtual time it reached."""
     with tempfile.TemporaryDirectory(prefix="zyr-storm-") as workdir:
         script = os.path.join(workdir, "script.txt")
+        log = os.path.join(workdir, "log.txt")
         with open(script, "w", encoding="utf-8") as f:
             f.write("\n".join(tokens) + "\n")
-        process = subprocess.Popen([replay, "--log", os.path.join(workdir, "log.txt"), "--script", script],
+        process = subprocess.Popen([replay, "--log", log, "--script", script],
                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        _, _, usage = os.wait4(process.pid, 0)
-        return usage.ru_maxrss
+        _, status, usage = os.wait4(process.pid, 0)
+        with open(log, "rb") as f:
+            f.seek(max(0, os.path.getsize(log) - 200))
+            last_ms = int(f.read().splitlines()[-1].split(b" ")[0])
+        return usage.ru_maxrss, os.waitstatus_to_exitcode(status), last_ms
+
+
+def memory_report(replay):
+    """Peak memory of a short and a long storm; Ctrl+Break is left out so that both run to their last token."""
+    runs = []
+    for length in (100, 10000):
+        tokens = [t for t in Storm(1, length).tokens if t != "Ctrl+Break"]
+        kb, code, last_ms = peak_memory_kb(replay, tokens)
+        runs.append(kb)
+        print("%6d tokens: peak %d kB, exit %d, %.1f virtual minutes" % (len(tokens), kb, code, last_ms / 60000))
+    print("long storm against short: %+.1f %%" % (100.0 * (runs[1] - runs[0]) / runs[0]))
+    return 0
 
 
 SELF_TEST_LOGS = [
@@ -332,11 +353,7 @@ def main():
         parser.error("--replay is needed")
 
     if args.memory:
-        short = peak_memory_kb(args.replay, Storm(1, 100).tokens)
-        long = peak_memory_kb(args.replay, Storm(1, 10000).tokens)
-        print("peak memory: 100 tokens %d kB, 10 000 tokens %d kB (%+.1f %%)" % (short, long,
-                                                                             100.0 * (long - short) / short))
-        return 0
+        return memory_report(args.replay)
 
     first, end = (int(v) for v in args.seeds.split(":"))
     runner = Runner(args.replay, args.timeout)
