@@ -1,6 +1,6 @@
-// The symbols the heat, mass, specific heat and temperature scale pages draw into gaps of their texts, with the line leaving
-// each gap. Shared by the layout test (is each symbol inside its blank?) and the page scenarios (does the
-// page draw that line?).
+// The symbols the heat, mass, specific heat and temperature scale pages draw into gaps of their texts, with
+// the line leaving each gap. Shared by the layout test (is each symbol inside its blank?) and the page
+// scenarios (does the page draw that line?).
 #pragma once
 
 #include <array>

@@ -310,12 +310,13 @@ TEST(TemperatureScalePages, VerticalCaptionsRunAlongTheLeftOfEachThermometer) {
             replay(to_temperature_menu + page + " shot:first Enter shot:second Esc Esc Esc");
         ASSERT_EQ(2u, r.shots.size());
         for (auto [shot, body_x] : {std::pair{"first", 498}, {"second", 558}}) {
-            const InkBox caption = ink_of(r.shots.at(shot), YELLOW, body_x - 20, 9, body_x + 30, 235);
+            const InkBox caption = ink_of(r.shots.at(shot), YELLOW, body_x - 20, 9, body_x + 30, 237);
             ASSERT_FALSE(caption.empty()) << shot;
             EXPECT_GE(caption.left, body_x - 13) << shot << ": close beside the body";
             EXPECT_LT(caption.right, body_x) << shot << ": clear of the body";
-            EXPECT_GE(caption.top, 50) << shot;
+            EXPECT_GE(caption.top, 50) << shot << ": below the point it was drawn at, inside the frame";
             EXPECT_GT(caption.bottom - caption.top, 140) << shot << ": runs along the strip";
+            EXPECT_LT(caption.bottom, 236) << shot << ": ends above the Kelvin page's leader and label";
         }
     }
 }
