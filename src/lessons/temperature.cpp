@@ -45,9 +45,9 @@ screen_id temperature_page() {
     outtextxy(20, 260, "tow stalych, odpowiadajacych zjawiskom, ktore zachodza zawsze");
     outtextxy(20, 275, "w tej samej temperaturze.");
     outtextxy(20, 290, "  Ciecz termometryczna w bance termometru rozszerza sie pod-");
-    outtextxy(20, 305, "czas ogrzewania i podnosi sie w cienkiej rurce, tzw. kapilarze.");
-    outtextxy(20, 320, "Wysokosc jej slupka wskazuje temperature na odpowiedniej");
-    outtextxy(20, 335, "skali.");
+    outtextxy(20, 305, "czas ogrzewania i podnosi sie w cienkiej rurce, tzw. kapila-");
+    outtextxy(20, 320, "rze. Wysokosc slupka cieczy wskazuje temperature na odpo-");
+    outtextxy(20, 335, "wiedniej skali.");
 
     wait_for_enter();
 
