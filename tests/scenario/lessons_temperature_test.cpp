@@ -2,6 +2,8 @@
 // part named after its chime and a pause, the closing lines and the two ways out.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "lessons_support.h"
 #include "lessons_thermometer_pixels.h"
 
@@ -156,6 +158,44 @@ TEST(TemperaturePage, ShotsAtEachPauseShowTheFigureOnePartFurther) {
     EXPECT_EQ(LIGHTGREEN, done.at({227, 430})) << "the next button's highlight over the Enter button";
     EXPECT_EQ(RED, done.at({30, 445})) << "the Esc button's face";
     EXPECT_EQ(426, red_column_top(done, 510)) << "no column rises on this page";
+}
+
+// The figure's steps as the log shows them, drawn primitives included: each element, then the chime, then its
+// leader and caption, then the pause.
+std::string figure_step(const std::string& e) {
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0, colour = 0;
+    if (e == "tone 800") return "chime";
+    if (e == pause_end) return "pause";
+    if (e.starts_with("draw rectangle 498 30 522 350 ")) return "body";
+    if (e.starts_with("draw floodfill 515 200 ")) return "strip";
+    if (e.starts_with("draw line 509 50 509 432 ")) return "capillary";
+    if (e.starts_with("draw circle 510 432 6 ")) return "bulb";
+    if (std::sscanf(e.c_str(), "draw line %d %d %d %d %d", &x1, &y1, &x2, &y2, &colour) == 5 && y1 == y2) {
+        if (x1 == 503 && x2 == 517 && colour == WHITE) return "mark";
+        if (x1 >= 515 && colour == YELLOW) return "leader";
+    }
+    if (std::sscanf(e.c_str(), "text %d %d 2 0 4 %d", &x1, &y1, &colour) == 3) {
+        if (colour == WHITE) return "label";
+        if (colour == YELLOW) return "caption";
+    }
+    return "";
+}
+
+TEST(TemperaturePage, EachCaptionAndLeaderFollowTheChimeAfterTheirElement) {
+    const ReplayResult result = replay("F2 " + five_enters + "Esc Esc");
+    std::vector<std::string> steps;
+    bool on_page = false;
+    for (const std::string& e : result.events()) {
+        if (e.starts_with("screen ")) on_page = e == "screen temperature_page";
+        if (!on_page || e.starts_with("read ")) continue;
+        const std::string step = figure_step(e);
+        if (!step.empty() && (steps.empty() || steps.back() != step)) steps.push_back(step);
+    }
+    const std::vector<std::string> expected = {
+        "pause",   "body",  "chime",  "leader",  "caption", "pause",     "strip", "mark",
+        "label",   "chime", "leader", "caption", "pause",   "capillary", "chime", "leader",
+        "caption", "pause", "bulb",   "chime",   "leader",  "caption",   "pause", "chime"};
+    expect_story(expected, steps, "the figure's steps");
 }
 
 }  // namespace
