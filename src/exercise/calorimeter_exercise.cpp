@@ -2,6 +2,7 @@
 
 #include "exercise/exercise.h"
 #include "exercise/number_field.h"
+#include "lessons/calorimeter_figure.h"
 #include "platform/console.h"
 #include "platform/graphics.h"
 #include "shell/screen_kit.h"
@@ -44,35 +45,6 @@ void draw_problem_statement() {
     wait_for_enter();
 }
 
-// The water rises in dashed lines, each with a falling tone that sounds on through the next line's delay.
-void fill_with_water() {
-    setcolor(LIGHTCYAN);
-    setlinestyle(DASHED_LINE, 0, NORM_WIDTH);
-    int level = 369;
-    do {
-        level -= 4;
-        line(102, level, 198, level);
-        delay(100);
-        sound(level - 200);
-    } while (level >= 265);
-    nosound();
-    delay(1000);
-}
-
-// The red column grows from bottom_y up to just above top_y, one pixel a step, the tone climbing 1 Hz a step.
-void thermometer_rise(int bottom_y, int top_y) {
-    int step = 0;
-    int top = bottom_y;
-    do {
-        ++step;
-        --top;
-        line(113, bottom_y, 113, top);
-        delay(20);
-        sound(step);
-    } while (top >= top_y);
-    nosound();
-}
-
 void draw_calorimeter_figure() {
     setlinestyle(SOLID_LINE, 0, THICK_WIDTH);
     setcolor(LIGHTCYAN);
@@ -91,7 +63,9 @@ void draw_calorimeter_figure() {
     line(100, 250, 100, 370);
     line(100, 370, 200, 370);
     line(200, 370, 200, 250);
-    fill_with_water();
+    fill_with_water(265);
+    nosound();
+    delay(1000);
     setlinestyle(SOLID_LINE, 0, THICK_WIDTH);
     setcolor(LIGHTMAGENTA);
     line(77, 250, 108, 250);

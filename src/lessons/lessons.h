@@ -13,5 +13,9 @@ screen_id fahrenheit_page();
 screen_id mass_page();
 screen_id specific_heat_page();
 screen_id specific_heat_table_page();
+screen_id mechanical_equivalent_page();
+screen_id heat_exchange_page();
+screen_id heat_equation_page();
+screen_id calorimeter_page();
 
 }  // namespace zyr

@@ -54,10 +54,6 @@ const std::set<screen_id> not_built_yet = {
     screen_id::melting_table_page,
     screen_id::vaporisation_page,
     screen_id::vaporisation_table_page,
-    screen_id::mechanical_equivalent_page,
-    screen_id::heat_exchange_page,
-    screen_id::heat_equation_page,
-    screen_id::calorimeter_page,
 };
 
 Expected expected_screens(const std::vector<screen_id>& intended) {
