@@ -3,11 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "host/headless/replay.h"
+#include "platform/types.h"
 #include "shell/screens.h"
 
 namespace zyr::lessons_test {
@@ -58,6 +61,36 @@ inline std::vector<std::string> without_described_words(std::vector<std::string>
         }
     }
     return story;
+}
+
+// One outtextxy call read back from its log line, colour as shown.
+struct DrawnText {
+    Point at;
+    TextStyle style;
+    int colour = 0;
+    std::string text;
+};
+
+// Reads back "text <x> <y> <font> <direction> <size> <colour> \"...\"" with its \" \\ \xNN escapes.
+inline DrawnText parse_text_event(const std::string& event) {
+    DrawnText d;
+    int font = 0, direction = 0, used = 0;
+    std::sscanf(event.c_str(), "text %d %d %d %d %d %d %n", &d.at.x, &d.at.y, &font, &direction,
+                &d.style.size, &d.colour, &used);
+    d.style.font = static_cast<Font>(font);
+    d.style.direction = static_cast<TextDirection>(direction);
+    const std::string quoted = event.substr(used + 1, event.size() - used - 2);
+    for (std::size_t i = 0; i < quoted.size(); ++i) {
+        if (quoted[i] != '\\') {
+            d.text += quoted[i];
+        } else if (quoted[i + 1] == 'x') {
+            d.text += static_cast<char>(std::strtol(quoted.substr(i + 2, 2).c_str(), nullptr, 16));
+            i += 3;
+        } else {
+            d.text += quoted[++i];
+        }
+    }
+    return d;
 }
 
 inline constexpr std::string_view chime = "chime";

@@ -2,7 +2,6 @@
 // that leave gaps for symbols are the ones the layout test checks.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <optional>
 
 #include "lessons_support.h"
@@ -12,43 +11,25 @@
 namespace zyr::lessons_test {
 namespace {
 
-struct DrawnText {
-    Point at;
-    TextStyle style;
-    std::string text;
-};
-
-// Reads back "text <x> <y> <font> <direction> <size> <colour> \"...\"" with its \" \\ \xNN escapes.
-DrawnText parse_text_event(const std::string& event) {
-    DrawnText d;
-    int font = 0, direction = 0, colour = 0, used = 0;
-    std::sscanf(event.c_str(), "text %d %d %d %d %d %d %n", &d.at.x, &d.at.y, &font, &direction,
-                &d.style.size, &colour, &used);
-    d.style.font = static_cast<Font>(font);
-    d.style.direction = static_cast<TextDirection>(direction);
-    const std::string quoted = event.substr(used + 1, event.size() - used - 2);
-    for (std::size_t i = 0; i < quoted.size(); ++i) {
-        if (quoted[i] != '\\') {
-            d.text += quoted[i];
-        } else if (quoted[i + 1] == 'x') {
-            d.text += static_cast<char>(std::strtol(quoted.substr(i + 2, 2).c_str(), nullptr, 16));
-            i += 3;
-        } else {
-            d.text += quoted[++i];
-        }
-    }
-    return d;
-}
-
-const char* const lesson_pages[] = {
-    "heat_page",        "mass_page",    "specific_heat_page", "specific_heat_table_page",
-    "temperature_page", "celsius_page", "kelvin_page",        "fahrenheit_page"};
+const char* const lesson_pages[] = {"heat_page",
+                                    "mass_page",
+                                    "specific_heat_page",
+                                    "specific_heat_table_page",
+                                    "temperature_page",
+                                    "celsius_page",
+                                    "kelvin_page",
+                                    "fahrenheit_page",
+                                    "mechanical_equivalent_page",
+                                    "heat_exchange_page",
+                                    "heat_equation_page",
+                                    "calorimeter_page"};
 
 // Every lesson page once, with shots of the scale pages with vertical captions when they are finished.
 const ReplayResult& all_pages() {
     static const ReplayResult result = replay(
         "F1 Enter Esc F3 Enter Esc F4 PgUp Esc F2 Enter Enter Enter Enter Enter PgUp F1 Enter Esc "
-        "F2 Enter Enter shot:kelvin_page Esc F3 Enter Enter shot:fahrenheit_page Esc Esc Esc");
+        "F2 Enter Enter shot:kelvin_page Esc F3 Enter Enter shot:fahrenheit_page Esc Esc F7 Enter Esc "
+        "F8 F1 Enter PgUp Enter Enter PgUp Enter Enter Enter Enter Enter Esc Esc Esc");
     return result;
 }
 

@@ -1,0 +1,196 @@
+// The heat exchange pages as drawn, measured with the stroked fonts: the formulas after their lead-in lines,
+// each subscript text inside the blank its formula or legend line leaves for it, and the two-colour line
+// whose magenta term ends before the yellow "przez".
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string_view>
+#include <vector>
+
+#include "lessons_support.h"
+#include "platform/text_metrics.h"
+
+namespace zyr::lessons_test {
+namespace {
+
+TextMetrics& metrics() {
+    static TextMetrics m{ZYR_TEST_DRIVER_DIRECTORY};
+    return m;
+}
+
+const ReplayResult& all_four_pages() {
+    static const ReplayResult result =
+        replay("F8 F1 Enter PgUp Enter Enter PgUp Enter Enter Enter Enter Enter Esc Esc Esc");
+    return result;
+}
+
+std::vector<DrawnText> texts_of(const char* screen) {
+    std::vector<DrawnText> texts;
+    for (const std::string& event : story_of(all_four_pages(), screen)) {
+        if (event.starts_with("text ")) texts.push_back(parse_text_event(event));
+    }
+    return texts;
+}
+
+// The one text drawn at that point with that content; a failure when there is none.
+DrawnText drawn(const char* screen, Point at, std::string_view content) {
+    for (const DrawnText& t : texts_of(screen)) {
+        if (t.at == at && t.text == content) return t;
+    }
+    ADD_FAILURE() << screen << " draws no \"" << content << "\" at " << at.x << "," << at.y;
+    return {at, {}, 0, std::string(content)};
+}
+
+// The last line of each heat formula's lead-in ends before the formula starts in the same row.
+TEST(HeatExchangeLayout, FormulasFollowTheirLeadInLines) {
+    const TextStyle sans_1{SANS_SERIF_FONT, HORIZ_DIR, 1};
+    const struct {
+        Point lead_at;
+        const char* lead;
+        Point formula_at;
+        const char* formula;
+    } rows[] = {
+        {{20, 65}, "ostyganiu do temperatury koncowej t wynosi:", {430, 65}, "Q = c m (t  - t)"},
+        {{20, 140}, "cialo o nizszej temperaturze:", {430, 140}, "Q = c m (t  - t )"},
+    };
+    for (const auto& r : rows) {
+        const DrawnText lead = drawn("heat_equation_page", r.lead_at, r.lead);
+        const DrawnText formula = drawn("heat_equation_page", r.formula_at, r.formula);
+        EXPECT_LT(metrics().ink_right(sans_1, lead.at, lead.text),
+                  metrics().ink_left(sans_1, formula.at, formula.text))
+            << r.lead;
+    }
+}
+
+struct Box {
+    int left, right, top, bottom;
+};
+
+Box ink_box(const DrawnText& t) {
+    Box box{1 << 30, -(1 << 30), 1 << 30, -(1 << 30)};
+    for (const CharSpan& c : metrics().spans(t.style, t.at, t.text)) {
+        if (!c.inked()) continue;
+        box = {std::min(box.left, c.ink_left), std::max(box.right, c.ink_right), std::min(box.top, c.ink_top),
+               std::max(box.bottom, c.ink_bottom)};
+    }
+    return box;
+}
+
+// A subscript stands in the lower half of its line's capitals and reaches up past their baseline.
+bool at_subscript_height(const DrawnText& line, const Box& s) {
+    const Box h = ink_box({line.at, line.style, 0, "H"});
+    return (s.top + s.bottom) / 2.0 > (h.top + h.bottom) / 2.0 && s.top <= h.bottom;
+}
+
+struct Gap {
+    Point line_at;
+    const char* line;
+    const char* needle;  // the gap is the blank after the occurrence-th (from 0) needle
+    int occurrence;
+    const char* subscript;
+};
+
+struct PageGaps {
+    const char* what;
+    const char* screen;
+    std::vector<Gap> gaps;  // every subscript text the screen draws, one per gap
+};
+
+constexpr const char* given_off = "Q = c m (t  - t)";
+constexpr const char* taken_in = "Q = c m (t  - t )";
+constexpr const char* boxed = "c m (t - t) = c m (t - t )";
+
+// Q1 = c1 m1 (t1 - t) and Q2 = c2 m2 (t - t2), the legend's t1 m1 c1 t2 m2 c2, and the boxed
+// Q1 = Q2: c1 m1 (t1 - t) = c2 m2 (t - t2).
+const PageGaps equation_page = {
+    "heat_equation_page",
+    "heat_equation_page",
+    {
+        {{430, 65}, given_off, "Q", 0, "1"},
+        {{430, 65}, given_off, "c", 0, "1"},
+        {{430, 65}, given_off, "m", 0, "1"},
+        {{430, 65}, given_off, "(t", 0, "1"},
+        {{430, 140}, taken_in, "Q", 0, "2"},
+        {{430, 140}, taken_in, "c", 0, "2"},
+        {{430, 140}, taken_in, "m", 0, "2"},
+        {{430, 140}, taken_in, "- t", 0, "2"},
+        {{20, 290}, "t  - temperatura poczatkowa ciala cieplejszego,", "t", 0, "1"},
+        {{20, 305}, "m  - masa cila cieplejszego,", "m", 0, "1"},
+        {{20, 320}, "c  - cieplo wlasciwe ciala cieplejszego,", "c", 0, "1"},
+        {{20, 335}, "t  - temperatura poczatkowa ciala zimniejszego,", "t", 0, "2"},
+        {{20, 350}, "m  - masa ciala zimniejszego,", "m", 0, "2"},
+        {{20, 365}, "c  - cieplo wlasciwe ciala zimniejszego,", "c", 0, "2"},
+        {{270, 220}, "Q  =Q ", "Q", 0, "1"},
+        {{270, 220}, "Q  =Q ", "Q", 1, "2"},
+        {{180, 250}, boxed, "c", 0, "1"},
+        {{180, 250}, boxed, "m", 0, "1"},
+        {{180, 250}, boxed, "(t", 0, "1"},
+        {{180, 250}, boxed, "c", 1, "2"},
+        {{180, 250}, boxed, "m", 1, "2"},
+        {{180, 250}, boxed, "- t", 1, "2"},
+    },
+};
+
+bool is_subscript(const DrawnText& t) {
+    return t.style.font == SMALL_FONT && (t.text == "1" || t.text == "2");
+}
+
+TEST(HeatExchangeLayout, EverySubscriptSitsInTheGapOfItsLine) {
+    const std::vector<DrawnText> texts = texts_of(equation_page.screen);
+    std::vector<int> claimed(texts.size(), 0);
+    for (const Gap& g : equation_page.gaps) {
+        SCOPED_TRACE(std::string(g.subscript) + " after \"" + g.needle + "\" #" +
+                     std::to_string(g.occurrence) + " in \"" + g.line + "\"");
+        const DrawnText line = drawn(equation_page.screen, g.line_at, g.line);
+        const BlankRun blank = metrics().blank_after(line.style, line.at, line.text, g.needle, g.occurrence);
+        int found = 0;
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            if (!is_subscript(texts[i]) || texts[i].text != g.subscript) continue;
+            const Box s = ink_box(texts[i]);
+            if (blank.holds(s.left, s.right) && at_subscript_height(line, s)) {
+                ++found;
+                ++claimed[i];
+            }
+        }
+        EXPECT_EQ(1, found) << "blank " << blank.first << ".." << blank.last;
+    }
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        if (is_subscript(texts[i]))
+            EXPECT_EQ(1, claimed[i]) << "subscript \"" << texts[i].text << "\" at " << texts[i].at.x << ","
+                                     << texts[i].at.y << " belongs to no gap, or to several";
+    }
+}
+
+// Q2 = c2 m2 (t - t2): the heat taken in is positive, so the blank after "(t" stays empty.
+TEST(HeatExchangeLayout, HeatTakenInLeavesTheFinalTemperatureWithoutSubscript) {
+    const DrawnText line = drawn("heat_equation_page", {430, 140}, taken_in);
+    const BlankRun blank = metrics().blank_after(line.style, line.at, line.text, "(t");
+    for (const DrawnText& t : texts_of("heat_equation_page")) {
+        if (!is_subscript(t)) continue;
+        const Box s = ink_box(t);
+        EXPECT_FALSE(s.right >= blank.first && s.left <= blank.last && at_subscript_height(line, s))
+            << "\"" << t.text << "\" at " << t.at.x << "," << t.at.y;
+    }
+}
+
+// "zyrkonada - "rachunek zyskow" i "strat" energii" over the start of the line whose yellow end is "przez".
+TEST(HeatExchangeLayout, MagentaTermEndsBeforeTheYellowPrzez) {
+    const std::string spaced = std::string(53, ' ') + "przez";
+    const DrawnText yellow = drawn("heat_exchange_page", {25, 340}, spaced);
+    const DrawnText magenta =
+        drawn("heat_exchange_page", {25, 340}, "zyrkonada - \"rachunek zyskow\" i \"strat\" energii");
+    EXPECT_EQ(YELLOW, yellow.colour);
+    EXPECT_EQ(LIGHTMAGENTA, magenta.colour);
+    EXPECT_EQ(47u, magenta.text.size());
+    const int term_end = metrics().ink_right(magenta.style, magenta.at, magenta.text);
+    const int przez_start = metrics().ink_left(yellow.style, yellow.at, yellow.text);
+    EXPECT_LT(term_end, przez_start) << "the magenta term ends at " << term_end;
+    EXPECT_GT(przez_start - term_end, metrics().spans(yellow.style, yellow.at, " ")[0].pen_end - yellow.at.x)
+        << "at least a space between them";
+    for (const CharSpan& c : metrics().spans(magenta.style, magenta.at, magenta.text)) {
+        if (c.ch != ' ') EXPECT_TRUE(c.inked()) << "'" << c.ch << "' draws nothing";
+    }
+}
+
+}  // namespace
+}  // namespace zyr::lessons_test

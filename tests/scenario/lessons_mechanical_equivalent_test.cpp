@@ -1,0 +1,153 @@
+// The mechanical equivalent page through the headless host: paragraph 1, the pause, the blue panel with the
+// formula, PgDn drawing it all again from the start through the dispatcher, however often it is pressed.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "lessons/lessons.h"
+#include "lessons_support.h"
+#include "platform/graphics.h"
+
+namespace zyr::lessons_test {
+namespace {
+
+// Everything the page does up to its key loop; 63 shows as 15.
+const std::vector<std::string> page_drawing = {
+    text(150, 25, 1, 2, 13, "Cieplny rownowaznik pracy "),
+    text(50, 65, 3, 1, 63, "W przyrodzie i w technice czesto spotykamy sie z prze-"),
+    text(30, 90, 3, 1, 63, "mianami energii mechanicznej w cieplo. Wiadomo, ze ciala"),
+    text(30, 115, 3, 1, 63, "ogrzewaja sie wskutek tarcia. Sily zewnetrzne, pokonujac"),
+    text(30, 140, 3, 1, 63, "tarcie, wykonuja prace, a praca ta zamienia sie w cieplo,"),
+    text(30, 165, 3, 1, 63, "poniewaz jej bezposrednim skutkiem jest wzrost tempera-"),
+    text(30, 190, 3, 1, 63, "tury tych cial, a wiec takze wzrost ich energii we-"),
+    text(30, 215, 3, 1, 63, "wnetrznej."),
+    text(225, 420, 1, 1, 14, " <wcisnij - ENTER>"),
+    "line \"\"",
+    text(50, 65, 3, 1, 63, "Energia mechaniczna zamienia sie w cieplo zawsze w tym"),
+    text(30, 90, 3, 1, 63, "samym stosunku ilosciowym, bez wzgledu na sposob, w jaki"),
+    text(30, 115, 3, 1, 63, "ta przemiana zachodzi. Wartosc tego stosunku, zwana"),
+    text(30, 140, 3, 1, 63, "mechanicznym rownowaznikiem"),
+    text(30, 165, 3, 1, 63, "ciepla wynosi :"),
+    text(230, 190, 3, 1, 4, "J = --"),
+    text(275, 178, 3, 1, 4, "W"),
+    text(275, 202, 3, 1, 4, "Q"),
+    text(50, 290, 3, 1, 15, "W miedzynarodowym ukladzie jednostek SI zarowno cieplo,"),
+    text(30, 315, 3, 1, 15, "jak i prace wyrazamy w dzulach."),
+    text(35, 420, 1, 1, 14, " < Esc - wyjscie > "),
+    text(425, 420, 1, 1, 14, " < PgDn -        >"),
+    text(538, 419, 2, 5, 14, "strona"),
+    text(538, 431, 2, 5, 14, "wstecz"),
+};
+
+std::vector<std::string> visit(const std::vector<std::string>& reads) {
+    std::vector<std::string> story = page_drawing;
+    story.insert(story.end(), reads.begin(), reads.end());
+    story.emplace_back(chime);
+    return story;
+}
+
+struct KeyCase {
+    const char* what;
+    std::string keys;                              // after F7 on the title
+    std::vector<std::vector<std::string>> visits;  // what each visit's key loop read
+};
+
+const std::vector<KeyCase> key_cases = {
+    {"Esc at once", "Enter Esc", {{"read 27"}}},
+    {"PgUp, its alias I, Enter and lower case q are ignored",
+     "Enter PgUp I Enter q Esc",
+     {{"read 0", "read 73", "read 73", "read 13", "read 113", "read 27"}}},
+    {"PgDn draws the page again with its pause, then Esc",
+     "Enter PgDn Enter Esc",
+     {{"read 0", "read 81"}, {"read 27"}}},
+    {"the alias Q acts like PgDn", "Enter Q Enter Esc", {{"read 81"}, {"read 27"}}},
+};
+
+TEST(MechanicalEquivalentPage, DrawsInOrderAndLeavesByEscOrPgDn) {
+    for (const KeyCase& c : key_cases) {
+        SCOPED_TRACE(c.what);
+        const ReplayResult result = replay("F7 " + c.keys + " Esc");
+        std::vector<std::string> screens = {"main_menu"};
+        for (std::size_t i = 0; i < c.visits.size(); ++i) {
+            screens.emplace_back("mechanical_equivalent_page");
+            expect_story(visit(c.visits[i]),
+                         story_of(result, "mechanical_equivalent_page", static_cast<int>(i)),
+                         std::string(c.what) + ", visit " + std::to_string(i + 1));
+        }
+        screens.emplace_back("main_menu");
+        EXPECT_EQ(screens, screens_of(result));
+        EXPECT_EQ(0, result.exit_code);
+    }
+}
+
+TEST(MechanicalEquivalentPage, ManyPgDnReplaysEachGoThroughTheDispatcher) {
+    constexpr int replays = 60;
+    std::string script = "F7 Enter";
+    for (int i = 0; i < replays; ++i) script += " PgDn Enter";
+    const ReplayResult result = replay(script + " Esc Esc");
+
+    std::vector<std::string> screens = {"main_menu"};
+    screens.insert(screens.end(), replays + 1, "mechanical_equivalent_page");
+    screens.emplace_back("main_menu");
+    EXPECT_EQ(screens, screens_of(result));
+    EXPECT_EQ(0, result.exit_code);
+    expect_story(visit({"read 0", "read 81"}), story_of(result, "mechanical_equivalent_page", replays - 1),
+                 "the last replay before Esc");
+    expect_story(visit({"read 27"}), story_of(result, "mechanical_equivalent_page", replays),
+                 "the visit left by Esc");
+}
+
+// Called straight, the page returns itself once per PgDn: each replay is a fresh call, not a nested one.
+std::vector<screen_id> returned;
+
+void page_called_in_a_loop() {
+    int driver = DETECT, mode = 0;
+    initgraph(driver, mode, ZYR_TEST_DRIVER_DIRECTORY);
+    screen_id next = screen_id::mechanical_equivalent_page;
+    while (next == screen_id::mechanical_equivalent_page) {
+        next = mechanical_equivalent_page();
+        returned.push_back(next);
+    }
+}
+
+TEST(MechanicalEquivalentPage, PgDnReturnsToTheCallerInsteadOfNesting) {
+    constexpr int replays = 25;
+    std::string script = "Enter";
+    for (int i = 0; i < replays; ++i) script += " PgDn Enter";
+    returned.clear();
+    const ReplayResult result = run_replay(ReplayOptions{.script = script + " Esc"}, page_called_in_a_loop);
+    std::vector<screen_id> expected(replays, screen_id::mechanical_equivalent_page);
+    expected.push_back(screen_id::main_menu);
+    EXPECT_EQ(expected, returned);
+    EXPECT_EQ(0, result.exit_code);
+}
+
+TEST(MechanicalEquivalentPage, BluePanelHidesTitleAndParagraphAndTheEnterButtonGoes) {
+    const ReplayResult result = replay("F7 shot:pause Enter shot:done Esc Esc");
+    expect_enter_button_erased(result);
+    if (HasFatalFailure()) return;
+    const Framebuffer& pause = result.shots.at("pause");
+    const Framebuffer& done = result.shots.at("done");
+    EXPECT_EQ(LIGHTMAGENTA, pause.at({200, 50})) << "the title's underline before the pause";
+    // Above paragraph 2 (title) and below its last line (paragraph 1's last two lines) only the panel shows,
+    // except the red formula in the middle.
+    auto only_blue = [](const Framebuffer& shot, int y1, int y2) {
+        int blue = 0, other = 0;
+        for (int y = y1; y <= y2; ++y) {
+            for (int x = 26; x <= 609; ++x) {
+                if (x >= 225 && x <= 305 && y > 62) continue;
+                (shot.at({x, y}) == BLUE ? blue : other)++;
+            }
+        }
+        return other == 0 && blue > 0;
+    };
+    EXPECT_FALSE(only_blue(pause, 190, 259)) << "paragraph 1 reaches below y 190 before the panel";
+    EXPECT_TRUE(only_blue(done, 21, 62)) << "title left showing";
+    EXPECT_TRUE(only_blue(done, 190, 259)) << "paragraph 1 left showing";
+    EXPECT_EQ(BLUE, done.at({200, 50})) << "the underline is covered";
+    EXPECT_EQ(BLUE, done.at({25, 20})) << "the panel's outline";
+    EXPECT_EQ(BLACK, done.at({24, 270})) << "the panel ends at its outline";
+}
+
+}  // namespace
+}  // namespace zyr::lessons_test
