@@ -203,6 +203,40 @@ TEST(HeadlessReplay, DrawnPrimitivesAreLoggedWithTheStylesInForce) {
     EXPECT_EQ(shot.at({9, 7}), BLACK);
 }
 
+// One more pixel of row 0 every 100 ms, then two key reads.
+void a_pixel_each_100_ms() {
+    platform().display.mode = DisplayMode::graphics;
+    for (int x = 0; x < 4; ++x) {
+        platform().display.pixels.set({x, 0}, WHITE);
+        delay(100);
+    }
+    read_key();
+    read_key();
+}
+
+TEST(HeadlessReplay, TimedShotsCatchThePictureAtTheirInstant) {
+    ReplayOptions options;
+    options.script = "@250 a";
+    options.shots_at = {{450, "waiting"}, {150, "second"}, {0, "first"}, {250, "keyed"}};
+    const ReplayResult r = run_replay(options, a_pixel_each_100_ms);
+    EXPECT_EQ(r.exit_code, 3);
+    // In time order, inside the delays, before the keys of the same moment, and after the last token while
+    // the program waits on.
+    EXPECT_EQ(r.log, (Lines{"0 shot first", "150 shot second", "250 shot keyed", "250 key 97", "400 read 97",
+                            "450 shot waiting", "450 exit 3"}));
+    const std::pair<const char*, int> lit_pixels[] = {
+        {"first", 1}, {"second", 2}, {"keyed", 3}, {"waiting", 4}};
+    for (const auto& [name, lit] : lit_pixels) {
+        ASSERT_EQ(r.shots.count(name), 1u) << name;
+        for (int x = 0; x < 4; ++x)
+            EXPECT_EQ(r.shots.at(name).at({x, 0}), x < lit ? WHITE : BLACK) << name << " pixel " << x;
+    }
+
+    options.shots_at = {{5000, "too_late"}};
+    const ReplayResult ended = run_replay(options, [] { delay(10); });
+    EXPECT_EQ(ended.events(), (Lines{"exit 0"})) << "no shot after the program's end";
+}
+
 void polls_until_a_key() {
     while (!key_pressed()) {
     }
@@ -275,7 +309,7 @@ TEST(HeadlessHost, TimeOfDayFollowsTheVirtualClock) {
         options.start_time = c.start;
         ReplayResult result;
         ResultSink sink(result);
-        HeadlessHost host(options, {}, sink);
+        HeadlessHost host(options, sink);
         PlatformScope scope(host);
         delay(c.delay_ms);
         const TimeOfDay t = host.time_of_day();
@@ -290,9 +324,9 @@ TEST(HeadlessHost, NoDisplayOption) {
     ReplayOptions options;
     ReplayResult result;
     ResultSink sink(result);
-    EXPECT_TRUE(HeadlessHost(options, {}, sink).open_graphics());
+    EXPECT_TRUE(HeadlessHost(options, sink).open_graphics());
     options.graphics = GraphicsHardware::absent;
-    EXPECT_FALSE(HeadlessHost(options, {}, sink).open_graphics());
+    EXPECT_FALSE(HeadlessHost(options, sink).open_graphics());
 }
 
 TEST(HeadlessReplay, ABadScriptIsRefusedBeforeTheProgramRuns) {

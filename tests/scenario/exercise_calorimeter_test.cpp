@@ -210,5 +210,27 @@ TEST(CalorimeterExercise, FinalTemperatureStaysFiniteForEveryAcceptedMass) {
     }
 }
 
+// A shot 1.35 s into the filling, inside its delay, shows the 14 dashed lines drawn by then (y 365 up to 313,
+// one each 100 ms) and not the 15th at y 309; after the filling all 27 are there, up to y 261.
+TEST(CalorimeterExercise, TheWaterRisesOneLineEach100Ms) {
+    ReplayOptions options{.script = "F8 F2 @60000 Enter shot:filled"};
+    options.shots_at = {{61350, "filling"}};
+    const ReplayResult result = run_replay(options, program_main);
+    EXPECT_EQ(result.exit_code, 3);
+    ASSERT_EQ(result.shots.count("filling"), 1u);
+    ASSERT_EQ(result.shots.count("filled"), 1u);
+    const Framebuffer& filling = result.shots.at("filling");
+    const Framebuffer& filled = result.shots.at("filled");
+    for (int y = 313; y <= 365; y += 4)
+        EXPECT_EQ(colours_in(filling, 102, y, 198, y), (std::vector<int>{BLACK, LIGHTCYAN}))
+            << "line at y " << y;
+    for (int y = 261; y <= 309; y += 4) {
+        EXPECT_EQ(colours_in(filling, 120, y, 198, y), (std::vector<int>{BLACK})) << "not yet at y " << y;
+        EXPECT_EQ(colours_in(filled, 120, y, 198, y), (std::vector<int>{BLACK, LIGHTCYAN}))
+            << "later at y " << y;
+    }
+    EXPECT_EQ(ms_of(result, "shot filling"), 61350);
+}
+
 }  // namespace
 }  // namespace zyr

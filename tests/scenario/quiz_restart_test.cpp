@@ -46,7 +46,7 @@ TEST(KnowledgeTestRestart, FailedGraphicsStartEndsWithTheErrorLineAndCodeOne) {
     options.script += "Esc Esc";
     ReplayResult result;
     ResultSink sink(result);
-    HeadlessHost headless(options, parse_script(options.script), sink);
+    HeadlessHost headless(options, sink);
     ScreenLostAfterStart host(headless);
     int exit_code = -1;
     {

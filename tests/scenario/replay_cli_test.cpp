@@ -61,6 +61,9 @@ TEST_F(ReplayCli, BadArgumentsGiveAMessageAndExitCode2) {
         {"--script /nonexistent/script.txt", "cannot read script file"},
         {"--script /tmp", "cannot read script file '/tmp': not a regular file"},
         {"--log", "--log needs a value"},
+        {"--shot-at 1500", "bad --shot-at '1500' (use MS:NAME"},
+        {"--shot-at -5:x", "bad --shot-at '-5:x'"},
+        {"--shot-at 5:.hidden", "bad --shot-at '5:.hidden'"},
     };
     for (const Case& c : cases) {
         const CliRun r = run(c.args);
@@ -72,9 +75,9 @@ TEST_F(ReplayCli, BadArgumentsGiveAMessageAndExitCode2) {
 
 TEST_F(ReplayCli, WritesLogShotsAndSpeaker) {
     std::ofstream(path("script.txt")) << "# the title, then the menu\nEnter   # ends the title's wait\n";
-    const CliRun r =
-        run("--script '" + path("script.txt") + "' --log '" + path("log.txt") + "' --wav '" +
-            path("speaker.wav") + "' --shots '" + path("shots") + "' --time-of-day 08:15:00.00 shot:menu");
+    const CliRun r = run("--script '" + path("script.txt") + "' --log '" + path("log.txt") + "' --wav '" +
+                         path("speaker.wav") + "' --shots '" + path("shots") +
+                         "' --shot-at 4000:chime --time-of-day 08:15:00.00 shot:menu");
     EXPECT_EQ(r.code, 3) << "the tokens run out at the main menu; stderr: " << r.err;
 
     const std::string log = slurp(path("log.txt"));
@@ -82,9 +85,12 @@ TEST_F(ReplayCli, WritesLogShotsAndSpeaker) {
     EXPECT_NE(log.find("0 key 13\n"), std::string::npos) << "Enter typed at the title's poll";
     EXPECT_NE(log.find("0 tone 800\n80 silence\n"), std::string::npos) << "the chime starts at once";
 
-    const std::string png = slurp(path("shots/menu.png"));
-    ASSERT_GE(png.size(), 8u);
-    EXPECT_EQ(png.substr(1, 3), "PNG");
+    EXPECT_NE(log.find("4000 shot chime\n"), std::string::npos) << "in the middle of the title's chimes";
+    for (const char* shot : {"shots/menu.png", "shots/chime.png"}) {
+        const std::string png = slurp(path(shot));
+        ASSERT_GE(png.size(), 8u) << shot;
+        EXPECT_EQ(png.substr(1, 3), "PNG") << shot;
+    }
 
     // 8 s of speaker: a 44-byte header and 16-bit mono samples at 44 100 Hz.
     const std::string wav = slurp(path("speaker.wav"));
@@ -125,8 +131,9 @@ TEST_F(ReplayCli, AShotThatCannotBeWrittenKeepsTheLogUpToIt) {
 }
 
 TEST_F(ReplayCli, NoDisplayEndsWithTheErrorLineAndCode1) {
-    const CliRun r = run("--no-display --log '" + path("log.txt") + "' Enter");
+    const CliRun r = run("--no-display --shot-at 5:late --log '" + path("log.txt") + "' Enter");
     EXPECT_EQ(r.code, 1) << r.err;
+    EXPECT_NE(r.err.find("no shot late at 5 ms: the run ended at 0 ms"), std::string::npos) << r.err;
     const std::string log = slurp(path("log.txt"));
     EXPECT_NE(log.find("BGI Error: Graphics not initialized (use InitGraph)"), std::string::npos) << log;
     EXPECT_NE(log.find("exit 1"), std::string::npos) << log;

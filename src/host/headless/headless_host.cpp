@@ -1,13 +1,17 @@
 #include "host/headless/headless_host.h"
 
+#include <algorithm>
+
 #include "host/headless/event_log.h"
 #include "platform/platform.h"
 #include "platform/text_render.h"
 
 namespace zyr {
 
-HeadlessHost::HeadlessHost(const ReplayOptions& options, std::vector<ScriptStep> steps, ReplaySink& sink)
-    : options_(options), steps_(std::move(steps)), sink_(sink) {
+HeadlessHost::HeadlessHost(const ReplayOptions& options, ReplaySink& sink)
+    : options_(options), script_(options.script), timed_shots_(options.shots_at), sink_(sink) {
+    std::stable_sort(timed_shots_.begin(), timed_shots_.end(),
+                     [](const TimedShot& a, const TimedShot& b) { return a.at_ms < b.at_ms; });
     if (sink_.takes_samples())
         speaker_.emplace([this](std::span<const std::int16_t> block) { sink_.samples(block); });
 }
@@ -28,17 +32,33 @@ bool HeadlessHost::input_waiting() const {
     return !platform_->keys.empty() || platform_->keys.break_requested();
 }
 
+const ScriptStep* HeadlessHost::peek() {
+    if (!ahead_) ahead_ = script_.next();
+    return ahead_ ? &*ahead_ : nullptr;
+}
+
 // Keys gated by @MS are typed when the clock passes their time, also in the middle of a delay or a tone.
 void HeadlessHost::advance_to(std::int64_t target_ms) {
-    while (next_ < steps_.size() && steps_[next_].kind == StepKind::at_ms &&
-           steps_[next_].at_ms <= target_ms) {
-        now_ms_ = std::max(now_ms_, steps_[next_].at_ms);
-        ++next_;
-        while (next_ < steps_.size() &&
-               (steps_[next_].kind == StepKind::keys || steps_[next_].kind == StepKind::ctrl_break))
-            type_step(steps_[next_++]);
+    for (const ScriptStep* step;
+         (step = peek()) && step->kind == StepKind::at_ms && step->at_ms <= target_ms;) {
+        take_timed_shots(step->at_ms);
+        now_ms_ = std::max(now_ms_, step->at_ms);
+        ahead_.reset();
+        for (; (step = peek()) && (step->kind == StepKind::keys || step->kind == StepKind::ctrl_break);
+             ahead_.reset())
+            type_step(*step);
     }
+    take_timed_shots(target_ms);
     now_ms_ = std::max(now_ms_, target_ms);
+}
+
+// Shots taken at the instant they name, with the picture as it is then.
+void HeadlessHost::take_timed_shots(std::int64_t until_ms) {
+    for (; next_timed_shot_ < timed_shots_.size() && timed_shots_[next_timed_shot_].at_ms <= until_ms;
+         ++next_timed_shot_) {
+        now_ms_ = std::max(now_ms_, timed_shots_[next_timed_shot_].at_ms);
+        take_shot(timed_shots_[next_timed_shot_].name);
+    }
 }
 
 void HeadlessHost::type_step(const ScriptStep& step) {
@@ -53,17 +73,22 @@ void HeadlessHost::type_step(const ScriptStep& step) {
 }
 
 void HeadlessHost::wait_for_input() {
+    take_timed_shots(now_ms_);
     while (!input_waiting()) {
-        while (next_ < steps_.size() && steps_[next_].kind == StepKind::shot)
-            take_shot(steps_[next_++].shot_name);
-        if (next_ == steps_.size()) end_program(3);
-        const ScriptStep& step = steps_[next_];
-        if (step.kind == StepKind::at_ms) {
+        for (const ScriptStep* step; (step = peek()) && step->kind == StepKind::shot; ahead_.reset())
+            take_shot(step->shot_name);
+        const ScriptStep* step = peek();
+        if (step == nullptr) {
+            // The pupil waits on: the shots still due are taken at their times, then the run ends.
+            if (!timed_shots_.empty()) take_timed_shots(timed_shots_.back().at_ms);
+            end_program(3);
+        }
+        if (step->kind == StepKind::at_ms) {
             // Nothing else happens until then: the pupil waits.
-            advance_to(std::max(now_ms_, step.at_ms));
+            advance_to(std::max(now_ms_, step->at_ms));
         } else {
-            ++next_;
-            type_step(step);
+            type_step(*step);
+            ahead_.reset();
         }
     }
 }

@@ -16,7 +16,7 @@ namespace zyr {
 
 class HeadlessHost final : public Host {
   public:
-    HeadlessHost(const ReplayOptions& options, std::vector<ScriptStep> steps, ReplaySink& sink);
+    HeadlessHost(const ReplayOptions& options, ReplaySink& sink);
 
     void attach(Platform& platform) override { platform_ = &platform; }
     bool open_graphics() override { return options_.graphics == GraphicsHardware::present; }
@@ -52,15 +52,19 @@ class HeadlessHost final : public Host {
     };
 
     void log(const std::string& event);
+    const ScriptStep* peek();  // the next step, read when first needed; nullptr after the last
     void advance_to(std::int64_t target_ms);
+    void take_timed_shots(std::int64_t until_ms);
     void wait_for_input();
     void type_step(const ScriptStep& step);
     void take_shot(const std::string& name);
     bool input_waiting() const;
 
     const ReplayOptions& options_;
-    std::vector<ScriptStep> steps_;
-    std::size_t next_ = 0;
+    ScriptReader script_;
+    std::optional<ScriptStep> ahead_;
+    std::vector<TimedShot> timed_shots_;  // by time
+    std::size_t next_timed_shot_ = 0;
     ReplaySink& sink_;
     Platform* platform_ = nullptr;
     std::int64_t now_ms_ = 0;

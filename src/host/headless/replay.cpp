@@ -28,7 +28,8 @@ std::vector<std::string> ReplayResult::events() const {
 }
 
 ReplayEnd run_replay(const ReplayOptions& options, const std::function<void()>& program, ReplaySink& sink) {
-    HeadlessHost host(options, parse_script(options.script), sink);
+    check_script(options.script);
+    HeadlessHost host(options, sink);
     int exit_code = 0;
     try {
         PlatformScope scope(host);

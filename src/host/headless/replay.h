@@ -18,8 +18,15 @@ namespace zyr {
 // Whether initgraph finds a screen: absent tests the "no display" path (the error line and exit code 1).
 enum class GraphicsHardware : std::uint8_t { present, absent };
 
+// A shot taken when the virtual clock reaches at_ms, in a delay or a wait alike.
+struct TimedShot {
+    std::int64_t at_ms = 0;
+    std::string name;
+};
+
 struct ReplayOptions {
-    std::string script;  // tokens, as in a script file
+    std::string script;                 // tokens, as in a script file
+    std::vector<TimedShot> shots_at{};  // also taken when the program waits after the last token
     TimeOfDay start_time{10, 0, 0, 0};
     GraphicsHardware graphics = GraphicsHardware::present;
 };

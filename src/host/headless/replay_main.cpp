@@ -1,5 +1,7 @@
 // zyrkonada-replay: the lesson on the headless host, keys from a script, shots, log and speaker to files.
+#include <cctype>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -21,11 +23,15 @@ namespace {
 constexpr int exit_bad_arguments = 2;
 
 constexpr const char* usage =
-    "usage: zyrkonada-replay [--script FILE] [--shots DIR] [--log FILE] [--wav FILE]\n"
-    "                        [--time-of-day HH:MM:SS.hh] [--no-display] [TOKEN ...]\n"
+    "usage: zyrkonada-replay [--script FILE]... [--shots DIR] [--shot-at MS:NAME]... [--log FILE]\n"
+    "                        [--wav FILE] [--time-of-day HH:MM:SS.hh] [--no-display] [TOKEN ...]\n"
     "tokens: F1..F12 Esc Enter Backspace Tab Space PgUp PgDn Home End Up Down Left Right Ins Del,\n"
     "        Shift+/Ctrl+/Alt+ before those or a letter, Ctrl+Break, a single character, \"text\",\n"
-    "        @MS (the following keys typed at MS ms), shot:NAME, # comment (in a script file)\n";
+    "        @MS (the following keys typed at MS ms), shot:NAME (at the next wait for a key),\n"
+    "        # comment (in a script file)\n"
+    "--script files and tokens are taken in the order given.\n"
+    "--shot-at MS:NAME saves NAME.png when the virtual clock reaches MS ms, inside a delay too.\n"
+    "--wav stops at 4 GiB (about 13.5 hours of sound); the run and its log go on.\n";
 
 struct Arguments {
     zyr::ReplayOptions options;
@@ -37,6 +43,20 @@ struct Arguments {
 struct BadArguments {
     std::string message;
 };
+
+zyr::TimedShot parse_shot_at(const std::string& text) {
+    const std::size_t colon = text.find(':');
+    zyr::TimedShot shot;
+    const char* digits = text.c_str();
+    char* end = nullptr;
+    shot.at_ms = std::strtoll(digits, &end, 10);
+    const bool ok = colon != std::string::npos && colon > 0 && end == digits + colon &&
+                    std::isdigit(static_cast<unsigned char>(text[0])) && shot.at_ms <= 1'000'000'000'000 &&
+                    zyr::valid_shot_name(text.substr(colon + 1));
+    if (!ok) throw BadArguments{"bad --shot-at '" + text + "' (use MS:NAME, e.g. 1500:chime)"};
+    shot.name = text.substr(colon + 1);
+    return shot;
+}
 
 std::optional<zyr::TimeOfDay> parse_time_of_day(const std::string& text) {
     zyr::TimeOfDay t;
@@ -61,7 +81,7 @@ std::string read_script_file(const std::string& path) {
     std::string text(std::istreambuf_iterator<char>(in), {});
     if (!in.is_open() || in.bad()) throw BadArguments{"cannot read script file '" + path + "'"};
     try {
-        zyr::parse_script(text);
+        zyr::check_script(text);
     } catch (const zyr::ScriptError& e) {
         throw BadArguments{"script file '" + path + "': " + e.what()};
     }
@@ -91,6 +111,8 @@ Arguments parse_arguments(int argc, char** argv) {
             script += read_script_file(value(i));
         } else if (arg == "--shots") {
             args.shots_dir = value(i);
+        } else if (arg == "--shot-at") {
+            args.options.shots_at.push_back(parse_shot_at(value(i)));
         } else if (arg == "--log") {
             args.log_path = value(i);
         } else if (arg == "--wav") {
@@ -111,7 +133,7 @@ Arguments parse_arguments(int argc, char** argv) {
         }
     }
     try {
-        zyr::parse_script(script);
+        zyr::check_script(script);
     } catch (const zyr::ScriptError& e) {
         throw BadArguments{std::string("script: ") + e.what()};
     }
@@ -184,6 +206,10 @@ int main(int argc, char** argv) {
         sink.emplace(args);
         const zyr::ReplayEnd end = zyr::run_replay(args.options, zyr::program_main, *sink);
         sink->finish();
+        for (const zyr::TimedShot& shot : args.options.shots_at)
+            if (shot.at_ms > end.end_ms)
+                std::cerr << "zyrkonada-replay: no shot " << shot.name << " at " << shot.at_ms
+                          << " ms: the run ended at " << end.end_ms << " ms\n";
         return end.exit_code;
     } catch (const std::exception& e) {
         if (sink) sink->fail(e.what());

@@ -107,142 +107,133 @@ std::optional<std::uint8_t> code_page_byte(std::string_view token) {
     return cp852_byte(cp);
 }
 
-class Tokenizer {
-  public:
-    explicit Tokenizer(std::string_view text) : text_(text) {}
-
-    std::vector<ScriptStep> run() {
-        while (skip_blanks_and_comments()) {
-            if (text_[pos_] == '"') {
-                steps_.push_back(ScriptStep{StepKind::keys, quoted_text(), 0, {}});
-            } else {
-                word(next_word());
-            }
-        }
-        return std::move(steps_);
-    }
-
-  private:
-    [[noreturn]] void fail(const std::string& what) const {
-        throw ScriptError("line " + std::to_string(line_) + ": " + what);
-    }
-
-    bool skip_blanks_and_comments() {
-        while (pos_ < text_.size()) {
-            const char c = text_[pos_];
-            if (c == '\n') {
-                ++line_;
-                ++pos_;
-            } else if (std::isspace(static_cast<unsigned char>(c))) {
-                ++pos_;
-            } else if (c == '#') {
-                while (pos_ < text_.size() && text_[pos_] != '\n') ++pos_;
-            } else {
-                return true;
-            }
-        }
-        return false;
-    }
-
-    std::string_view next_word() {
-        const std::size_t start = pos_;
-        while (pos_ < text_.size() && !std::isspace(static_cast<unsigned char>(text_[pos_]))) ++pos_;
-        return text_.substr(start, pos_ - start);
-    }
-
-    int hex_digit(char c) const {
-        if (c >= '0' && c <= '9') return c - '0';
-        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-        if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-        fail("bad \\x escape in quoted text");
-    }
-
-    std::vector<ScriptKey> quoted_text() {
-        std::vector<ScriptKey> keys;
-        ++pos_;
-        for (;;) {
-            if (pos_ >= text_.size()) fail("quoted text without its closing \"");
-            char c = text_[pos_++];
-            if (c == '"') break;
-            if (c == '\n') ++line_;
-            if (c == '\\') {
-                if (pos_ >= text_.size()) fail("quoted text without its closing \"");
-                c = text_[pos_++];
-                if (c == 'x') {
-                    if (pos_ + 2 > text_.size()) fail("bad \\x escape in quoted text");
-                    c = static_cast<char>(hex_digit(text_[pos_]) * 16 + hex_digit(text_[pos_ + 1]));
-                    pos_ += 2;
-                } else if (c != '"' && c != '\\') {
-                    fail(std::string("unknown escape \\") + c + " in quoted text (use \\\" \\\\ or \\xNN)");
-                }
-            }
-            keys.push_back(ScriptKey{{static_cast<std::uint8_t>(c)}});
-        }
-        if (pos_ < text_.size() && !std::isspace(static_cast<unsigned char>(text_[pos_])))
-            fail("quoted text must be followed by a blank");
-        return keys;
-    }
-
-    void word(std::string_view token) {
-        if (token.size() > 1 && token[0] == '@') return at_ms(token);
-        if (token.starts_with("shot:")) return shot(token.substr(5));
-        if (same_name(token, "Ctrl+Break")) {
-            steps_.push_back(ScriptStep{StepKind::ctrl_break, {}, 0, {}});
-            return;
-        }
-        if (const auto key = key_token(token)) {
-            steps_.push_back(ScriptStep{StepKind::keys, {*key}, 0, {}});
-            return;
-        }
-        fail("unknown token '" + std::string(token) + "' (type words as \"quoted text\")");
-    }
-
-    std::optional<ScriptKey> key_token(std::string_view token) const {
-        if (token.size() == 1) return ScriptKey{{static_cast<std::uint8_t>(token[0])}};
-        if (const auto byte = code_page_byte(token)) return ScriptKey{{*byte}};
-        Modifier modifier = Modifier::plain;
-        constexpr std::pair<std::string_view, Modifier> prefixes[] = {
-            {"Shift+", Modifier::shift}, {"Ctrl+", Modifier::ctrl}, {"Alt+", Modifier::alt}};
-        for (const auto& [prefix, m] : prefixes) {
-            if (token.size() > prefix.size() && same_name(token.substr(0, prefix.size()), prefix)) {
-                modifier = m;
-                token.remove_prefix(prefix.size());
-                break;
-            }
-        }
-        if (modifier != Modifier::plain && token.size() == 1) return letter_key(token[0], modifier);
-        return named_key(token, modifier);
-    }
-
-    void at_ms(std::string_view token) {
-        std::int64_t ms = 0;
-        for (char c : token.substr(1)) {
-            if (!std::isdigit(static_cast<unsigned char>(c)) || ms > 1'000'000'000'000)
-                fail("bad time token '" + std::string(token) + "' (use @MS with MS in milliseconds)");
-            ms = ms * 10 + (c - '0');
-        }
-        steps_.push_back(ScriptStep{StepKind::at_ms, {}, ms, {}});
-    }
-
-    void shot(std::string_view name) {
-        const bool valid = !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
-            return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '.';
-        });
-        if (!valid || name.starts_with('.'))
-            fail("bad shot name '" + std::string(name) + "' (letters, digits, _ - . only)");
-        steps_.push_back(ScriptStep{StepKind::shot, {}, 0, std::string(name)});
-    }
-
-    std::string_view text_;
-    std::size_t pos_ = 0;
-    int line_ = 1;
-    std::vector<ScriptStep> steps_;
-};
-
 }  // namespace
 
+ScriptReader::ScriptReader(std::string_view text) : text_(text) {}
+
+std::optional<ScriptStep> ScriptReader::next() {
+    if (!skip_blanks_and_comments()) return std::nullopt;
+    if (text_[pos_] == '"') return ScriptStep{StepKind::keys, quoted_text(), 0, {}};
+    return word(next_word());
+}
+
+void ScriptReader::fail(const std::string& what) const {
+    throw ScriptError("line " + std::to_string(line_) + ": " + what);
+}
+
+bool ScriptReader::skip_blanks_and_comments() {
+    while (pos_ < text_.size()) {
+        const char c = text_[pos_];
+        if (c == '\n') {
+            ++line_;
+            ++pos_;
+        } else if (std::isspace(static_cast<unsigned char>(c))) {
+            ++pos_;
+        } else if (c == '#') {
+            while (pos_ < text_.size() && text_[pos_] != '\n') ++pos_;
+        } else {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string_view ScriptReader::next_word() {
+    const std::size_t start = pos_;
+    while (pos_ < text_.size() && !std::isspace(static_cast<unsigned char>(text_[pos_]))) ++pos_;
+    return text_.substr(start, pos_ - start);
+}
+
+int ScriptReader::hex_digit(char c) const {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    fail("bad \\x escape in quoted text");
+}
+
+std::vector<ScriptKey> ScriptReader::quoted_text() {
+    std::vector<ScriptKey> keys;
+    ++pos_;
+    for (;;) {
+        if (pos_ >= text_.size()) fail("quoted text without its closing \"");
+        char c = text_[pos_++];
+        if (c == '"') break;
+        if (c == '\n') ++line_;
+        if (c == '\\') {
+            if (pos_ >= text_.size()) fail("quoted text without its closing \"");
+            c = text_[pos_++];
+            if (c == 'x') {
+                if (pos_ + 2 > text_.size()) fail("bad \\x escape in quoted text");
+                c = static_cast<char>(hex_digit(text_[pos_]) * 16 + hex_digit(text_[pos_ + 1]));
+                pos_ += 2;
+            } else if (c != '"' && c != '\\') {
+                fail(std::string("unknown escape \\") + c + " in quoted text (use \\\" \\\\ or \\xNN)");
+            }
+        }
+        keys.push_back(ScriptKey{{static_cast<std::uint8_t>(c)}});
+    }
+    if (pos_ < text_.size() && !std::isspace(static_cast<unsigned char>(text_[pos_])))
+        fail("quoted text must be followed by a blank");
+    return keys;
+}
+
+ScriptStep ScriptReader::word(std::string_view token) {
+    if (token.size() > 1 && token[0] == '@') return at_ms(token);
+    if (token.starts_with("shot:")) return shot(token.substr(5));
+    if (same_name(token, "Ctrl+Break")) return ScriptStep{StepKind::ctrl_break, {}, 0, {}};
+    if (const auto key = key_token(token)) return ScriptStep{StepKind::keys, {*key}, 0, {}};
+    fail("unknown token '" + std::string(token) + "' (type words as \"quoted text\")");
+}
+
+std::optional<ScriptKey> ScriptReader::key_token(std::string_view token) const {
+    if (token.size() == 1) return ScriptKey{{static_cast<std::uint8_t>(token[0])}};
+    if (const auto byte = code_page_byte(token)) return ScriptKey{{*byte}};
+    Modifier modifier = Modifier::plain;
+    constexpr std::pair<std::string_view, Modifier> prefixes[] = {
+        {"Shift+", Modifier::shift}, {"Ctrl+", Modifier::ctrl}, {"Alt+", Modifier::alt}};
+    for (const auto& [prefix, m] : prefixes) {
+        if (token.size() > prefix.size() && same_name(token.substr(0, prefix.size()), prefix)) {
+            modifier = m;
+            token.remove_prefix(prefix.size());
+            break;
+        }
+    }
+    if (modifier != Modifier::plain && token.size() == 1) return letter_key(token[0], modifier);
+    return named_key(token, modifier);
+}
+
+ScriptStep ScriptReader::at_ms(std::string_view token) {
+    std::int64_t ms = 0;
+    for (char c : token.substr(1)) {
+        if (!std::isdigit(static_cast<unsigned char>(c)) || ms > 1'000'000'000'000)
+            fail("bad time token '" + std::string(token) + "' (use @MS with MS in milliseconds)");
+        ms = ms * 10 + (c - '0');
+    }
+    return ScriptStep{StepKind::at_ms, {}, ms, {}};
+}
+
+ScriptStep ScriptReader::shot(std::string_view name) {
+    if (!valid_shot_name(name))
+        fail("bad shot name '" + std::string(name) + "' (letters, digits, _ - . only)");
+    return ScriptStep{StepKind::shot, {}, 0, std::string(name)};
+}
+
+bool valid_shot_name(std::string_view name) {
+    return !name.empty() && !name.starts_with('.') && std::all_of(name.begin(), name.end(), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '.';
+    });
+}
+
+void check_script(std::string_view text) {
+    for (ScriptReader reader(text); reader.next();) {
+    }
+}
+
 std::vector<ScriptStep> parse_script(std::string_view text) {
-    return Tokenizer(text).run();
+    std::vector<ScriptStep> steps;
+    ScriptReader reader(text);
+    while (auto step = reader.next()) steps.push_back(std::move(*step));
+    return steps;
 }
 
 }  // namespace zyr

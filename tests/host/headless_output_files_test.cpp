@@ -1,0 +1,64 @@
+// The replay tool's WAV file: written as it goes, its header fixed at the end, never past its size limit.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "host/headless/output_files.h"
+
+namespace zyr {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string slurp(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::uint32_t u32_at(const std::string& bytes, std::size_t at) {
+    std::uint32_t v = 0;
+    for (int i = 3; i >= 0; --i) v = v << 8 | static_cast<unsigned char>(bytes[at + i]);
+    return v;
+}
+
+TEST(WavFile, StopsAtItsLimitWithAHeaderThatSaysSo) {
+    const fs::path path = fs::temp_directory_path() / ("zyr-wav-" + std::to_string(getpid()) + ".wav");
+    WavFile wav(path.string(), 44100, 11);  // an odd limit keeps whole samples: 5 of them
+    const std::vector<std::int16_t> block{1, -2, 0x1234};
+    EXPECT_TRUE(wav.write(block));
+    EXPECT_FALSE(wav.write(block)) << "only two more samples fit";
+    EXPECT_FALSE(wav.write(block));
+    EXPECT_EQ(wav.data_bytes(), 10u);
+    wav.close();
+
+    const std::string bytes = slurp(path);
+    fs::remove(path);
+    ASSERT_EQ(bytes.size(), 44u + 10u);
+    EXPECT_EQ(bytes.substr(0, 4), "RIFF");
+    EXPECT_EQ(u32_at(bytes, 4), 36u + 10u);
+    EXPECT_EQ(u32_at(bytes, 24), 44100u);
+    EXPECT_EQ(bytes.substr(36, 4), "data");
+    EXPECT_EQ(u32_at(bytes, 40), 10u);
+    EXPECT_EQ(bytes.substr(44), std::string("\x01\x00\xFE\xFF\x34\x12\x01\x00\xFE\xFF", 10));
+
+    // The real limit leaves the RIFF size, 36 bytes more, within 32 bits.
+    EXPECT_LE(WavFile::wav_data_limit + 36, 0xFFFFFFFFULL);
+    EXPECT_GT(WavFile::wav_data_limit + 36 + 2, 0xFFFFFFFFULL);
+}
+
+TEST(WavFile, AFileThatCannotBeWrittenThrows) {
+    EXPECT_THROW(WavFile("/nonexistent/dir/x.wav", 44100), std::runtime_error);
+    EXPECT_THROW(LogFile("/nonexistent/dir/x.log"), std::runtime_error);
+}
+
+}  // namespace
+}  // namespace zyr
