@@ -1,7 +1,8 @@
 #include "exercise/text_to_number.h"
 
-#include <charconv>
+#include <cerrno>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 namespace zyr {
@@ -60,10 +61,12 @@ double text_to_number(std::string_view text) {
     if (digits.empty()) return 0;  // a lone point: zero
 
     std::string scaled = digits + 'e' + std::to_string(decimal_exponent);
-    double value = 0;
-    auto [end, error] = std::from_chars(scaled.data(), scaled.data() + scaled.size(), value);
-    if (error != std::errc{} || end != scaled.data() + scaled.size() || !(std::fabs(value) <= real_max))
-        return 0;
+    // strtod, not from_chars: the browser build's C++ library has no floating-point from_chars. The text has
+    // no decimal point, so the locale cannot change its reading.
+    errno = 0;
+    char* end = nullptr;
+    const double value = std::strtod(scaled.c_str(), &end);
+    if (errno == ERANGE || end != scaled.data() + scaled.size() || !(std::fabs(value) <= real_max)) return 0;
     return negative ? -value : value;
 }
 

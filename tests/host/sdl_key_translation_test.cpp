@@ -6,25 +6,10 @@
 
 #include "host/sdl/key_translation.h"
 #include "platform/code_page_852.h"
+#include "support/key_description.h"
 
 namespace zyr {
 namespace {
-
-std::string describe(const TranslatedKey& k) {
-    switch (k.action) {
-        case KeyAction::none:
-            return "none";
-        case KeyAction::toggle_fullscreen:
-            return "fullscreen";
-        case KeyAction::request_break:
-            return "break";
-        case KeyAction::bytes:
-            break;
-    }
-    std::string s = "bytes";
-    for (int i = 0; i < k.count; ++i) s += " " + std::to_string(k.bytes[i]);
-    return s;
-}
 
 struct KeyCase {
     const char* what;

@@ -6,72 +6,66 @@ namespace zyr {
 
 namespace {
 
-struct ScanKey {
+struct SdlPcKey {
     SDL_Keycode key;
-    std::uint8_t scan_code;
+    PcKey pc;
 };
 
-// Cursor block and the keypad with Num Lock off: the same scan codes whatever the modifiers.
-constexpr std::array<ScanKey, 20> cursor_keys = {{
-    {SDLK_HOME, 71}, {SDLK_UP, 72},   {SDLK_PAGEUP, 73},   {SDLK_LEFT, 75},   {SDLK_RIGHT, 77},
-    {SDLK_END, 79},  {SDLK_DOWN, 80}, {SDLK_PAGEDOWN, 81}, {SDLK_INSERT, 82}, {SDLK_DELETE, 83},
-    {SDLK_KP_7, 71}, {SDLK_KP_8, 72}, {SDLK_KP_9, 73},     {SDLK_KP_4, 75},   {SDLK_KP_6, 77},
-    {SDLK_KP_1, 79}, {SDLK_KP_2, 80}, {SDLK_KP_3, 81},     {SDLK_KP_0, 82},   {SDLK_KP_PERIOD, 83},
+// The keypad with Num Lock off acts as the cursor block.
+constexpr std::array<SdlPcKey, 36> pc_keys = {{
+    {SDLK_F1, PcKey::f1},
+    {SDLK_F2, PcKey::f2},
+    {SDLK_F3, PcKey::f3},
+    {SDLK_F4, PcKey::f4},
+    {SDLK_F5, PcKey::f5},
+    {SDLK_F6, PcKey::f6},
+    {SDLK_F7, PcKey::f7},
+    {SDLK_F8, PcKey::f8},
+    {SDLK_F9, PcKey::f9},
+    {SDLK_F10, PcKey::f10},
+    {SDLK_F11, PcKey::f11},
+    {SDLK_F12, PcKey::f12},
+    {SDLK_HOME, PcKey::home},
+    {SDLK_UP, PcKey::up},
+    {SDLK_PAGEUP, PcKey::page_up},
+    {SDLK_LEFT, PcKey::left},
+    {SDLK_RIGHT, PcKey::right},
+    {SDLK_END, PcKey::end},
+    {SDLK_DOWN, PcKey::down},
+    {SDLK_PAGEDOWN, PcKey::page_down},
+    {SDLK_INSERT, PcKey::insert},
+    {SDLK_DELETE, PcKey::del},
+    {SDLK_KP_7, PcKey::home},
+    {SDLK_KP_8, PcKey::up},
+    {SDLK_KP_9, PcKey::page_up},
+    {SDLK_KP_4, PcKey::left},
+    {SDLK_KP_6, PcKey::right},
+    {SDLK_KP_1, PcKey::end},
+    {SDLK_KP_2, PcKey::down},
+    {SDLK_KP_3, PcKey::page_down},
+    {SDLK_KP_0, PcKey::insert},
+    {SDLK_KP_PERIOD, PcKey::del},
+    {SDLK_RETURN, PcKey::enter},
+    {SDLK_ESCAPE, PcKey::escape},
+    {SDLK_BACKSPACE, PcKey::backspace},
+    {SDLK_TAB, PcKey::tab},
 }};
-
-// Scan codes of F1..F12: plain, Shift, Ctrl, Alt.
-struct FunctionKey {
-    SDL_Keycode key;
-    std::uint8_t plain, shift, ctrl, alt;
-};
-constexpr std::array<FunctionKey, 12> function_keys = {{
-    {SDLK_F1, 59, 84, 94, 104},
-    {SDLK_F2, 60, 85, 95, 105},
-    {SDLK_F3, 61, 86, 96, 106},
-    {SDLK_F4, 62, 87, 97, 107},
-    {SDLK_F5, 63, 88, 98, 108},
-    {SDLK_F6, 64, 89, 99, 109},
-    {SDLK_F7, 65, 90, 100, 110},
-    {SDLK_F8, 66, 91, 101, 111},
-    {SDLK_F9, 67, 92, 102, 112},
-    {SDLK_F10, 68, 93, 103, 113},
-    {SDLK_F11, 133, 135, 137, 139},
-    {SDLK_F12, 134, 136, 138, 140},
-}};
-
-struct ByteKey {
-    SDL_Keycode key;
-    std::uint8_t byte;
-};
-constexpr std::array<ByteKey, 5> byte_keys = {{
-    {SDLK_RETURN, 13},
-    {SDLK_KP_ENTER, 13},
-    {SDLK_ESCAPE, 27},
-    {SDLK_BACKSPACE, 8},
-    {SDLK_TAB, 9},
-}};
-
-constexpr TranslatedKey one_byte(std::uint8_t b) {
-    return {KeyAction::bytes, 1, {b, 0}};
-}
-constexpr TranslatedKey scan(std::uint8_t code) {
-    return {KeyAction::bytes, 2, {0, code}};
-}
 
 bool is_keypad_digit(SDL_Keycode key) {
     return (key >= SDLK_KP_1 && key <= SDLK_KP_0) || key == SDLK_KP_PERIOD;
 }
 
-std::uint8_t function_scan(const FunctionKey& f, bool shift, bool ctrl, bool alt) {
-    if (alt) return f.alt;
-    if (ctrl) return f.ctrl;
-    return shift ? f.shift : f.plain;
+KeyModifiers modifiers(std::uint16_t mods) {
+    KeyModifiers held = KeyModifiers::none;
+    if ((mods & KMOD_SHIFT) != 0) held = held | KeyModifiers::shift;
+    if ((mods & KMOD_CTRL) != 0) held = held | KeyModifiers::ctrl;
+    if ((mods & KMOD_ALT) != 0) held = held | KeyModifiers::alt;
+    return held;
 }
 
 }  // namespace
 
 TranslatedKey translate_key(SDL_Keycode key, std::uint16_t mods) {
-    const bool shift = (mods & KMOD_SHIFT) != 0;
     const bool ctrl = (mods & KMOD_CTRL) != 0;
     const bool alt = (mods & KMOD_ALT) != 0;
     // AltGr: X11 reports it as its own modifier, other systems as Ctrl+Alt; its letters come as text.
@@ -79,16 +73,13 @@ TranslatedKey translate_key(SDL_Keycode key, std::uint16_t mods) {
 
     if ((key == SDLK_RETURN || key == SDLK_KP_ENTER) && alt && !alt_gr) return {KeyAction::toggle_fullscreen};
     if (key == SDLK_PAUSE && ctrl) return {KeyAction::request_break};
-    for (const FunctionKey& f : function_keys)
-        if (f.key == key) return scan(function_scan(f, shift, ctrl, alt));
-    for (const ByteKey& b : byte_keys)
-        if (b.key == key) return one_byte(b.byte);
+    if (key == SDLK_KP_ENTER) key = SDLK_RETURN;
     // With Num Lock on the keypad types digits, which arrive as text.
     if (is_keypad_digit(key) && (mods & KMOD_NUM) != 0) return {};
-    for (const ScanKey& c : cursor_keys)
-        if (c.key == key) return scan(c.scan_code);
+    for (const SdlPcKey& k : pc_keys)
+        if (k.key == key) return pc_key_bytes(k.pc, modifiers(mods));
     if (ctrl && !alt_gr && key >= SDLK_a && key <= SDLK_z)
-        return one_byte(static_cast<std::uint8_t>(key - SDLK_a + 1));
+        return ctrl_letter_bytes(static_cast<char32_t>(key));
     return {};
 }
 

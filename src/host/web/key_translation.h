@@ -1,0 +1,24 @@
+// Browser keydown events to the bytes of the key queue: KeyboardEvent.key names the non-character keys and
+// carries the typed character (Polish letters included) for the rest.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "platform/pc_keys.h"
+
+namespace zyr {
+
+// Whether the browser may still act on the key (its own shortcut) or the lesson takes it alone.
+enum class BrowserDefault : std::uint8_t { allowed, suppressed };
+
+struct WebKey {
+    TranslatedKey key;
+    BrowserDefault browser = BrowserDefault::allowed;
+    friend bool operator==(const WebKey&, const WebKey&) = default;
+};
+
+// One keydown: KeyboardEvent.key (UTF-8) and the modifiers held.
+WebKey translate_web_key(std::string_view key, KeyModifiers mods);
+
+}  // namespace zyr

@@ -1,0 +1,41 @@
+# The browser build: a static folder (index.html, the loader, the .wasm, fonts/) in build/web/site.
+set(ZYR_SITE_DIR "${CMAKE_BINARY_DIR}/site")
+
+# The stroked fonts the lesson opens, with the acknowledgement their licence asks for.
+set(ZYR_WEB_FONTS rowmant.jhf rowmans.jhf futural.jhf)
+set(site_fonts)
+set(ZYR_WEB_FONT_LIST "")
+foreach(name IN LISTS ZYR_WEB_FONTS)
+    list(APPEND site_fonts "${driver_directory}/${name}=${ZYR_SITE_DIR}/fonts/${name}")
+    string(APPEND ZYR_WEB_FONT_LIST "'${name}', ")
+endforeach()
+list(APPEND site_fonts "${CMAKE_SOURCE_DIR}/data/HERSHEY-FONTS.txt=${ZYR_SITE_DIR}/fonts/HERSHEY-FONTS.txt")
+set(site_font_outputs)
+foreach(pair IN LISTS site_fonts)
+    string(REPLACE "=" ";" parts "${pair}")
+    list(GET parts 0 from)
+    list(GET parts 1 to)
+    add_custom_command(OUTPUT "${to}"
+        COMMAND ${CMAKE_COMMAND} -E make_directory "${ZYR_SITE_DIR}/fonts"
+        COMMAND ${CMAKE_COMMAND} -E copy "${from}" "${to}"
+        DEPENDS "${from}" VERBATIM)
+    list(APPEND site_font_outputs "${to}")
+endforeach()
+add_custom_target(zyr_site_fonts ALL DEPENDS ${site_font_outputs})
+
+set(ZYR_WEB_DRIVER_DIRECTORY "${ZYR_PROGRAM_DRIVER_DIRECTORY}")
+configure_file("${CMAKE_CURRENT_LIST_DIR}/fonts.pre.js.in" "${CMAKE_BINARY_DIR}/generated/fonts.pre.js" @ONLY)
+
+set(web_dir "${CMAKE_CURRENT_LIST_DIR}")
+add_executable(zyrkonada-web "${web_dir}/web_main.cpp" "${web_dir}/web_host.cpp" "${web_dir}/key_translation.cpp"
+    "${CMAKE_SOURCE_DIR}/src/host/sdl/picture_scaling.cpp")
+target_link_libraries(zyrkonada-web PRIVATE zyr_screens)
+add_dependencies(zyrkonada-web zyr_site_fonts)
+set_target_properties(zyrkonada-web PROPERTIES OUTPUT_NAME zyrkonada RUNTIME_OUTPUT_DIRECTORY "${ZYR_SITE_DIR}"
+    LINK_DEPENDS "${web_dir}/web_page.js;${CMAKE_BINARY_DIR}/generated/fonts.pre.js")
+target_link_options(zyrkonada-web PRIVATE
+    -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 "-sASYNCIFY_IMPORTS=['zyr_web_wait_ms']"
+    -sDISABLE_EXCEPTION_CATCHING=0 -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web -sFORCE_FILESYSTEM=1
+    "--js-library=${web_dir}/web_page.js" "--pre-js=${CMAKE_BINARY_DIR}/generated/fonts.pre.js")
+add_custom_command(TARGET zyrkonada-web POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -E copy "${web_dir}/index.html" "${ZYR_SITE_DIR}/index.html" VERBATIM)
