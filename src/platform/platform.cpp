@@ -20,8 +20,21 @@ PlatformScope::PlatformScope(Host& host) : platform_(host), previous_(installed)
     host.attach(platform_);
 }
 
-PlatformScope::~PlatformScope() { installed = previous_; }
+PlatformScope::~PlatformScope() {
+    installed = previous_;
+}
 
-void end_program(int code) { throw ProgramExit{code}; }
+void end_program(int code) {
+    throw ProgramExit{code};
+}
+
+int run_to_exit(void (*program)()) {
+    try {
+        program();
+    } catch (const ProgramExit& exit) {
+        return exit.code;
+    }
+    return 0;
+}
 
 }  // namespace zyr

@@ -64,4 +64,7 @@ struct ProgramExit {
 };
 [[noreturn]] void end_program(int code);
 
+// Runs program on the installed platform: the code it ended with, 0 if it returned.
+int run_to_exit(void (*program)());
+
 }  // namespace zyr

@@ -38,4 +38,10 @@ void render_text_cells(const Display& display, Framebuffer& out, bool cursor_pha
             out.set({(column - 1) * cell_width_px + dx, (row - 1) * cell_height_px + dy}, fg);
 }
 
+const Framebuffer& shown_picture(const Display& display, Framebuffer& text_picture, bool cursor_phase_on) {
+    if (display.mode != DisplayMode::text) return display.pixels;
+    render_text_cells(display, text_picture, cursor_phase_on);
+    return text_picture;
+}
+
 }  // namespace zyr

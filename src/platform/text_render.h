@@ -11,4 +11,7 @@ inline constexpr int text_screen_height = 400;
 // cursor_phase_on: whether a blinking cursor is in its visible half (drawn only when display.cursor_shown).
 void render_text_cells(const Display& display, Framebuffer& out, bool cursor_phase_on);
 
+// What a host shows: the graphics screen, or the text cells rendered into text_picture (640 x 400).
+const Framebuffer& shown_picture(const Display& display, Framebuffer& text_picture, bool cursor_phase_on);
+
 }  // namespace zyr

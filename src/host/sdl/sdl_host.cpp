@@ -3,8 +3,6 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <chrono>
-#include <ctime>
 #include <limits>
 #include <string_view>
 
@@ -12,6 +10,7 @@
 #include "host/sdl/picture_scaling.h"
 #include "host/sdl/program_clock.h"
 #include "platform/code_page_852.h"
+#include "platform/local_time.h"
 #include "platform/platform.h"
 #include "platform/text_render.h"
 
@@ -82,8 +81,8 @@ bool SdlHost::open_graphics() {
     const int scale = options_.scale > 0 ? options_.scale : window_scale();
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options_.start == WindowStart::fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    window_ = SDL_CreateWindow("Zyrkonada", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, screen_width * scale,
-                               screen_height * scale, flags);
+    window_ = SDL_CreateWindow("Zyrkonada", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               screen_width * scale, screen_height * scale, flags);
     if (window_ == nullptr) return false;
     SDL_SetWindowMinimumSize(window_, screen_width / 4, screen_height / 4);
     SDL_StartTextInput();
@@ -161,13 +160,7 @@ void SdlHost::set_tone_hz(int hz) {
 }
 
 TimeOfDay SdlHost::time_of_day() {
-    const auto now = std::chrono::system_clock::now();
-    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
-    std::tm local{};
-    localtime_r(&seconds, &local);
-    const auto ms =
-        std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
-    return {local.tm_hour, local.tm_min, local.tm_sec, static_cast<int>(ms / 10)};
+    return local_time_of_day();
 }
 
 void SdlHost::shut_down() {
@@ -269,11 +262,7 @@ void SdlHost::present() {
     if (surface == nullptr) return;
     const Display& d = platform_->display;
     const bool phase = cursor_phase_on();
-    const Framebuffer* source = &d.pixels;
-    if (d.mode == DisplayMode::text) {
-        render_text_cells(d, text_picture_, phase);
-        source = &text_picture_;
-    }
+    const Framebuffer* source = &shown_picture(d, text_picture_, phase);
     std::uint32_t colours[16];
     for (int i = 0; i < 16; ++i)
         colours[i] = SDL_MapRGB(surface->format, palette[i].r, palette[i].g, palette[i].b);

@@ -45,11 +45,7 @@ int main(int argc, char** argv) {
     int code = 0;
     {
         zyr::PlatformScope scope(host);
-        try {
-            zyr::program_main();
-        } catch (const zyr::ProgramExit& exit) {
-            code = exit.code;
-        }
+        code = zyr::run_to_exit(zyr::program_main);
         if (!host.has_window()) print_text_screen(scope.get().display);
     }
     host.shut_down();

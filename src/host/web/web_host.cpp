@@ -3,13 +3,12 @@
 #include <emscripten/html5.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
-#include <ctime>
 #include <limits>
 
 #include "host/sdl/picture_scaling.h"
 #include "host/web/web_page.h"
+#include "platform/local_time.h"
 #include "platform/platform.h"
 #include "platform/text_render.h"
 
@@ -135,13 +134,7 @@ double WebHost::tone_stamp_ms() const {
 }
 
 TimeOfDay WebHost::time_of_day() {
-    const auto now = std::chrono::system_clock::now();
-    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
-    std::tm local{};
-    localtime_r(&seconds, &local);
-    const auto ms =
-        std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
-    return {local.tm_hour, local.tm_min, local.tm_sec, static_cast<int>(ms / 10)};
+    return local_time_of_day();
 }
 
 void WebHost::show_end(int exit_code) {
@@ -182,11 +175,7 @@ void WebHost::present_if_changed(Urgency urgency) {
 void WebHost::present() {
     const Display& d = platform_->display;
     const bool phase = cursor_phase_on();
-    const Framebuffer* source = &d.pixels;
-    if (d.mode == DisplayMode::text) {
-        render_text_cells(d, text_picture_, phase);
-        source = &text_picture_;
-    }
+    const Framebuffer* source = &shown_picture(d, text_picture_, phase);
     std::uint32_t colours[16];
     for (int i = 0; i < 16; ++i)  // RGBA bytes in memory order on a little-endian machine
         colours[i] = 0xFF000000U | static_cast<std::uint32_t>(palette[i].b) << 16 |

@@ -5,15 +5,8 @@
 
 int main() {
     static zyr::WebHost host;  // its key and resize callbacks outlive main's first suspension
-    int code = 0;
-    {
-        zyr::PlatformScope scope(host);
-        try {
-            zyr::program_main();
-        } catch (const zyr::ProgramExit& exit) {
-            code = exit.code;
-        }
-        host.show_end(code);
-    }
+    zyr::PlatformScope scope(host);
+    const int code = zyr::run_to_exit(zyr::program_main);
+    host.show_end(code);
     return code;
 }
