@@ -35,9 +35,9 @@ install)
     for page in zyrkonada zyrkonada-replay; do
         warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$prefix/share/man/man1/$page.1" 2>&1 >/dev/null)
         [ -z "$warnings" ] || fail "manual page $page: $warnings"
-        lexgrog "$prefix/share/man/man1/$page.1" | grep -q "\"$page - " || fail "manual page $page has no NAME line"
+        grep -q "\"$page - " <<<"$(lexgrog "$prefix/share/man/man1/$page.1")" || fail "manual page $page has no NAME line"
     done
-    "$prefix/bin/zyrkonada" --version | grep -q '^zyrkonada [0-9]' || fail "installed --version"
+    grep -q '^zyrkonada [0-9]' <<<"$("$prefix/bin/zyrkonada" --version)" || fail "installed --version"
     ;;
 package)
     (cd "$work" && cpack --config "$build/CPackConfig.cmake" -B "$work" >/dev/null) || fail "cpack"
@@ -55,7 +55,8 @@ package)
         grep -q "$dep" <<<"$depends" || fail "Depends lacks $dep: $depends"
     done
     [ "$(dpkg-deb -f "$deb" Package)" = zyrkonada ] || fail "package name"
-    dpkg-deb -I "$deb" | grep -q 'Section: education' || fail "section"
+    # Here-strings, not pipes: grep -q stops reading early and pipefail would count the writer's SIGPIPE.
+    grep -q 'Section: education' <<<"$(dpkg-deb -I "$deb")" || fail "section"
     ;;
 *)
     echo "usage: install_test.sh install|package BUILD_DIR" >&2
