@@ -238,6 +238,21 @@ TEST(TemperatureScalePages, ColumnsRiseOnThePixelClockWithTheirTones) {
     }
 }
 
+TEST(TemperatureScalePages, TheColumnClimbsOnePixelEvery400Ms) {
+    const std::string script = to_temperature_menu + "F1 Enter Esc Esc Esc";
+    const std::vector<long> pause_ends = times_of(replay(script), "celsius_page", pause_end);
+    ASSERT_EQ(1u, pause_ends.size());
+    // Half way through the delay of step k + 1 the column has climbed k + 1 pixels from row 430.
+    ReplayOptions options;
+    options.script = script;
+    for (int k : {9, 99, 219}) options.shots_at.push_back({pause_ends[0] + k * 400 + 200, std::to_string(k)});
+    const ReplayResult result = run_replay(options, program_main);
+    for (int k : {9, 99, 219}) {
+        ASSERT_EQ(1u, result.shots.count(std::to_string(k))) << k;
+        EXPECT_EQ(430 - (k + 1), red_column_top(result.shots.at(std::to_string(k)), 510)) << "step " << k + 1;
+    }
+}
+
 TEST(TemperatureScalePages, EnterTypedDuringTheFirstKelvinRiseEndsTheNextPauseAtOnce) {
     // The first rise runs from about 104 s to 176.6 s of the run.
     const ReplayResult result = replay(to_temperature_menu + "F2 Enter @130000 Enter Esc Esc Esc");
