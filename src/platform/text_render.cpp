@@ -22,20 +22,23 @@ void render_cell(const Cell& cell, Framebuffer& out, int x0, int y0) {
 
 }  // namespace
 
+void render_text_cell(const Display& display, Framebuffer& out, int column, int row, bool cursor_phase_on) {
+    const Cell& cell = display.cells.at(column, row);
+    const int x0 = (column - 1) * cell_width_px;
+    const int y0 = (row - 1) * cell_height_px;
+    render_cell(cell, out, x0, y0);
+    if (!display.cursor_shown || !cursor_phase_on) return;
+    if (column != display.cursor_column || row != display.cursor_row) return;
+    const auto fg = static_cast<std::uint8_t>(text_colour(cell.attr));
+    for (int dy = cursor_first_row_px; dy < cell_height_px; ++dy)
+        for (int dx = 0; dx < cell_width_px; ++dx) out.set({x0 + dx, y0 + dy}, fg);
+}
+
 void render_text_cells(const Display& display, Framebuffer& out, bool cursor_phase_on) {
     if (out.width() < text_columns * cell_width_px || out.height() < text_rows * cell_height_px) return;
     for (int row = 1; row <= text_rows; ++row)
         for (int column = 1; column <= text_columns; ++column)
-            render_cell(display.cells.at(column, row), out, (column - 1) * cell_width_px,
-                        (row - 1) * cell_height_px);
-    if (!display.cursor_shown || !cursor_phase_on) return;
-    const int column = display.cursor_column;
-    const int row = display.cursor_row;
-    if (column < 1 || column > text_columns || row < 1 || row > text_rows) return;
-    const auto fg = static_cast<std::uint8_t>(text_colour(display.cells.at(column, row).attr));
-    for (int dy = cursor_first_row_px; dy < cell_height_px; ++dy)
-        for (int dx = 0; dx < cell_width_px; ++dx)
-            out.set({(column - 1) * cell_width_px + dx, (row - 1) * cell_height_px + dy}, fg);
+            render_text_cell(display, out, column, row, cursor_phase_on);
 }
 
 const Framebuffer& shown_picture(const Display& display, Framebuffer& text_picture, bool cursor_phase_on) {

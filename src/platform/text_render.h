@@ -14,4 +14,7 @@ void render_text_cells(const Display& display, Framebuffer& out, bool cursor_pha
 // What a host shows: the graphics screen, or the text cells rendered into text_picture (640 x 400).
 const Framebuffer& shown_picture(const Display& display, Framebuffer& text_picture, bool cursor_phase_on);
 
+// One cell (and the cursor, if it is there), for a frame in which nothing else changed.
+void render_text_cell(const Display& display, Framebuffer& out, int column, int row, bool cursor_phase_on);
+
 }  // namespace zyr

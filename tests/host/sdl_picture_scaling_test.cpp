@@ -78,5 +78,52 @@ TEST(SdlPictureScaling, TextRowsStretchToTheFourByThreePicture) {
     EXPECT_EQ(scaled({"1", "2", "3", "4", "5"}, {0, 0, 1, 6}, 1, 6), expected);
 }
 
+// A cell's redraw: the area output_area gives for a part of the source is exactly the pixels that show it in
+// the whole picture, and scale_picture_area writes those pixels as the whole picture has them, nothing else.
+TEST(SdlPictureScaling, AnAreaRedrawsExactlyThePixelsThatShowItsPart) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> picture;
+        PictureRect rect;
+        int width, height;
+    };
+    const Case cases[] = {
+        {"integer scale", {"12", "34"}, {1, 1, 6, 6}, 8, 8},
+        {"four columns into three", {"1234", "5678"}, {0, 0, 3, 3}, 3, 3},
+        {"three columns into five, two rows into seven", {"123", "456"}, {1, 1, 5, 7}, 8, 9},
+        {"text rows stretched", {"1", "2", "3", "4", "5"}, {0, 0, 1, 6}, 1, 6},
+    };
+    for (const Case& c : cases) {
+        const int source_width = static_cast<int>(c.picture[0].size());
+        const int source_height = static_cast<int>(c.picture.size());
+        const std::vector<std::string> whole = scaled(c.picture, c.rect, c.width, c.height);
+        for (int sy = 0; sy < source_height; ++sy)
+            for (int sx = 0; sx < source_width; ++sx) {
+                const PictureRect area = output_area(c.rect, source_width, source_height, {sx, sy, 1, 1});
+                Framebuffer source(source_width, source_height);
+                for (int y = 0; y < source_height; ++y)
+                    for (int x = 0; x < source_width; ++x)
+                        source.set({x, y}, static_cast<std::uint8_t>(c.picture[y][x] - '0'));
+                std::uint32_t colours[16];
+                for (int i = 0; i < 16; ++i) colours[i] = static_cast<std::uint32_t>('0' + i);
+                std::vector<std::uint32_t> target(static_cast<std::size_t>(c.width * c.height), '#');
+                scale_picture_area(source, c.rect, colours, {target.data(), c.width, c.height, c.width},
+                                   area);
+                for (int y = 0; y < c.height; ++y)
+                    for (int x = 0; x < c.width; ++x) {
+                        // Source digits are all different: a pixel shows the part when it has its digit.
+                        const bool inside =
+                            x >= area.x && x < area.x + area.width && y >= area.y && y < area.y + area.height;
+                        const bool shows_part = whole[y][x] == c.picture[sy][sx];
+                        EXPECT_EQ(inside, shows_part) << c.what << ": part (" << sx << ", " << sy
+                                                      << "), pixel (" << x << ", " << y << ")";
+                        EXPECT_EQ(static_cast<char>(target[y * c.width + x]), inside ? whole[y][x] : '#')
+                            << c.what << ": part (" << sx << ", " << sy << ") written at (" << x << ", " << y
+                            << ")";
+                    }
+            }
+    }
+}
+
 }  // namespace
 }  // namespace zyr

@@ -97,5 +97,26 @@ TEST(SdlToneSchedule, AChangeStampedBeforeItsBufferPlaysAtTheBufferStart) {
     EXPECT_EQ(starts[0], static_cast<std::size_t>(buffer + 1)) << "onset at sample " << starts[0];
 }
 
+TEST(SdlToneSchedule, AStreamOpenedForAToneKeepsItsStart) {
+    // The device is taken at the sound call: its first callback comes when opening it is done.
+    struct Case {
+        const char* what;
+        std::int64_t first_callback_ns;
+        double heard_after_ms;
+    };
+    const Case cases[] = {
+        {"opened in 2 ms: one latency after the call", 2 * ms, 13.67},
+        {"opened in 20 ms: at the first buffer", 20 * ms, 20.0},
+    };
+    for (const Case& c : cases) {
+        const Stream s = run({{0, 800}}, {c.first_callback_ns}, 6);
+        const std::vector<std::size_t> starts = onsets(s.samples);
+        ASSERT_EQ(starts.size(), 1U) << c.what;
+        const double heard_ms = static_cast<double>(s.produced_ns[starts[0]]) / ms;
+        EXPECT_NEAR(heard_ms, c.heard_after_ms, 0.1) << c.what;
+        EXPECT_LT(std::fabs(s.samples[starts[0] + 1]), 0.1F) << c.what << ": the tone ramps in";
+    }
+}
+
 }  // namespace
 }  // namespace zyr

@@ -44,4 +44,31 @@ void scale_picture(const Framebuffer& source, PictureRect rect, const std::uint3
     }
 }
 
+namespace {
+
+// The first output pixel (of length output) whose nearest source pixel (of length source) is at or past at.
+int first_output_at(int at, int output, int source) {
+    return (at * output + source - 1) / source;
+}
+
+}  // namespace
+
+PictureRect output_area(PictureRect rect, int source_width, int source_height, PictureRect part) {
+    const int x0 = first_output_at(part.x, rect.width, source_width);
+    const int x1 = first_output_at(part.x + part.width, rect.width, source_width);
+    const int y0 = first_output_at(part.y, rect.height, source_height);
+    const int y1 = first_output_at(part.y + part.height, rect.height, source_height);
+    return {rect.x + x0, rect.y + y0, x1 - x0, y1 - y0};
+}
+
+void scale_picture_area(const Framebuffer& source, PictureRect rect, const std::uint32_t (&colours)[16],
+                        PixelTarget target, PictureRect area) {
+    for (int y = area.y; y < area.y + area.height; ++y) {
+        std::uint32_t* out = target.pixels + static_cast<std::ptrdiff_t>(y) * target.pitch_pixels;
+        const std::uint8_t* in = source.row((y - rect.y) * source.height() / rect.height);
+        for (int x = area.x; x < area.x + area.width; ++x)
+            out[x] = colours[in[(x - rect.x) * source.width() / rect.width] & 15];
+    }
+}
+
 }  // namespace zyr

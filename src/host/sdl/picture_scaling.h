@@ -30,4 +30,11 @@ struct PixelTarget {
 void scale_picture(const Framebuffer& source, PictureRect rect, const std::uint32_t (&colours)[16],
                    std::uint32_t black, PixelTarget target);
 
+// The output pixels of rect that show the source pixels in part (a rectangle of a source of the given size).
+PictureRect output_area(PictureRect rect, int source_width, int source_height, PictureRect part);
+
+// Writes only the pixels of area (inside rect), each as scale_picture writes it.
+void scale_picture_area(const Framebuffer& source, PictureRect rect, const std::uint32_t (&colours)[16],
+                        PixelTarget target, PictureRect area);
+
 }  // namespace zyr

@@ -1,5 +1,6 @@
 #include "host/sdl/program_clock.h"
 
+#include <cerrno>
 #include <chrono>
 #include <ctime>
 #include <thread>
@@ -11,9 +12,20 @@
 namespace zyr {
 
 namespace {
-// A kernel sleep now and then wakes a millisecond or two late (seen on virtual machines); the last stretch is
-// waited out on the clock instead.
-constexpr std::int64_t spin_ns = 1'200'000;
+// Short absolute-deadline sleeps wake under 0.2 ms late (99.9th percentile, sdl_timing): the rest is spun.
+constexpr std::int64_t spin_ns = 200'000;
+
+void kernel_sleep_until_ns(std::int64_t wake_ns) {
+#ifdef __linux__
+    // The steady clock is CLOCK_MONOTONIC here.
+    const timespec at{static_cast<time_t>(wake_ns / 1'000'000'000),
+                      static_cast<long>(wake_ns % 1'000'000'000)};
+    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &at, nullptr) == EINTR) {
+    }
+#else
+    std::this_thread::sleep_until(std::chrono::steady_clock::time_point(std::chrono::nanoseconds(wake_ns)));
+#endif
+}
 }  // namespace
 
 std::int64_t clock_ns() {
@@ -24,10 +36,7 @@ std::int64_t clock_ns() {
 
 void sleep_until_ns(std::int64_t deadline_ns) {
     const std::int64_t wake_ns = deadline_ns - spin_ns;
-    if (clock_ns() < wake_ns) {
-        std::this_thread::sleep_until(
-            std::chrono::steady_clock::time_point(std::chrono::nanoseconds(wake_ns)));
-    }
+    if (clock_ns() < wake_ns) kernel_sleep_until_ns(wake_ns);
     // A yield here could hand the processor away for a whole time slice.
     while (clock_ns() < deadline_ns) {
     }

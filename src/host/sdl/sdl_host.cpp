@@ -13,6 +13,7 @@
 #include "platform/local_time.h"
 #include "platform/platform.h"
 #include "platform/text_render.h"
+#include "platform/text_screen.h"
 
 namespace zyr {
 
@@ -29,6 +30,9 @@ constexpr std::int64_t chain_overshoot_ns = 20 * ns_per_ms;
 // A VGA text cursor blinks 16 frames on, 16 off at 70 Hz.
 constexpr std::int64_t cursor_half_period_ns = 229 * ns_per_ms;
 constexpr int idle_key_wait_ms = 1000;
+// Closing the audio device waits for its thread (up to a buffer); not done this close to a delay's end.
+constexpr std::int64_t release_room_ns = 20 * ns_per_ms;
+constexpr std::int64_t never_ns = std::numeric_limits<std::int64_t>::max();
 constexpr int longest_poll_wait_ms = 100;
 
 // SDL falls back to drivers that draw nowhere; the pupil would see nothing, so they count as no display
@@ -48,6 +52,10 @@ int window_scale() {
     // Leave room for the window's frame.
     const int scale = std::min(usable.w / screen_width, (usable.h - 64) / screen_height);
     return std::max(scale, 1);
+}
+
+void map_palette(const SDL_PixelFormat* format, std::uint32_t (&colours)[16]) {
+    for (int i = 0; i < 16; ++i) colours[i] = SDL_MapRGB(format, palette[i].r, palette[i].g, palette[i].b);
 }
 
 }  // namespace
@@ -101,9 +109,12 @@ void SdlHost::delay_ms(int ms) {
         pump_events();
         present_if_changed(Urgency::throttled);
         start_speaker_after_first_frame();
+        release_speaker_if_idle(deadline - release_room_ns);
         const std::int64_t coarse_ms = (deadline - clock_ns() - precise_tail_ns) / ns_per_ms;
         if (coarse_ms < 1) break;
-        wait_event_ms(static_cast<int>(std::min<std::int64_t>(coarse_ms, ms_until_frame_due())));
+        const int due_ms =
+            std::min(ms_until_frame_due(), ms_until_speaker_release(deadline - release_room_ns));
+        wait_event_ms(static_cast<int>(std::min<std::int64_t>(coarse_ms, due_ms)));
     }
     sleep_until_ns(deadline);
     last_deadline_ns_ = deadline;
@@ -130,9 +141,11 @@ void SdlHost::wait_for_key() {
         present_if_changed(ready ? Urgency::throttled : Urgency::immediate);
         if (ready) return;
         start_speaker_after_first_frame();
+        release_speaker_if_idle(never_ns);
         const Display& d = platform_->display;
         const bool blinking = d.mode == DisplayMode::text && d.cursor_shown;
-        wait_event_ms(blinking ? ms_to_next_blink() : idle_key_wait_ms);
+        wait_event_ms(
+            std::min(blinking ? ms_to_next_blink() : idle_key_wait_ms, ms_until_speaker_release(never_ns)));
     }
 }
 
@@ -140,17 +153,18 @@ void SdlHost::wait_for_key() {
 // input.
 void SdlHost::poll_keys() {
     pump_events();
-    if (platform_->display.revision != presented_revision_) idle_polls_ = 0;
+    if (!shown_ || platform_->display.revision != shown_->revision) idle_polls_ = 0;
     present_if_changed(Urgency::throttled);
     if (!platform_->keys.empty() || platform_->keys.break_requested()) {
         idle_polls_ = 0;
         return;
     }
     start_speaker_after_first_frame();
+    release_speaker_if_idle(never_ns);
     ++idle_polls_;
     if (idle_polls_ < 2) return;
     const int wait_ms = std::min(1 << std::min(idle_polls_ - 2, 7), longest_poll_wait_ms);
-    wait_event_ms(std::min(wait_ms, ms_until_frame_due()));
+    wait_event_ms(std::min({wait_ms, ms_until_frame_due(), ms_until_speaker_release(never_ns)}));
 }
 
 void SdlHost::set_tone_hz(int hz) {
@@ -235,22 +249,29 @@ void SdlHost::end_if_closed() {
     throw ProgramExit{0};
 }
 
-bool SdlHost::picture_changed() const {
+ShownFrame SdlHost::frame_now() const {
     const Display& d = platform_->display;
-    const bool cursor_changed =
-        d.mode == DisplayMode::text && d.cursor_shown && cursor_phase_on() != presented_cursor_phase_;
-    return repaint_needed_ || cursor_changed || d.revision != presented_revision_;
+    const bool on_screen = d.cursor_column >= 1 && d.cursor_column <= text_columns && d.cursor_row >= 1 &&
+                           d.cursor_row <= text_rows;
+    return {d.revision, d.mode,
+            d.mode == DisplayMode::text && d.cursor_shown && on_screen && cursor_phase_on(), d.cursor_column,
+            d.cursor_row};
+}
+
+FrameUpdate SdlHost::pending_update() const {
+    return frame_update(shown_, frame_now(), repaint_needed_ ? Repaint::forced : Repaint::when_changed);
 }
 
 // How long a wait may last before a change held back by the frame rate must be shown.
 int SdlHost::ms_until_frame_due() const {
-    if (window_ == nullptr || !picture_changed()) return std::numeric_limits<int>::max();
+    if (window_ == nullptr || pending_update().redraw == FrameRedraw::nothing)
+        return std::numeric_limits<int>::max();
     const std::int64_t due_ns = last_present_ns_ + min_frame_interval_ns - clock_ns();
     return static_cast<int>(std::max<std::int64_t>(due_ns / ns_per_ms, 0) + 1);
 }
 
 void SdlHost::present_if_changed(Urgency urgency) {
-    if (window_ == nullptr || !picture_changed()) return;
+    if (window_ == nullptr || pending_update().redraw == FrameRedraw::nothing) return;
     if (urgency == Urgency::throttled && !repaint_needed_ &&
         clock_ns() - last_present_ns_ < min_frame_interval_ns)
         return;
@@ -260,12 +281,22 @@ void SdlHost::present_if_changed(Urgency urgency) {
 void SdlHost::present() {
     SDL_Surface* surface = SDL_GetWindowSurface(window_);
     if (surface == nullptr) return;
+    const ShownFrame now = frame_now();
+    const FrameUpdate update =
+        frame_update(shown_, now, repaint_needed_ ? Repaint::forced : Repaint::when_changed);
+    if (update.redraw == FrameRedraw::nothing) return;
+    if (update.redraw != FrameRedraw::cells || !draw_cells(surface, update, now)) draw_whole(surface, now);
+    repaint_needed_ = false;
+    shown_ = now;
+    last_present_ns_ = clock_ns();
+    if (first_present_ns_ == 0 && now.revision != 0) first_present_ns_ = last_present_ns_;
+}
+
+void SdlHost::draw_whole(SDL_Surface* surface, const ShownFrame& now) {
     const Display& d = platform_->display;
-    const bool phase = cursor_phase_on();
-    const Framebuffer* source = &shown_picture(d, text_picture_, phase);
+    const Framebuffer* source = &shown_picture(d, text_picture_, now.cursor_drawn);
     std::uint32_t colours[16];
-    for (int i = 0; i < 16; ++i)
-        colours[i] = SDL_MapRGB(surface->format, palette[i].r, palette[i].g, palette[i].b);
+    map_palette(surface->format, colours);
     const std::uint32_t black = SDL_MapRGB(surface->format, 0, 0, 0);
     const PictureRect rect = fit_picture(surface->w, surface->h);
     if (surface->format->BytesPerPixel == 4) {
@@ -279,28 +310,60 @@ void SdlHost::present() {
         SDL_Surface* shadow =
             SDL_CreateRGBSurfaceWithFormat(0, surface->w, surface->h, 32, SDL_PIXELFORMAT_XRGB8888);
         if (shadow == nullptr) return;
-        for (int i = 0; i < 16; ++i)
-            colours[i] = SDL_MapRGB(shadow->format, palette[i].r, palette[i].g, palette[i].b);
+        map_palette(shadow->format, colours);
         scale_picture(*source, rect, colours, 0,
                       {static_cast<std::uint32_t*>(shadow->pixels), shadow->w, shadow->h, shadow->pitch / 4});
         SDL_BlitSurface(shadow, nullptr, surface, nullptr);
         SDL_FreeSurface(shadow);
     }
     SDL_UpdateWindowSurface(window_);
-    repaint_needed_ = false;
-    presented_revision_ = d.revision;
-    presented_cursor_phase_ = phase;
-    last_present_ns_ = clock_ns();
-    if (first_present_ns_ == 0 && d.revision != 0) first_present_ns_ = last_present_ns_;
 }
 
+// Redraws and uploads only the given text cells; false where the window's format needs a whole frame.
+bool SdlHost::draw_cells(SDL_Surface* surface, const FrameUpdate& update, const ShownFrame& now) {
+    if (surface->format->BytesPerPixel != 4) return false;
+    const Display& d = platform_->display;
+    std::uint32_t colours[16];
+    map_palette(surface->format, colours);
+    const PictureRect rect = fit_picture(surface->w, surface->h);
+    const PixelTarget target{static_cast<std::uint32_t*>(surface->pixels), surface->w, surface->h,
+                             surface->pitch / 4};
+    SDL_Rect rects[2];
+    SDL_LockSurface(surface);
+    for (int i = 0; i < update.cell_count; ++i) {
+        const CellPosition cell = update.cells[i];
+        render_text_cell(d, text_picture_, cell.column, cell.row, now.cursor_drawn);
+        const PictureRect part{(cell.column - 1) * cell_width_px, (cell.row - 1) * cell_height_px,
+                               cell_width_px, cell_height_px};
+        const PictureRect area = output_area(rect, text_picture_.width(), text_picture_.height(), part);
+        scale_picture_area(text_picture_, rect, colours, target, area);
+        rects[i] = {area.x, area.y, area.width, area.height};
+    }
+    SDL_UnlockSurface(surface);
+    SDL_UpdateWindowSurfaceRects(window_, rects, update.cell_count);
+    return true;
+}
+
+// SDL audio starts after the first frame (it can take a while); the device itself waits for a tone.
 void SdlHost::start_speaker_after_first_frame() {
     if (first_present_ns_ != 0 || window_ == nullptr) open_speaker();
 }
 
-// A muted lesson never opens the audio device, so nothing at all reaches it.
+// A muted lesson never starts SDL audio, so nothing at all reaches it.
 void SdlHost::open_speaker() {
-    if (options_.speaker == SpeakerOutput::audible) speaker_.open();
+    if (options_.speaker == SpeakerOutput::audible) speaker_.prepare();
+}
+
+// latest_ns: the last moment at which letting the device go may hold this call up.
+void SdlHost::release_speaker_if_idle(std::int64_t latest_ns) {
+    const std::int64_t now = clock_ns();
+    if (now <= latest_ns) speaker_.release_if_idle(now);
+}
+
+int SdlHost::ms_until_speaker_release(std::int64_t latest_ns) const {
+    const std::int64_t due = speaker_.release_due_ns();
+    if (due > latest_ns) return std::numeric_limits<int>::max();
+    return static_cast<int>(std::max<std::int64_t>(due - clock_ns(), 0) / ns_per_ms + 1);
 }
 
 bool SdlHost::cursor_phase_on() const {

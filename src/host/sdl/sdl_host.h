@@ -2,13 +2,16 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
+#include "host/sdl/frame_update.h"
 #include "host/sdl/speaker.h"
 #include "host/sdl/window_options.h"
 #include "platform/framebuffer.h"
 #include "platform/host.h"
 
 struct SDL_Window;
+struct SDL_Surface;
 union SDL_Event;
 
 namespace zyr {
@@ -44,11 +47,16 @@ class SdlHost final : public Host {
     bool wait_event_ms(int timeout_ms);
     void handle_event(const SDL_Event& event);
     void end_if_closed();
-    bool picture_changed() const;
+    ShownFrame frame_now() const;
+    FrameUpdate pending_update() const;
     int ms_until_frame_due() const;
     void present_if_changed(Urgency urgency);
     void present();
+    void draw_whole(SDL_Surface* surface, const ShownFrame& now);
+    bool draw_cells(SDL_Surface* surface, const FrameUpdate& update, const ShownFrame& now);
     void start_speaker_after_first_frame();
+    void release_speaker_if_idle(std::int64_t latest_ns);
+    int ms_until_speaker_release(std::int64_t latest_ns) const;
     bool cursor_phase_on() const;
     int ms_to_next_blink() const;
     std::int64_t next_deadline_ns(int ms);
@@ -63,8 +71,7 @@ class SdlHost final : public Host {
     bool close_requested_ = false;
     bool repaint_needed_ = false;
     Framebuffer text_picture_;
-    std::uint64_t presented_revision_ = 0;
-    bool presented_cursor_phase_ = false;
+    std::optional<ShownFrame> shown_;
     std::int64_t last_present_ns_ = 0;
     std::int64_t first_present_ns_ = 0;
 
