@@ -1,6 +1,7 @@
-// Start-up and idle figures of the lesson's window against a bare SDL2 window, measured the same way on the
-// display in $DISPLAY (e.g. Xvfb :99 -screen 0 1024x768x24): time from start to the first picture pixel,
-// processor time per second while waiting, peak memory, threads, and the exit code once the window is closed.
+// Start-up and waiting figures of the lesson's window against a bare SDL2 window, measured the same way on
+// the display in $DISPLAY (e.g. Xvfb :99 -screen 0 1024x768x24, with SDL_AUDIODRIVER=dummy): time from start
+// to the first picture pixel, peak memory, threads, the exit code once the window is closed, and processor
+// time per second in each waiting state (per thread, and the X server's own).
 //   sdl_launch [start-up runs, default 20]   (finds zyrkonada and sdl_bare_window beside itself)
 #include <signal.h>
 #include <sys/wait.h>
@@ -12,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -23,6 +25,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
+namespace fs = std::filesystem;
 
 std::string output_of(const std::string& command) {
     std::string out;
@@ -34,15 +37,49 @@ std::string output_of(const std::string& command) {
     return out;
 }
 
-// Time on the processor, all threads, from the scheduler's own count (tick-sampled figures are too coarse).
-double cpu_seconds(pid_t pid) {
-    double total = 0;
-    for (const auto& task : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task")) {
+std::string first_line(const fs::path& file) {
+    std::ifstream in(file);
+    std::string line;
+    std::getline(in, line);
+    return line;
+}
+
+// Time on the processor of each thread, from the scheduler's own count (tick-sampled figures are too coarse).
+struct ThreadTime {
+    std::string name;
+    double seconds = 0;
+};
+std::map<long, ThreadTime> thread_times(pid_t pid) {
+    std::map<long, ThreadTime> times;
+    std::error_code missing;
+    for (const auto& task : fs::directory_iterator("/proc/" + std::to_string(pid) + "/task", missing)) {
         std::ifstream in(task.path() / "schedstat");
         double ns = 0;
-        if (in >> ns) total += ns / 1e9;
+        if (in >> ns) times[std::stol(task.path().filename())] = {first_line(task.path() / "comm"), ns / 1e9};
     }
+    return times;
+}
+
+double process_seconds(pid_t pid) {
+    double total = 0;
+    for (const auto& [tid, t] : thread_times(pid)) total += t.seconds;
     return total;
+}
+
+// The X server of $DISPLAY, to count what drawing into it costs there.
+pid_t x_server_pid() {
+    const char* display = std::getenv("DISPLAY");
+    if (display == nullptr) return -1;
+    for (const auto& entry : fs::directory_iterator("/proc")) {
+        const std::string name = entry.path().filename();
+        if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+        const std::string comm = first_line(entry.path() / "comm");
+        if (comm != "Xvfb" && comm != "Xorg" && comm != "X") continue;
+        std::ifstream in(entry.path() / "cmdline");
+        for (std::string arg; std::getline(in, arg, '\0');)
+            if (arg == display) return static_cast<pid_t>(std::stol(name));
+    }
+    return -1;
 }
 
 long status_kib(pid_t pid, const std::string& key) {
@@ -52,87 +89,151 @@ long status_kib(pid_t pid, const std::string& key) {
     return -1;
 }
 
-double idle_percent(pid_t pid, std::chrono::seconds span) {
-    const double before = cpu_seconds(pid);
+// Percent of a core over a span: the whole process, its main thread, SDL's audio thread, the rest, X.
+struct Share {
+    std::string state;
+    double process = 0;
+    double main_thread = 0;
+    double audio_thread = 0;
+    double other_threads = 0;
+    double x_server = -1;
+};
+
+Share measure_share(const std::string& state, pid_t pid, pid_t x_pid, std::chrono::seconds span) {
+    const auto before = thread_times(pid);
+    const double x_before = x_pid > 0 ? process_seconds(x_pid) : 0;
     std::this_thread::sleep_for(span);
-    return (cpu_seconds(pid) - before) / static_cast<double>(span.count()) * 100.0;
+    const auto after = thread_times(pid);
+    const double per_cent = 100.0 / static_cast<double>(span.count());
+    Share s{state};
+    for (const auto& [tid, t] : after) {
+        const auto was = before.find(tid);
+        const double used = (t.seconds - (was != before.end() ? was->second.seconds : 0)) * per_cent;
+        s.process += used;
+        if (tid == pid)
+            s.main_thread += used;
+        else if (t.name.rfind("SDLAudio", 0) == 0)
+            s.audio_thread += used;
+        else
+            s.other_threads += used;
+    }
+    if (x_pid > 0) s.x_server = (process_seconds(x_pid) - x_before) * per_cent;
+    return s;
 }
 
-struct Figures {
-    double first_pixel_ms = -1;
-    double idle_first_percent = -1;
-    double idle_key_read_percent = -1;
-    long peak_kib = -1;
-    long threads = -1;
-    int exit_code = -1;
-};
+int wait_exit(pid_t pid, std::chrono::milliseconds timeout) {
+    const auto end = Clock::now() + timeout;
+    int status = 0;
+    while (Clock::now() < end) {
+        if (waitpid(pid, &status, WNOHANG) == pid)
+            return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        std::this_thread::sleep_for(10ms);
+    }
+    return -1;
+}
+
+// A close request sent within milliseconds of the first frame was once seen lost; ask again as a pupil would.
+int close_and_wait(zyr::XClient& x, Window window, pid_t pid) {
+    for (;;) {
+        x.ask_to_close(window);
+        const int code = wait_exit(pid, 500ms);
+        if (code >= 0) return code;
+        std::fprintf(stderr, "close request not taken within 500 ms; asking again\n");
+    }
+}
 
 // Screen pixel (5, 5) of a 640 x 480 window centred on a 1024 x 768 screen: blue in both pictures.
 constexpr int probe_x = (1024 - 640) / 2 + 5;
 constexpr int probe_y = (768 - 480) / 2 + 5;
 
-// A close request sent within milliseconds of the first frame was once seen lost; ask again as a pupil would.
-int close_and_wait(zyr::XClient& x, Window window, pid_t pid) {
-    int status = 0;
-    for (;;) {
-        x.ask_to_close(window);
-        for (int i = 0; i < 50; ++i) {
-            if (waitpid(pid, &status, WNOHANG) == pid)
-                return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-            std::this_thread::sleep_for(10ms);
-        }
-        std::fprintf(stderr, "close request not taken within 500 ms; asking again\n");
-    }
-}
+struct Started {
+    pid_t pid = -1;
+    Window window = 0;
+    std::string id;
+    double first_pixel_ms = -1;
+};
 
-enum class Waits : bool { skip, measure };
-
-Figures measure(zyr::XClient& x, const std::string& program, const std::string& title, bool lesson, Waits waits) {
-    Figures f;
-    const auto start = Clock::now();
-    const pid_t pid = fork();
-    if (pid == 0) {
-        execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+Started start(zyr::XClient& x, const std::string& program, const char* argument, const std::string& title) {
+    Started s;
+    const auto begin = Clock::now();
+    s.pid = fork();
+    if (s.pid == 0) {
+        execl(program.c_str(), program.c_str(), argument, static_cast<char*>(nullptr));
         _exit(127);
     }
-    while (Clock::now() - start < 10s && x.capture(DefaultRootWindow(x.display), probe_x, probe_y, 1, 1) != std::vector<std::uint32_t>{0x0000AA}) {
+    while (Clock::now() - begin < 10s && x.capture(DefaultRootWindow(x.display), probe_x, probe_y, 1, 1) !=
+                                             std::vector<std::uint32_t>{0x0000AA}) {
     }
-    f.first_pixel_ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-    std::string id = output_of("xdotool search --sync --name '^" + title + "$' | head -1");
-    while (!id.empty() && (id.back() == '\n' || id.back() == ' ')) id.pop_back();
-    const Window window = std::stoul(id);
-    if (waits == Waits::skip) {
-        f.peak_kib = status_kib(pid, "VmHWM");
-        f.threads = status_kib(pid, "Threads");
-        f.exit_code = close_and_wait(x, window, pid);
-        return f;
-    }
-    std::this_thread::sleep_for(500ms);
-    f.idle_first_percent = idle_percent(pid, 5s);
-    if (lesson) {
-        // Past the title (Enter, then its 8-second chime) to the main menu's key read.
-        output_of("xdotool mousemove --window " + id + " 100 100 key Return");
-        std::this_thread::sleep_for(9s);
-        f.idle_key_read_percent = idle_percent(pid, 5s);
-    }
-    f.peak_kib = status_kib(pid, "VmHWM");
-    f.threads = status_kib(pid, "Threads");
-    f.exit_code = close_and_wait(x, window, pid);
-    return f;
+    s.first_pixel_ms = std::chrono::duration<double, std::milli>(Clock::now() - begin).count();
+    s.id = output_of("xdotool search --sync --name '^" + title + "$' | head -1");
+    while (!s.id.empty() && (s.id.back() == '\n' || s.id.back() == ' ')) s.id.pop_back();
+    s.window = std::stoul(s.id);
+    return s;
 }
 
-void print(const char* name, const std::vector<Figures>& runs) {
+struct Launch {
+    double first_pixel_ms;
+    long peak_kib;
+    long threads;
+    int exit_code;
+};
+
+Launch launch_and_close(zyr::XClient& x, const std::string& program, const std::string& title) {
+    const Started s = start(x, program, nullptr, title);
+    const long peak = status_kib(s.pid, "VmHWM");
+    const long threads = status_kib(s.pid, "Threads");
+    return {s.first_pixel_ms, peak, threads, close_and_wait(x, s.window, s.pid)};
+}
+
+void print_launches(const char* name, const std::vector<Launch>& runs) {
     std::vector<double> first;
-    for (const Figures& f : runs) first.push_back(f.first_pixel_ms);
+    for (const Launch& l : runs) first.push_back(l.first_pixel_ms);
     std::sort(first.begin(), first.end());
-    const Figures& last = runs.back();
-    std::printf("%-16s first pixel median %.1f ms (min %.1f, max %.1f over %zu runs); idle %.2f %% of a core",
-                name, first[first.size() / 2], first.front(), first.back(), first.size(),
-                last.idle_first_percent);
-    if (last.idle_key_read_percent >= 0)
-        std::printf(" (title poll), %.2f %% (key read)", last.idle_key_read_percent);
-    std::printf("; peak %.1f MiB; %ld threads; exit %d\n", static_cast<double>(last.peak_kib) / 1024.0,
-                last.threads, last.exit_code);
+    const Launch& last = runs.back();
+    std::printf(
+        "%-12s first pixel median %.1f ms (min %.1f, max %.1f over %zu runs); peak %.1f MiB; %ld threads; "
+        "exit %d\n",
+        name, first[first.size() / 2], first.front(), first.back(), first.size(),
+        static_cast<double>(last.peak_kib) / 1024.0, last.threads, last.exit_code);
+}
+
+// One step of a road through the lesson: a key (or none), a settling time, then a measured span (or none).
+struct Step {
+    const char* key;
+    std::chrono::milliseconds settle;
+    std::chrono::seconds span;
+    const char* state;
+};
+
+enum class Ending : bool { close_window, program_ends };
+
+void walk(zyr::XClient& x, const std::string& program, pid_t x_pid, const std::vector<Step>& road,
+          Ending ending, std::vector<Share>& shares) {
+    const Started s = start(x, program, nullptr, "Zyrkonada");
+    for (const Step& step : road) {
+        if (step.key != nullptr) output_of("xdotool mousemove --window " + s.id + " 100 100 key " + step.key);
+        std::this_thread::sleep_for(step.settle);
+        if (step.span.count() > 0) shares.push_back(measure_share(step.state, s.pid, x_pid, step.span));
+    }
+    const int code =
+        ending == Ending::close_window ? close_and_wait(x, s.window, s.pid) : wait_exit(s.pid, 20s);
+    std::printf("road ending in %s: exit %d\n", shares.back().state.c_str(), code);
+}
+
+void measure_bare(zyr::XClient& x, const std::string& program, const char* argument, const char* state,
+                  pid_t x_pid, std::vector<Share>& shares) {
+    const Started s = start(x, program, argument, "Bare");
+    std::this_thread::sleep_for(500ms);
+    shares.push_back(measure_share(state, s.pid, x_pid, 5s));
+    close_and_wait(x, s.window, s.pid);
+}
+
+void print_shares(const std::vector<Share>& shares) {
+    std::printf("%-28s %9s %9s %9s %9s %9s   (%% of a core)\n", "state", "process", "main", "audio", "other",
+                "X server");
+    for (const Share& s : shares)
+        std::printf("%-28s %9.3f %9.3f %9.3f %9.3f %9.3f\n", s.state.c_str(), s.process, s.main_thread,
+                    s.audio_thread, s.other_threads, s.x_server);
 }
 
 }  // namespace
@@ -146,15 +247,37 @@ int main(int argc, char** argv) {
     const int runs = argc > 1 ? std::atoi(argv[1]) : 20;
     std::string dir = argv[0];
     dir = dir.substr(0, dir.rfind('/') + 1);
-    std::vector<Figures> bare, lesson;
-    // Start-up alone, alternating, then one run each with the waits measured.
+    const std::string bare_program = dir + "sdl_bare_window";
+    const std::string lesson_program = dir + "zyrkonada";
+    const pid_t x_pid = x_server_pid();
+    if (x_pid < 0) std::fprintf(stderr, "X server of $DISPLAY not found: its share is left out\n");
+
+    // Start-up alone, alternating.
+    std::vector<Launch> bare, lesson;
     for (int i = 0; i < runs; ++i) {
-        bare.push_back(measure(x, dir + "sdl_bare_window", "Bare", false, Waits::skip));
-        lesson.push_back(measure(x, dir + "zyrkonada", "Zyrkonada", true, Waits::skip));
+        bare.push_back(launch_and_close(x, bare_program, "Bare"));
+        lesson.push_back(launch_and_close(x, lesson_program, "Zyrkonada"));
     }
-    bare.push_back(measure(x, dir + "sdl_bare_window", "Bare", false, Waits::measure));
-    lesson.push_back(measure(x, dir + "zyrkonada", "Zyrkonada", true, Waits::measure));
-    print("bare window", bare);
-    print("zyrkonada", lesson);
+    print_launches("bare window", bare);
+    print_launches("zyrkonada", lesson);
+
+    std::vector<Share> shares;
+    measure_bare(x, bare_program, nullptr, "bare window", x_pid, shares);
+    measure_bare(x, bare_program, "audio", "bare window, audio open", x_pid, shares);
+    // The page chime lasts 8 s, the farewell tune 57.15 s; the exercise's first field comes 16 s after its
+    // chime, the first question 8 s after the test's title.
+    walk(x, lesson_program, x_pid,
+         {{nullptr, 500ms, 5s, "title"},
+          {"Return", 1000ms, 6s, "page chime"},
+          {nullptr, 2000ms, 5s, "main menu"},
+          {"Escape", 1000ms, 50s, "farewell tune"}},
+         Ending::program_ends, shares);
+    walk(x, lesson_program, x_pid,
+         {{"Return", 9000ms, 0s, ""}, {"F8", 500ms, 0s, ""}, {"F2", 26000ms, 5s, "number field"}},
+         Ending::close_window, shares);
+    walk(x, lesson_program, x_pid,
+         {{"Return", 9000ms, 0s, ""}, {"F9", 1000ms, 0s, ""}, {"Escape", 10000ms, 5s, "text-mode question"}},
+         Ending::close_window, shares);
+    print_shares(shares);
     return 0;
 }

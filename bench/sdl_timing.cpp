@@ -1,13 +1,15 @@
-// The window host's clock keeping: delay error (median, worst) and the farewell tune against the sum of its
-// steps. Run under a display (Xvfb) to include the window's event pumping; without one the host sleeps the
-// same way.
+// The window host's clock keeping: how late the kernel wakes a sleep with an absolute deadline, delay error
+// (median, 99th percentile, worst) and the farewell tune against the sum of its steps. Run under a display
+// (Xvfb) to include the window's event pumping; without one the host sleeps the same way.
 #include <benchmark/benchmark.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <vector>
 
+#include "host/sdl/program_clock.h"
 #include "host/sdl/sdl_host.h"
 #include "platform/platform.h"
 #include "shell/screen_kit.h"
@@ -19,6 +21,44 @@ double now_ms() {
         .count();
 }
 
+// Sorted samples in microseconds as counters: median, 99th and 99.9th percentile, worst.
+void report_us(benchmark::State& state, std::vector<double> us) {
+    std::sort(us.begin(), us.end());
+    const auto at = [&](double q) {
+        return us[static_cast<std::size_t>(q * static_cast<double>(us.size() - 1))];
+    };
+    state.counters["median_us"] = at(0.5);
+    state.counters["p99_us"] = at(0.99);
+    state.counters["p99.9_us"] = at(0.999);
+    state.counters["worst_us"] = us.back();
+    state.counters["samples"] = static_cast<double>(us.size());
+}
+
+// The kernel sleep the host's delays end with: clock_nanosleep to an absolute deadline, timer slack 1 ns.
+void BM_SleepWakeLateness(benchmark::State& state) {
+    const std::int64_t sleep_ns = state.range(0) * 1000;
+    const int repeats = static_cast<int>(std::max<std::int64_t>(1000, 5'000'000'000 / sleep_ns));
+    zyr::tighten_timer_slack();
+    std::vector<double> late_us;
+    for (auto _ : state) {
+        for (int i = 0; i < repeats; ++i) {
+            const std::int64_t deadline = zyr::clock_ns() + sleep_ns;
+            const timespec at{static_cast<time_t>(deadline / 1'000'000'000),
+                              static_cast<long>(deadline % 1'000'000'000)};
+            clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &at, nullptr);
+            late_us.push_back(static_cast<double>(zyr::clock_ns() - deadline) / 1000.0);
+        }
+    }
+    report_us(state, late_us);
+}
+// 2300 us: the tail a delay sleeps once the window's event wait is over; 10 ms sleeps wake later on VMs.
+BENCHMARK(BM_SleepWakeLateness)
+    ->Arg(1000)
+    ->Arg(2300)
+    ->Arg(10000)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
 void BM_SdlDelayError(benchmark::State& state) {
     const int ms = static_cast<int>(state.range(0));
     const int repeats = std::max(20, 2000 / ms);
@@ -26,12 +66,12 @@ void BM_SdlDelayError(benchmark::State& state) {
     zyr::PlatformScope scope(host);
     host.open_graphics();
     host.poll_keys();  // the window's first frame, outside the figures
-    std::vector<double> errors_ms;
+    std::vector<double> errors_us;
     for (auto _ : state) {
         for (int i = 0; i < repeats; ++i) {
             const double start = now_ms();
             host.delay_ms(ms);
-            errors_ms.push_back(std::fabs(now_ms() - start - ms));
+            errors_us.push_back(1000 * std::fabs(now_ms() - start - ms));
             // Break the deadline chain, as a program drawing between its pauses does.
             host.poll_keys();
             const double gap_end = now_ms() + 1.5;
@@ -39,12 +79,65 @@ void BM_SdlDelayError(benchmark::State& state) {
             }
         }
     }
-    std::sort(errors_ms.begin(), errors_ms.end());
-    state.counters["median_error_us"] = 1000 * errors_ms[errors_ms.size() / 2];
-    state.counters["worst_error_us"] = 1000 * errors_ms.back();
-    state.counters["delays"] = static_cast<double>(errors_ms.size());
+    report_us(state, errors_us);
 }
 BENCHMARK(BM_SdlDelayError)->Arg(1)->Arg(10)->Arg(40)->Arg(80)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// A tone after a silence long enough for the speaker to let its device go: from the sound call to its first
+// sample leaving the audio callback (the callback's clock; SDL_AUDIODRIVER=dummy or disk will do).
+void BM_SdlToneStartAfterSilence(benchmark::State& state) {
+    zyr::SdlHost host;
+    zyr::PlatformScope scope(host);
+    host.open_graphics();
+    host.poll_keys();
+    std::vector<double> start_us;
+    int from_released = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < 20; ++i) {
+            if (!host.speaker().is_open()) ++from_released;
+            host.set_tone_hz(800);
+            host.delay_ms(60);
+            host.set_tone_hz(0);
+            host.delay_ms(600);
+            const zyr::ToneStart start = host.speaker().last_tone_start();
+            if (start.produced_ns != 0)
+                start_us.push_back(static_cast<double>(start.produced_ns - start.stamp_ns) / 1000.0);
+        }
+    }
+    if (start_us.empty()) {
+        state.SkipWithError("no audio device");
+        return;
+    }
+    report_us(state, start_us);
+    state.counters["from_released"] = from_released;
+}
+BENCHMARK(BM_SdlToneStartAfterSilence)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+double thread_cpu_ms() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+// The program's own thread during the page chime (100 delays in 8 s): what the delays' ends cost.
+void BM_SdlPageChimeMainThread(benchmark::State& state) {
+    zyr::SdlHost host;
+    zyr::PlatformScope scope(host);
+    host.open_graphics();
+    host.poll_keys();
+    double cpu_ms = 0;
+    double wall_ms = 0;
+    for (auto _ : state) {
+        const double cpu_start = thread_cpu_ms();
+        const double start = now_ms();
+        zyr::page_chime();
+        wall_ms = now_ms() - start;
+        cpu_ms = thread_cpu_ms() - cpu_start;
+    }
+    state.counters["main_thread_percent"] = cpu_ms / wall_ms * 100.0;
+    state.counters["chime_ms"] = wall_ms;
+}
+BENCHMARK(BM_SdlPageChimeMainThread)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // 300 tones of 40 ms and 300 gaps of 300 ms down to 1 ms: 57 150 ms in all.
 void BM_SdlFarewellTune(benchmark::State& state) {
