@@ -2,10 +2,10 @@
 #include <cstddef>
 
 #include "exercise/exercise.h"
+#include "knowledge_test/knowledge_test.h"
 #include "lessons/lessons.h"
 #include "platform/platform.h"
 #include "shell/screens.h"
-#include "test/knowledge_test.h"
 
 namespace zyr {
 

@@ -6,9 +6,9 @@
 
 #include "host/headless/headless_host.h"
 #include "host/headless/script.h"
+#include "knowledge_test/question_bank.h"
 #include "platform/platform.h"
 #include "shell/screens.h"
-#include "test/question_bank.h"
 
 namespace zyr {
 namespace {

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "host/headless/replay.h"
+#include "knowledge_test/knowledge_test.h"
+#include "knowledge_test/question_bank.h"
 #include "platform/console.h"
 #include "shell/screens.h"
-#include "test/knowledge_test.h"
-#include "test/question_bank.h"
 
 namespace zyr {
 namespace {

@@ -1,16 +1,16 @@
-#include "test/knowledge_test.h"
+#include "knowledge_test/knowledge_test.h"
 
 #include <cstdint>
 #include <cstdio>
 #include <string>
 
+#include "knowledge_test/question_bank.h"
 #include "platform/console.h"
 #include "platform/graphics.h"
 #include "platform/platform.h"
 #include "shell/graphics_start.h"
 #include "shell/screen_kit.h"
 #include "shell/settings.h"
-#include "test/question_bank.h"
 
 namespace zyr {
 
