@@ -154,8 +154,8 @@ void show_specific_heats() {
     settextstyle(SMALL_FONT, HORIZ_DIR, 5);
     outtextxy(280, 315, "przyjeto cieplo wl. wody c = 4186 J/kg  C");
     outtextxy(280, 335, "przyjeto cieplo wl. miedzi c = 385 J/kg  C");
-    outtextxy(472, 320, "2");
-    outtextxy(486, 340, "1");
+    outtextxy(468, 320, "2");
+    outtextxy(480, 340, "1");
     circle(583, 317, 2);
     circle(587, 337, 2);
     two_chimes();
@@ -169,11 +169,11 @@ void show_formula() {
     outtextxy(280, 75, "c m (t - t) = c m (t - t ) ");
     settextstyle(SMALL_FONT, HORIZ_DIR, 4);
     outtextxy(288, 81, "1");
-    outtextxy(305, 81, "1");
-    outtextxy(325, 81, "1");
-    outtextxy(399, 81, "2");
-    outtextxy(419, 81, "2");
-    outtextxy(473, 81, "2");
+    outtextxy(306, 81, "1");
+    outtextxy(326, 81, "1");
+    outtextxy(401, 81, "2");
+    outtextxy(421, 81, "2");
+    outtextxy(474, 81, "2");
     erase_button_area();
     two_chimes();
     delay(300);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/bitmap_font.h"
+#include "platform/small_glyphs.h"
 
 namespace zyr {
 
@@ -67,31 +68,94 @@ void lay_out_bitmap(int size, std::string_view text, LaidOutText& out) {
     out.pen.push_back(pen);
 }
 
-void lay_out_strokes(const StrokeFont& font, const StrokeScale& table, int size, std::string_view text,
+void append_hershey_ink(const StrokeGlyph& g, std::size_t index, double pen_units, double sx, double sy,
+                        LaidOutText& out) {
+    auto place = [&](Point v) {
+        return Point{to_px(pen_units + v.x - g.left, sx), to_px(v.y - top_units, sy)};
+    };
+    for (const auto& stroke : g.strokes) {
+        Point prev = place(stroke.front());
+        if (stroke.size() == 1) out.strokes.push_back({index, prev, prev});
+        for (std::size_t k = 1; k < stroke.size(); ++k) {
+            Point next = place(stroke[k]);
+            out.strokes.push_back({index, prev, next});
+            prev = next;
+        }
+    }
+}
+
+// A grid glyph's width in grid steps, and whether a stroke stands on its middle column.
+struct GridWidth {
+    int steps = 0;
+    bool middle = false;
+};
+
+GridWidth grid_width(std::string_view glyph) {
+    GridWidth w;
+    for (std::size_t i = 0; i < glyph.size(); i += glyph[i] == ' ' ? 1 : 2)
+        w.steps = std::max(w.steps, glyph[i] - '0');
+    for (std::size_t i = 0; i < glyph.size(); i += glyph[i] == ' ' ? 1 : 2)
+        w.middle |= w.steps > 0 && 2 * (glyph[i] - '0') == w.steps;
+    return w;
+}
+
+// The glyph's width in pixel steps: its grid width at the size's scale, at most two short of the advance so
+// a blank column stays between letters, and even when a stroke stands on the middle column.
+int grid_span(GridWidth w, double x_px_per_step, int cell_px) {
+    const double ideal = w.steps * x_px_per_step;
+    const int most = std::max(0, cell_px - 2);
+    int span = std::min(to_px(w.steps, x_px_per_step), most);
+    if (w.middle && span % 2 == 1)
+        span += span + 1 <= most && span + 1 - ideal <= ideal - (span - 1) ? 1 : -1;
+    return std::max(span, 0);
+}
+
+void append_grid_ink(std::string_view glyph, std::size_t index, int pen_px, int cell_px, int size,
                      LaidOutText& out) {
-    const double sx = table.x_px_per_unit[clamp_size(size) - 1];
-    const double sy = table.y_px_per_unit[clamp_size(size) - 1];
+    const double kx = small_grid.x_px_per_step[size - 1], ky = small_grid.y_px_per_step[size - 1];
+    const int baseline = to_px(baseline_units - top_units, small_scale.y_px_per_unit[size - 1]);
+    const GridWidth width = grid_width(glyph);
+    const int span = grid_span(width, kx, cell_px);
+    const int left = pen_px + std::max(0, (cell_px - span - 1) / 2);
+    auto place = [&](char x, char y) {
+        const int dx = width.steps == 0 ? 0 : to_px((x - '0') * span, 1.0 / width.steps);
+        return Point{left + dx, baseline + to_px(y - '0' - grid_baseline, ky)};
+    };
+    std::size_t i = 0;
+    while (i < glyph.size()) {
+        if (glyph[i] == ' ') {
+            ++i;
+            continue;
+        }
+        Point prev = place(glyph[i], glyph[i + 1]);
+        i += 2;
+        if (i >= glyph.size() || glyph[i] == ' ') out.strokes.push_back({index, prev, prev});
+        for (; i < glyph.size() && glyph[i] != ' '; i += 2) {
+            Point next = place(glyph[i], glyph[i + 1]);
+            out.strokes.push_back({index, prev, next});
+            prev = next;
+        }
+    }
+}
+
+void lay_out_strokes(const StrokeFont& font, Font which, int size, std::string_view text, LaidOutText& out) {
+    const StrokeScale& table = stroke_scale(which);
+    const double sx = table.x_px_per_unit[size - 1];
+    const double sy = table.y_px_per_unit[size - 1];
     double pen_units = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         out.pen.push_back(to_px(pen_units, sx));
-        const StrokeGlyph* g = font.glyph(static_cast<unsigned char>(text[i]));
-        if (g == nullptr || text[i] == ' ') {
-            pen_units += advance_units(table, size, g, text[i]);
-            continue;
+        const auto code = static_cast<unsigned char>(text[i]);
+        const StrokeGlyph* g = font.glyph(code);
+        const double advance = advance_units(table, size, g, text[i]);
+        if (g != nullptr && text[i] != ' ') {
+            if (which == SMALL_FONT)
+                append_grid_ink(small_glyph(code), i, out.pen.back(),
+                                static_cast<int>(std::floor(advance * sx + 1e-9)), size, out);
+            else
+                append_hershey_ink(*g, i, pen_units, sx, sy, out);
         }
-        auto place = [&](Point v) {
-            return Point{to_px(pen_units + v.x - g->left, sx), to_px(v.y - top_units, sy)};
-        };
-        for (const auto& stroke : g->strokes) {
-            Point prev = place(stroke.front());
-            if (stroke.size() == 1) out.strokes.push_back({i, prev, prev});
-            for (std::size_t k = 1; k < stroke.size(); ++k) {
-                Point next = place(stroke[k]);
-                out.strokes.push_back({i, prev, next});
-                prev = next;
-            }
-        }
-        pen_units += advance_units(table, size, g, text[i]);
+        pen_units += advance;
     }
     out.pen.push_back(to_px(pen_units, sx));
 }
@@ -115,7 +179,7 @@ LaidOutText lay_out(const TextFace& face, std::string_view text) {
     if (face.stroke == nullptr)
         lay_out_bitmap(clamp_size(face.style.size), text, out);
     else
-        lay_out_strokes(*face.stroke, stroke_scale(face.style.font), face.style.size, text, out);
+        lay_out_strokes(*face.stroke, face.style.font, clamp_size(face.style.size), text, out);
     return out;
 }
 

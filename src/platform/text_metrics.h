@@ -27,8 +27,8 @@ inline constexpr std::array<double, 10> sans_px{0.55, 0.63, 0.72, 1.23, 1.5, 1.7
 inline constexpr StrokeScale triplex_scale{triplex_px, triplex_px, {17, 17, 17, 17, 17, 17, 17, 17, 17, 17}};
 inline constexpr StrokeScale sans_scale{sans_px, sans_px, {16, 16, 16, 16, 16, 16, 16, 16, 16, 16}};
 // The lesson's small font is near fixed pitch: its narrow letters take about as much room as the wide ones
-// and its blanks are wider than a letter. Roman simplex is proportional, so sizes 3-5 draw it narrow, space
-// every glyph out and widen the blank.
+// and its blanks are wider than a letter. Roman simplex's advances are proportional, so sizes 3-5 add room
+// after every glyph and widen the blank; the ink is small_glyphs (small_grid), not roman simplex's strokes.
 inline constexpr StrokeScale small_scale{{0.14, 0.2, 0.20, 0.225, 0.28, 0.47, 0.55, 0.64, 0.73, 0.82},
                                          {0.14, 0.2, 0.28, 0.34, 0.40, 0.47, 0.55, 0.64, 0.73, 0.82},
                                          {21, 21, 30, 30, 30, 21, 21, 21, 21, 21},
@@ -37,7 +37,18 @@ inline constexpr StrokeScale small_scale{{0.14, 0.2, 0.20, 0.225, 0.28, 0.47, 0.
 // The font unit row placed at the y given to outtextxy (the capitals start at -12, the baseline is 9,
 // descenders reach 16), and the row the text's box ends at.
 inline constexpr int top_units = -20;
+inline constexpr int baseline_units = 9;
 inline constexpr int bottom_units = 16;
+
+// SMALL_FONT keeps roman simplex's advances and draws small_glyphs in them: pixels per grid step across
+// (at most: a glyph narrows to leave a blank column in its advance) and down, for sizes 1-10. The capitals
+// stand 6 steps above the baseline row of roman simplex at that size.
+struct GridScale {
+    std::array<double, 10> x_px_per_step;
+    std::array<double, 10> y_px_per_step;
+};
+inline constexpr GridScale small_grid{{0.5, 0.5, 0.75, 1, 1.25, 1.5, 1.75, 2, 2.25, 2.5},
+                                      {0.5, 0.5, 1, 1, 1.5, 10 / 6.0, 2, 7 / 3.0, 2.5, 17 / 6.0}};
 
 const StrokeScale& stroke_scale(Font f);
 

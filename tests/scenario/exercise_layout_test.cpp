@@ -75,16 +75,16 @@ const SymbolGap symbol_gaps[] = {
     {"label: degree sign of the copper temperature", {283, 195}, copper_temp, "=", 0, Mark::circle, {598, 195}, small_5, "", 2},
     {"label: degree sign of the water temperature", {229, 260}, water_temp, "=", 0, Mark::circle, {598, 260}, small_5, "", 2},
     {"label: degree sign of the final temperature", {252, 292}, final_temp, "?", 0, Mark::circle, {598, 292}, small_5, "", 2},
-    {"specific heats: subscript of c2 of water", {280, 315}, heat_water, "wody c", 0, Mark::text, {472, 320}, small_5, "2", 0, YELLOW},
-    {"specific heats: subscript of c1 of copper", {280, 335}, heat_copper, "miedzi c", 0, Mark::text, {486, 340}, small_5, "1", 0, YELLOW},
+    {"specific heats: subscript of c2 of water", {280, 315}, heat_water, "wody c", 0, Mark::text, {468, 320}, small_5, "2", 0, YELLOW},
+    {"specific heats: subscript of c1 of copper", {280, 335}, heat_copper, "miedzi c", 0, Mark::text, {480, 340}, small_5, "1", 0, YELLOW},
     {"specific heats: degree sign of J/kg C for water", {280, 315}, heat_water, "kg", 0, Mark::circle, {583, 317}, small_5, "", 2, YELLOW},
     {"specific heats: degree sign of J/kg C for copper", {280, 335}, heat_copper, "kg", 0, Mark::circle, {587, 337}, small_5, "", 2, YELLOW},
     {"formula: c1", {280, 75}, formula, "c", 0, Mark::text, {288, 81}, small_4, "1", 0, YELLOW},
-    {"formula: m1", {280, 75}, formula, "m", 0, Mark::text, {305, 81}, small_4, "1", 0, YELLOW},
-    {"formula: t1", {280, 75}, formula, "(t", 0, Mark::text, {325, 81}, small_4, "1", 0, YELLOW},
-    {"formula: c2", {280, 75}, formula, "c", 1, Mark::text, {399, 81}, small_4, "2", 0, YELLOW},
-    {"formula: m2", {280, 75}, formula, "m", 1, Mark::text, {419, 81}, small_4, "2", 0, YELLOW},
-    {"formula: t2", {280, 75}, formula, "- t", 1, Mark::text, {473, 81}, small_4, "2", 0, YELLOW},
+    {"formula: m1", {280, 75}, formula, "m", 0, Mark::text, {306, 81}, small_4, "1", 0, YELLOW},
+    {"formula: t1", {280, 75}, formula, "(t", 0, Mark::text, {326, 81}, small_4, "1", 0, YELLOW},
+    {"formula: c2", {280, 75}, formula, "c", 1, Mark::text, {401, 81}, small_4, "2", 0, YELLOW},
+    {"formula: m2", {280, 75}, formula, "m", 1, Mark::text, {421, 81}, small_4, "2", 0, YELLOW},
+    {"formula: t2", {280, 75}, formula, "- t", 1, Mark::text, {474, 81}, small_4, "2", 0, YELLOW},
 };
 // clang-format on
 
