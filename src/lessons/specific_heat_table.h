@@ -17,7 +17,7 @@ struct SpecificHeatGroup {
     int unit_bar_x;     // "-----" at y 122
     int unit_joule_x;   // "J" at y 115
     int unit_dot_x;     // the dot between kg and C, at y 134
-    int unit_degree_x;  // the degree sign before C, at y 132
+    int unit_degree_x;  // the degree sign before C, at y 133
 };
 
 inline constexpr int group_title_y = 85;
@@ -26,7 +26,8 @@ inline constexpr int unit_bar_y = 122;
 inline constexpr int unit_joule_y = 115;
 inline constexpr int unit_denominator_y = 128;
 inline constexpr int unit_dot_y = 134;
-inline constexpr int unit_degree_y = 132;
+// Low enough for the circle to leave a blank row under the fraction bar (row 129).
+inline constexpr int unit_degree_y = 133;
 
 inline constexpr std::array<SpecificHeatGroup, 4> specific_heat_groups{{
     {"Ciala  stale ", 60, 38, 40, 130, 125, 135, 140, 145},
