@@ -32,21 +32,31 @@ Story joined(std::initializer_list<Story> parts) {
 
 const Story two_chimes_and_pause = {std::string(chime), std::string(chime), enter_caption, pause_end};
 
-// 63 shows as 15.
+// The lines whose words are the pages' own, matched by place, style and colour; 63 shows as 15.
+Story described(int font, int size, int colour, const std::vector<std::pair<int, int>>& points) {
+    Story lines;
+    for (auto [x, y] : points) lines.push_back(described_text(x, y, font, size, colour));
+    return lines;
+}
+
+const Story exchange_1 = described(3, 1, 14, {{30, 65}, {20, 90}});
+const Story exchange_2 = described(3, 1, 63, {{30, 115}, {20, 140}, {20, 165}, {20, 190}});
+const Story exchange_3 = described(3, 1, 14, {{30, 215}, {20, 240}, {20, 265}, {20, 290}});
+const Story given_off_lead = described(3, 1, 14, {{30, 40}, {20, 65}});
+const Story taken_in_lead = described(3, 1, 14, {{30, 115}, {20, 140}});
+const Story colder_legend = described(2, 6, 13, {{20, 335}, {20, 350}, {20, 365}});
+const Story calorimeter_1 = described(3, 1, 14, {{30, 20}, {20, 45}, {20, 70}, {20, 95}, {20, 120}});
+const Story calorimeter_2 = described(1, 1, 15, {{30, 20}, {20, 45}, {20, 70}, {20, 95}});
+const Story calorimeter_water = described(1, 1, 15, {{30, 20}, {20, 45}});
+const Story calorimeter_lid = described(3, 1, 15, {{20, 70}, {20, 95}});
+
 const Story exchange_drawing = joined({
-    {text(240, 25, 1, 2, 13, "Zyrkonada "),
-     text(30, 65, 3, 1, 14, "   W zyciu codziennym bardzo czesto spotykamy sie ze zjawi-"),
-     text(20, 90, 3, 1, 14, "skiem wyrownywania sie temperatur.")},
+    {text(240, 25, 1, 2, 13, "Zyrkonada ")},
+    exchange_1,
     two_chimes_and_pause,
-    {text(30, 115, 3, 1, 63, "   Gdy zimny makaron na talerzu zalejemy goraca zupa, to"),
-     text(20, 140, 3, 1, 63, "po krotkim czasie zupa i makaron osiagna jednakowa tempe-"),
-     text(20, 165, 3, 1, 63, "rature. W procesie tym zupa przekazuje energie makarono-"),
-     text(20, 190, 3, 1, 63, "wi (i talerzowi)."),
-     text(30, 215, 3, 1, 14, "   Zgodnie z zasada zachowania energii energia wewnetrzna"),
-     text(20, 240, 3, 1, 14, "goracej zupy zmalala dokladnie o tyle, o ile wzrosly lacz-"),
-     text(20, 265, 3, 1, 14, "nie energie wewnetrzne cial, z ktorymi zupa sie stykala"),
-     text(20, 290, 3, 1, 14, "(makaronu, talerza i powietrza)."),
-     text(30, 315, 3, 1, 14, "   Na podstawie tego stwierdzenia mozemy sporzadzic tzw."),
+    exchange_2,
+    exchange_3,
+    {text(30, 315, 3, 1, 14, "   Na podstawie tego stwierdzenia mozemy sporzadzic tzw."),
      text(25, 340, 3, 1, 14, std::string(53, ' ') + "przez"), text(25, 365, 3, 1, 14, "poszczegolne ciala."),
      text(25, 340, 3, 1, 13, "zyrkonada - \"rachunek zyskow\" i \"strat\" energii"), esc_caption},
     next_button,
@@ -57,9 +67,8 @@ Story farewell_tune_tones() {
 }
 
 const Story equation_drawing = joined({
-    {text(30, 40, 3, 1, 14, "   Ilosc ciepla oddanego przez cialo o wyzszej temperaturze przy"),
-     text(20, 65, 3, 1, 14, "ostyganiu do temperatury koncowej t wynosi:"),
-     text(430, 65, 3, 1, 13, "Q = c m (t  - t)"), text(443, 73, 2, 6, 13, "1"), text(483, 73, 2, 6, 13, "1"),
+    given_off_lead,
+    {text(430, 65, 3, 1, 13, "Q = c m (t  - t)"), text(443, 73, 2, 6, 13, "1"), text(483, 73, 2, 6, 13, "1"),
      text(509, 73, 2, 6, 13, "1"), text(533, 73, 2, 6, 13, "1"),
      text(20, 290, 2, 6, 13, "t  - temperatura poczatkowa ciala cieplejszego,"),
      text(20, 305, 2, 6, 13, "m  - masa cila cieplejszego,"),
@@ -68,14 +77,12 @@ const Story equation_drawing = joined({
      text(20, 395, 2, 6, 13, "mianie ciepla,"), text(30, 298, 2, 4, 13, "1"), text(34, 313, 2, 4, 13, "1"),
      text(30, 328, 2, 4, 13, "1")},
     two_chimes_and_pause,
-    {text(30, 115, 3, 1, 14, "   W ten sam sposob obliczamy ilosc ciepla pobranego przez"),
-     text(20, 140, 3, 1, 14, "cialo o nizszej temperaturze:"), text(430, 140, 3, 1, 13, "Q = c m (t  - t )"),
-     text(443, 148, 2, 6, 13, "2"), text(483, 148, 2, 6, 13, "2"), text(509, 148, 2, 6, 13, "2"),
-     text(580, 148, 2, 6, 13, "2"),
-     text(20, 335, 2, 6, 13, "t  - temperatura poczatkowa ciala zimniejszego,"),
-     text(20, 350, 2, 6, 13, "m  - masa ciala zimniejszego,"),
-     text(20, 365, 2, 6, 13, "c  - cieplo wlasciwe ciala zimniejszego,"), text(30, 343, 2, 4, 13, "2"),
-     text(34, 358, 2, 4, 13, "2"), text(30, 373, 2, 4, 13, "2"),
+    taken_in_lead,
+    // The fourth "2" follows the last t: Q2 = c2 m2 (t - t2).
+    {text(430, 140, 3, 1, 13, "Q = c m (t  - t )"), text(443, 148, 2, 6, 13, "2"),
+     text(483, 148, 2, 6, 13, "2"), text(509, 148, 2, 6, 13, "2"), text(580, 148, 2, 6, 13, "2")},
+    colder_legend,
+    {text(30, 343, 2, 4, 13, "2"), text(34, 358, 2, 4, 13, "2"), text(30, 373, 2, 4, 13, "2"),
      text(115, 185, 3, 1, 15, "Mozemy napisac rownanie zyrkonada:")},
     two_chimes_and_pause,
     // The Enter button left TRIPLEX_FONT size 1 for the boxed Q1 = Q2.
@@ -98,33 +105,37 @@ Story tones(int from_hz, int to_hz, int step_hz) {
 }
 
 const Story calorimeter_drawing = joined({
-    {text(30, 20, 3, 1, 14, "   Wyniki doswiadczen roznia sie zwykle od wynikow oblicza-"),
-     text(20, 45, 3, 1, 14, "nych ze wzoru. Przyczyna sa straty ciepla spowodowane ogrze-"),
-     text(20, 70, 3, 1, 14, "waniem otaczajacego powietrza, ogrzewaniem naczynia itp."),
-     text(20, 95, 3, 1, 14, "Aby zmniejszyc te straty, w doswiadczeniach nalezy uzywac"),
-     text(20, 120, 3, 1, 14, "przyrzadu zwanego kalorymetrem.")},
+    calorimeter_1,
     two_chimes_and_pause,
-    {text(30, 20, 1, 1, 15, "   Kalorymetr sklada sie z dwoch naczyn: zewnetrznego i we-"),
-     text(20, 45, 1, 1, 15, "wnetrznego. Naczynie wewnetrzne stoi na podkladkach korko-"),
-     text(20, 70, 1, 1, 15, "wych. Warstwa powietrza miedzy naczyniami chroni przed wy-"),
-     text(20, 95, 1, 1, 15, "miana ciepla z otoczeniem.")},
+    calorimeter_2,
     two_chimes_and_pause,
     {text(220, 165, 1, 1, 15, "Budowa kalorymetru"), text(270, 250, 2, 5, 15, "naczynie zewnetrzne"),
      std::string(chime), text(270, 360, 2, 5, 15, "podkladki korkowe"),
-     text(270, 280, 2, 5, 15, "naczynie wewnetrzne"), std::string(chime), enter_caption, pause_end,
-     text(30, 20, 1, 1, 15, "   W cwiczeniach szkolnych do kalorymetru wlewa sie najczes-"),
-     text(20, 45, 1, 1, 15, "ciej wode.")},
+     text(270, 280, 2, 5, 15, "naczynie wewnetrzne"), std::string(chime), enter_caption, pause_end},
+    calorimeter_water,
     two_chimes_and_pause,
     tones(165, 77, -4),
-    {text(270, 325, 2, 5, 15, "woda"),
-     text(20, 70, 3, 1, 15, "Kalorymetr zamyka sie szczelnie przykrywka, w ktorej tkwi"),
-     text(20, 95, 3, 1, 15, "termometr.")},
+    {text(270, 325, 2, 5, 15, "woda")},
+    calorimeter_lid,
     two_chimes_and_pause,
     {text(270, 220, 2, 5, 15, "przykrywka"), std::string(chime)},
     tones(19, 99, 1),
     {text(20, 200, 2, 5, 15, " termometr "), std::string(chime), esc_caption},
     back_button,
 });
+
+const Story& described_on(const std::string& screen) {
+    static const Story exchange = joined({exchange_1, exchange_2, exchange_3});
+    static const Story equation = joined({given_off_lead, taken_in_lead, colder_legend});
+    static const Story calorimeter = joined({calorimeter_1, calorimeter_2, calorimeter_lid});
+    if (screen == "heat_exchange_page") return exchange;
+    return screen == "heat_equation_page" ? equation : calorimeter;
+}
+
+// A visit's story with the words of its described lines cut off.
+Story story(const ReplayResult& result, const std::string& screen, int nth = 0) {
+    return without_described_words(story_of(result, screen, nth), described_on(screen));
+}
 
 const Story& drawing_of(const std::string& screen) {
     if (screen == "heat_exchange_page") return exchange_drawing;
@@ -185,13 +196,87 @@ TEST(HeatExchangePages, EachVisitDrawsItsPageWholeAndLeavesByItsKeys) {
             screens.push_back(v.screen);
             const int nth = seen[v.screen]++;
             Story expected = joined({drawing_of(v.screen), v.reads, {std::string(chime)}});
-            expect_story(expected, story_of(result, v.screen, nth),
+            expect_story(expected, story(result, v.screen, nth),
                          std::string(road.what) + ", " + v.screen + " visit " + std::to_string(nth + 1));
         }
         screens.push_back(road.after);
         screens.emplace_back("main_menu");
         EXPECT_EQ(screens, screens_of(result));
         EXPECT_EQ(0, result.exit_code);
+    }
+}
+
+// The part of a story from its nth pause's end (0: the start) to the next pause's end.
+Story after_pause(const Story& story, int nth) {
+    std::vector<Story::const_iterator> ends;
+    for (auto it = story.begin(); it != story.end(); ++it) {
+        if (*it == pause_end) ends.push_back(it);
+    }
+    const auto from = nth == 0 ? story.begin() : ends.at(nth - 1);
+    const auto to = static_cast<std::size_t>(nth) < ends.size() ? ends[nth] : story.end();
+    return {from, to};
+}
+
+TEST(HeatExchangePages, ParagraphsCarryWhatTheyTeach) {
+    const ReplayResult result =
+        replay("F8 F1 Enter PgUp Enter Enter PgUp Enter Enter Enter Enter Enter Esc Esc Esc");
+    struct Case {
+        const char* screen;
+        int after_pause;
+        const Story* lines;
+        std::vector<const char*> facts;
+    };
+    const Case cases[] = {
+        {"heat_exchange_page",
+         0,
+         &exchange_1,
+         {"codziennym", "bardzo czesto", "wyrownywania sie temperatur"}},
+        {"heat_exchange_page",
+         1,
+         &exchange_2,
+         {"zimny makaron", "talerzu", "goraca zupa", "krotkim czasie", "jednakowa temperature",
+          "zupa przekazuje energie makaronowi", "talerzowi"}},
+        {"heat_exchange_page",
+         1,
+         &exchange_3,
+         {"zasada zachowania energii", "energia wewnetrzna goracej zupy zmalala dokladnie o tyle",
+          "wzrosly lacznie energie wewnetrzne cial", "makaronu, talerza i powietrza"}},
+        {"heat_equation_page",
+         0,
+         &given_off_lead,
+         {"ciepla oddanego", "wyzszej temperaturze", "ostyganiu", "temperatury koncowej t", "wynosi"}},
+        {"heat_equation_page",
+         1,
+         &taken_in_lead,
+         {"W ten sam sposob", "ciepla pobranego", "nizszej temperaturze"}},
+        {"heat_equation_page",
+         1,
+         &colder_legend,
+         {"t  - temperatura poczatkowa ciala zimniejszego,", "m  - masa ciala zimniejszego,",
+          "c  - cieplo wlasciwe ciala zimniejszego,"}},
+        {"calorimeter_page",
+         0,
+         &calorimeter_1,
+         {"Wyniki doswiadczen", "wynikow obliczanych ze wzoru", "straty ciepla",
+          "ogrzewaniem otaczajacego powietrza", "ogrzewaniem naczynia itp.", "zmniejszyc te straty",
+          "kalorymetrem"}},
+        {"calorimeter_page",
+         1,
+         &calorimeter_2,
+         {"dwoch naczyn: zewnetrznego i wewnetrznego", "wewnetrzne stoi na podkladkach korkowych",
+          "Warstwa powietrza miedzy naczyniami", "wymiana ciepla z otoczeniem"}},
+        {"calorimeter_page",
+         3,
+         &calorimeter_water,
+         {"cwiczeniach szkolnych", "kalorymetru wlewa sie", "wode"}},
+        {"calorimeter_page", 4, &calorimeter_lid, {"zamyka sie szczelnie przykrywka", "termometr"}},
+    };
+    for (const Case& c : cases) {
+        const std::string words =
+            paragraph_text(after_pause(story_of(result, c.screen), c.after_pause), *c.lines);
+        for (const char* fact : c.facts)
+            EXPECT_NE(std::string::npos, words.find(fact))
+                << c.screen << " lacks \"" << fact << "\": " << words;
     }
 }
 

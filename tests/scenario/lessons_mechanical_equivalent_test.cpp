@@ -2,6 +2,7 @@
 // formula, PgDn drawing it all again from the start through the dispatcher, however often it is pressed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "lessons/lessons.h"
@@ -11,39 +12,53 @@
 namespace zyr::lessons_test {
 namespace {
 
-// Everything the page does up to its key loop; 63 shows as 15.
-const std::vector<std::string> page_drawing = {
-    text(150, 25, 1, 2, 13, "Cieplny rownowaznik pracy "),
-    text(50, 65, 3, 1, 63, "W przyrodzie i w technice czesto spotykamy sie z prze-"),
-    text(30, 90, 3, 1, 63, "mianami energii mechanicznej w cieplo. Wiadomo, ze ciala"),
-    text(30, 115, 3, 1, 63, "ogrzewaja sie wskutek tarcia. Sily zewnetrzne, pokonujac"),
-    text(30, 140, 3, 1, 63, "tarcie, wykonuja prace, a praca ta zamienia sie w cieplo,"),
-    text(30, 165, 3, 1, 63, "poniewaz jej bezposrednim skutkiem jest wzrost tempera-"),
-    text(30, 190, 3, 1, 63, "tury tych cial, a wiec takze wzrost ich energii we-"),
-    text(30, 215, 3, 1, 63, "wnetrznej."),
-    text(225, 420, 1, 1, 14, " <wcisnij - ENTER>"),
-    "line \"\"",
-    text(50, 65, 3, 1, 63, "Energia mechaniczna zamienia sie w cieplo zawsze w tym"),
-    text(30, 90, 3, 1, 63, "samym stosunku ilosciowym, bez wzgledu na sposob, w jaki"),
-    text(30, 115, 3, 1, 63, "ta przemiana zachodzi. Wartosc tego stosunku, zwana"),
-    text(30, 140, 3, 1, 63, "mechanicznym rownowaznikiem"),
-    text(30, 165, 3, 1, 63, "ciepla wynosi :"),
-    text(230, 190, 3, 1, 4, "J = --"),
-    text(275, 178, 3, 1, 4, "W"),
-    text(275, 202, 3, 1, 4, "Q"),
-    text(50, 290, 3, 1, 15, "W miedzynarodowym ukladzie jednostek SI zarowno cieplo,"),
-    text(30, 315, 3, 1, 15, "jak i prace wyrazamy w dzulach."),
-    text(35, 420, 1, 1, 14, " < Esc - wyjscie > "),
-    text(425, 420, 1, 1, 14, " < PgDn -        >"),
-    text(538, 419, 2, 5, 14, "strona"),
-    text(538, 431, 2, 5, 14, "wstecz"),
+// The lines whose words are the page's own: matched by place, style and colour (63 shows as 15).
+const std::vector<std::string> paragraph_1 = {
+    described_text(50, 65, 3, 1, 63),  described_text(30, 90, 3, 1, 63),  described_text(30, 115, 3, 1, 63),
+    described_text(30, 140, 3, 1, 63), described_text(30, 165, 3, 1, 63), described_text(30, 190, 3, 1, 63),
+    described_text(30, 215, 3, 1, 63),
 };
+const std::vector<std::string> paragraph_2 = {
+    described_text(50, 65, 3, 1, 63), described_text(30, 90, 3, 1, 63), described_text(30, 115, 3, 1, 63),
+    described_text(30, 140, 3, 1, 63)};
+const std::vector<std::string> paragraph_3 = {described_text(50, 290, 3, 1, 15),
+                                              described_text(30, 315, 3, 1, 15)};
+
+std::vector<std::string> joined(std::initializer_list<std::vector<std::string>> parts) {
+    std::vector<std::string> out;
+    for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
+    return out;
+}
+
+// Everything the page does up to its key loop.
+const std::vector<std::string> page_drawing = joined({
+    {text(150, 25, 1, 2, 13, "Cieplny rownowaznik pracy ")},
+    paragraph_1,
+    {text(225, 420, 1, 1, 14, " <wcisnij - ENTER>"), "line \"\""},
+    paragraph_2,
+    {text(30, 165, 3, 1, 63, "ciepla wynosi :"), text(230, 190, 3, 1, 4, "J = --"),
+     text(275, 178, 3, 1, 4, "W"), text(275, 202, 3, 1, 4, "Q")},
+    paragraph_3,
+    {text(35, 420, 1, 1, 14, " < Esc - wyjscie > "), text(425, 420, 1, 1, 14, " < PgDn -        >"),
+     text(538, 419, 2, 5, 14, "strona"), text(538, 431, 2, 5, 14, "wstecz")},
+});
 
 std::vector<std::string> visit(const std::vector<std::string>& reads) {
     std::vector<std::string> story = page_drawing;
     story.insert(story.end(), reads.begin(), reads.end());
     story.emplace_back(chime);
     return story;
+}
+
+// The visit's story with the described words cut: paragraph 1 before the pause, where the quoted "ciepla
+// wynosi :" later takes the place of its fifth line, paragraphs 2 and 3 after it.
+std::vector<std::string> story(const ReplayResult& result, int nth) {
+    std::vector<std::string> events = story_of(result, "mechanical_equivalent_page", nth);
+    const auto pause = std::find(events.begin(), events.end(), "line \"\"");
+    const std::vector<std::string> before = without_described_words({events.begin(), pause}, paragraph_1);
+    const std::vector<std::string> after =
+        without_described_words({pause, events.end()}, joined({paragraph_2, paragraph_3}));
+    return joined({before, after});
 }
 
 struct KeyCase {
@@ -70,8 +85,7 @@ TEST(MechanicalEquivalentPage, DrawsInOrderAndLeavesByEscOrPgDn) {
         std::vector<std::string> screens = {"main_menu"};
         for (std::size_t i = 0; i < c.visits.size(); ++i) {
             screens.emplace_back("mechanical_equivalent_page");
-            expect_story(visit(c.visits[i]),
-                         story_of(result, "mechanical_equivalent_page", static_cast<int>(i)),
+            expect_story(visit(c.visits[i]), story(result, static_cast<int>(i)),
                          std::string(c.what) + ", visit " + std::to_string(i + 1));
         }
         screens.emplace_back("main_menu");
@@ -91,10 +105,8 @@ TEST(MechanicalEquivalentPage, ManyPgDnReplaysEachGoThroughTheDispatcher) {
     screens.emplace_back("main_menu");
     EXPECT_EQ(screens, screens_of(result));
     EXPECT_EQ(0, result.exit_code);
-    expect_story(visit({"read 0", "read 81"}), story_of(result, "mechanical_equivalent_page", replays - 1),
-                 "the last replay before Esc");
-    expect_story(visit({"read 27"}), story_of(result, "mechanical_equivalent_page", replays),
-                 "the visit left by Esc");
+    expect_story(visit({"read 0", "read 81"}), story(result, replays - 1), "the last replay before Esc");
+    expect_story(visit({"read 27"}), story(result, replays), "the visit left by Esc");
 }
 
 // Called straight, the page returns itself once per PgDn: each replay is a fresh call, not a nested one.
@@ -120,6 +132,38 @@ TEST(MechanicalEquivalentPage, PgDnReturnsToTheCallerInsteadOfNesting) {
     expected.push_back(screen_id::main_menu);
     EXPECT_EQ(expected, returned);
     EXPECT_EQ(0, result.exit_code);
+}
+
+// Before the pause: friction warms bodies, the work of the forces overcoming it turns into heat, their
+// temperature and internal energy rise; after it: a fixed ratio whatever the way, the mechanical equivalent
+// of heat; below the panel: SI, joules.
+TEST(MechanicalEquivalentPage, ParagraphsCarryWhatTheyTeach) {
+    const ReplayResult result = replay("F7 Enter Esc Esc");
+    const std::vector<std::string> events = story_of(result, "mechanical_equivalent_page");
+    const auto pause = std::find(events.begin(), events.end(), "line \"\"");
+    ASSERT_NE(events.end(), pause);
+    const struct {
+        const char* what;
+        std::vector<std::string> part;
+        const std::vector<std::string>* lines;
+        std::vector<const char*> facts;
+    } cases[] = {
+        {"paragraph 1",
+         {events.begin(), pause},
+         &paragraph_1,
+         {"energii mechanicznej w cieplo", "tarcia", "Sily zewnetrzne", "prace", "temperatury",
+          "energii wewnetrznej"}},
+        {"paragraph 2",
+         {pause, events.end()},
+         &paragraph_2,
+         {"zawsze w tym samym stosunku ilosciowym", "sposob", "mechanicznym rownowaznikiem"}},
+        {"paragraph 3", {pause, events.end()}, &paragraph_3, {"SI", "cieplo", "prace", "dzulach"}},
+    };
+    for (const auto& c : cases) {
+        const std::string words = paragraph_text(c.part, *c.lines);
+        for (const char* fact : c.facts)
+            EXPECT_NE(std::string::npos, words.find(fact)) << c.what << ": " << words;
+    }
 }
 
 TEST(MechanicalEquivalentPage, BluePanelHidesTitleAndParagraphAndTheEnterButtonGoes) {

@@ -63,6 +63,25 @@ inline std::vector<std::string> without_described_words(std::vector<std::string>
     return story;
 }
 
+// A paragraph read back as one text: a hyphen at a line's end joins the word split there.
+inline std::string paragraph_text(const std::vector<std::string>& story,
+                                  const std::vector<std::string>& described) {
+    std::string out;
+    for (const std::string& e : story) {
+        for (const std::string& d : described) {
+            if (!e.starts_with(d + " \"")) continue;
+            std::string line = e.substr(d.size() + 2, e.size() - d.size() - 3);
+            if (!out.empty() && out.back() == '-') {
+                out.pop_back();
+            } else {
+                out += ' ';
+            }
+            out += line;
+        }
+    }
+    return out;
+}
+
 // One outtextxy call read back from its log line, colour as shown.
 struct DrawnText {
     Point at;

@@ -343,24 +343,6 @@ TEST(TemperatureScalePages, EveryVisitStartsWithAnEmptyColumn) {
     EXPECT_EQ(GREEN, r.shots.at("again").at({510, 300}));
 }
 
-// A paragraph read back as one text: a hyphen at a line's end joins the word split there.
-std::string paragraph_text(const Story& story, const std::vector<std::string>& described) {
-    std::string out;
-    for (const std::string& e : story) {
-        for (const std::string& d : described) {
-            if (!e.starts_with(d + " \"")) continue;
-            std::string line = e.substr(d.size() + 2, e.size() - d.size() - 3);
-            if (!out.empty() && out.back() == '-') {
-                out.pop_back();
-            } else {
-                out += ' ';
-            }
-            out += line;
-        }
-    }
-    return out;
-}
-
 TEST(TemperatureScalePages, ParagraphsCarryTheNumbersTheyTeach) {
     const ReplayResult result =
         replay(to_temperature_menu + "F1 Enter Esc F2 Enter Enter Esc F3 Enter Enter Esc Esc Esc");
