@@ -1,20 +1,10 @@
+#include "lessons/lesson_figures.h"
 #include "lessons/lessons.h"
 #include "lessons/specific_heat_table.h"
 #include "platform/graphics.h"
 #include "shell/screen_kit.h"
 
 namespace zyr {
-
-namespace {
-
-// A capital delta the fonts lack: a small triangle standing on (left_x, base_y), 8 wide and 10 high.
-void draw_delta(int left_x, int base_y) {
-    line(left_x, base_y, left_x + 8, base_y);
-    line(left_x, base_y, left_x + 4, base_y - 10);
-    line(left_x + 8, base_y, left_x + 4, base_y - 10);
-}
-
-}  // namespace
 
 screen_id specific_heat_page() {
     draw_lesson_frame();
