@@ -162,12 +162,26 @@ inline std::string listed(const std::vector<std::string>& lines) {
     return out;
 }
 
+// An expected line ending in '*' matches every event that begins with the rest: the lines of a paragraph that
+// the lesson words itself are checked for their place, font and colour here, for their fit by the layout
+// tests.
+inline bool story_line_matches(const std::string& expected, const std::string& actual) {
+    if (expected.ends_with('*'))
+        return actual.starts_with(std::string_view(expected).substr(0, expected.size() - 1));
+    return expected == actual;
+}
+
+inline std::string worded_line(int x, int y, int font, int size, int colour) {
+    const std::string quoted_text = text(x, y, font, size, colour, "");
+    return quoted_text.substr(0, quoted_text.size() - 1) + "*";
+}
+
 // Compares two stories line by line and names the first line that differs.
 inline void expect_story(const std::vector<std::string>& expected, const std::vector<std::string>& actual,
                          std::string_view what) {
     std::size_t common = std::min(expected.size(), actual.size());
     for (std::size_t i = 0; i < common; ++i) {
-        if (expected[i] != actual[i]) {
+        if (!story_line_matches(expected[i], actual[i])) {
             ADD_FAILURE() << what << ": event " << i << " differs\n  expected: " << expected[i]
                           << "\n  actual:   " << actual[i] << "\nwhole story:\n"
                           << listed(actual);
@@ -190,6 +204,16 @@ inline void expect_enter_button_erased(const ReplayResult& result) {
                 << "pixel (" << x << ", " << y << ") of the erased Enter button";
         }
     }
+}
+
+// The events of the run with their times: the log's "<ms> <event>" split.
+inline std::vector<std::pair<std::int64_t, std::string>> timed(const ReplayResult& result) {
+    std::vector<std::pair<std::int64_t, std::string>> out;
+    for (const std::string& line : result.log) {
+        const std::size_t space = line.find(' ');
+        out.emplace_back(std::stoll(line.substr(0, space)), line.substr(space + 1));
+    }
+    return out;
 }
 
 }  // namespace zyr::lessons_test

@@ -2,7 +2,6 @@
 // typed key reaches the program, closing the window ends it with 0; the speaker's tone reaches SDL's disk
 // audio stream.
 #include <gtest/gtest.h>
-
 #include <poll.h>
 #include <signal.h>
 #include <sys/stat.h>

@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "host/headless/replay.h"
-#include "shell_support.h"
 #include "platform/console.h"
 #include "platform/graphics.h"
 #include "platform/platform.h"
 #include "shell/screens.h"
 #include "shell/settings.h"
+#include "shell_support.h"
 
 namespace zyr {
 namespace {

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "host/headless/replay.h"
-#include "shell_support.h"
 #include "platform/platform.h"
 #include "shell/screen_kit.h"
 #include "shell/screens.h"
+#include "shell_support.h"
 
 namespace zyr {
 namespace {

@@ -1,0 +1,414 @@
+// The melting lesson through the headless host: nine pauses, three traces drawn pixel by pixel, the lattice
+// and the liquid heap reseeded from the clock before every particle, the panels that hide earlier text, the
+// table.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+#include "lessons_frame_recorder.h"
+#include "lessons_support.h"
+
+namespace zyr::lessons_test {
+namespace {
+
+const std::string enter_caption = text(225, 420, 1, 1, 14, " <wcisnij - ENTER>");
+const std::string line_end = "line \"\"";
+const std::string nine_enters = "Enter Enter Enter Enter Enter Enter Enter Enter Enter";
+const std::string pause_title = "F5 " + nine_enters;
+
+std::vector<std::string> melting_page_drawing() {
+    std::vector<std::string> d = {
+        text(200, 25, 1, 2, 13, "Cieplo topnienia"),
+        worded_line(50, 65, 3, 1, 15),
+        worded_line(30, 90, 3, 1, 15),
+        worded_line(30, 115, 3, 1, 15),
+        "text 180 190 2 1 5 15 \"temperatura\"",
+        text(455, 405, 2, 5, 15, "czas"),
+        text(250, 280, 2, 5, 15, "temperatura topnienia"),
+        // heating the solid
+        enter_caption,
+        line_end,
+        std::string(chime),
+        std::string(chime),
+        // melting
+        enter_caption,
+        line_end,
+        worded_line(50, 40, 3, 1, 15),
+        worded_line(30, 65, 3, 1, 15),
+        worded_line(30, 90, 3, 1, 15),
+        enter_caption,
+        line_end,
+        std::string(chime),
+        std::string(chime),
+        // heating the liquid
+        enter_caption,
+        line_end,
+        worded_line(50, 40, 3, 1, 15),
+        worded_line(30, 65, 3, 1, 15),
+        enter_caption,
+        line_end,
+        std::string(chime),
+        std::string(chime),
+        // particles of a solid
+        enter_caption,
+        line_end,
+        worded_line(50, 40, 3, 1, 15),
+        worded_line(30, 65, 3, 1, 15),
+        worded_line(30, 90, 3, 1, 15),
+        enter_caption,
+        line_end,
+        std::string(chime),
+        text(145, 185, 2, 5, 15, "cialo stale"),
+        // particles of a liquid: 20 m Hz for m = 1..151; the 800 Hz of m = 40 reads like one chime beep
+        enter_caption,
+        line_end,
+    };
+    for (int m = 1; m <= 151; ++m) d.push_back(m == 40 ? "800 Hz x1" : "tone " + std::to_string(20 * m));
+    const std::vector<std::string> rest = {
+        text(345, 185, 2, 5, 15, "ciecz"),
+        // heat of fusion
+        enter_caption,
+        line_end,
+        worded_line(50, 65, 3, 1, 15),
+        worded_line(30, 90, 3, 1, 15),
+        worded_line(30, 115, 3, 1, 15),
+        text(559, 132, 2, 5, 15, "t"),
+        // exit
+        text(35, 420, 1, 1, 14, " < Esc - wyjscie > "),
+        text(225, 420, 1, 1, 14, " < PgUp -        >"),
+        text(328, 419, 2, 5, 14, "strona"),
+        text(328, 431, 2, 5, 14, "nastepna"),
+    };
+    d.insert(d.end(), rest.begin(), rest.end());
+    return d;
+}
+
+std::vector<std::string> melting_table_drawing() {
+    std::vector<std::string> d = {
+        text(90, 35, 1, 2, 13, "Temperatury i ciepla topnienia substancji "),
+        text(95, 110, 2, 5, 15, "Substancje"),
+        text(230, 100, 2, 5, 15, "Temperatura topnienia"),
+        text(290, 118, 2, 5, 15, "(w  C)"),
+        text(433, 90, 2, 5, 15, "Cieplo topnienia"),
+        text(465, 114, 2, 5, 15, "(w ---)"),
+        text(490, 103, 2, 5, 15, "kJ"),
+        text(490, 122, 2, 5, 15, "kg"),
+    };
+    const std::vector<std::string> columns = {
+        text(80, 161, 2, 5, 15, "Alkohol etylowy"),
+        text(80, 187, 2, 5, 15, "Rtec"),
+        text(80, 213, 2, 5, 15, "Lod (Woda)"),
+        text(80, 239, 2, 5, 15, "Naftalen"),
+        text(80, 265, 2, 5, 15, "Olow"),
+        text(80, 291, 2, 5, 15, "Zloto"),
+        text(80, 317, 2, 5, 15, "Zelazo"),
+        text(80, 348, 2, 5, 15, "Wolfram"),
+        text(290, 161, 2, 5, 15, "-114"),
+        text(298, 187, 2, 5, 15, "-39"),
+        text(315, 213, 2, 5, 15, "0"),
+        text(307, 239, 2, 5, 15, "80"),
+        text(298, 265, 2, 5, 15, "327"),
+        text(290, 291, 2, 5, 15, "1063"),
+        text(290, 317, 2, 5, 15, "1535"),
+        text(290, 343, 2, 5, 15, "3380"),
+        text(477, 161, 2, 5, 15, "105"),
+        text(484, 187, 2, 5, 15, "12"),
+        text(477, 213, 2, 5, 15, "334"),
+        text(477, 239, 2, 5, 15, "149"),
+        text(484, 265, 2, 5, 15, "25"),
+        text(484, 291, 2, 5, 15, "64"),
+        text(477, 317, 2, 5, 15, "270"),
+        text(477, 343, 2, 5, 15, "193"),
+        text(35, 420, 1, 1, 14, " < Esc - wyjscie > "),
+        text(425, 420, 1, 1, 14, " < PgDn -        >"),
+        text(538, 419, 2, 5, 14, "strona"),
+        text(538, 431, 2, 5, 14, "wstecz"),
+    };
+    d.insert(d.end(), columns.begin(), columns.end());
+    return d;
+}
+
+struct Visit {
+    std::string screen;
+    std::vector<std::string> reads;  // what its key loop read, ending with the byte it accepted
+};
+
+struct PagingCase {
+    const char* what;
+    std::string keys;  // typed once the melting page waits in its key loop
+    std::vector<Visit> visits;
+};
+
+const std::vector<PagingCase> paging_cases = {
+    {"Esc on the lesson", "Esc", {{"melting_page", {"read 27"}}}},
+    {"PgUp to the table, Esc there",
+     "PgUp Esc",
+     {{"melting_page", {"read 0", "read 73"}}, {"melting_table_page", {"read 27"}}}},
+    {"PgDn on the lesson and PgUp on the table are ignored; PgDn replays the lesson, every pause included",
+     "PgDn PgUp PgUp PgDn " + nine_enters + " Esc",
+     {{"melting_page", {"read 0", "read 81", "read 0", "read 73"}},
+      {"melting_table_page", {"read 0", "read 73", "read 0", "read 81"}},
+      {"melting_page", {"read 27"}}}},
+    {"the aliases I and Q page like PgUp and PgDn; Enter and lower case are ignored",
+     "Enter i I q Q " + nine_enters + " Esc",
+     {{"melting_page", {"read 13", "read 105", "read 73"}},
+      {"melting_table_page", {"read 113", "read 81"}},
+      {"melting_page", {"read 27"}}}},
+};
+
+TEST(MeltingPages, EachVisitDrawsEveryStepAndLeavesByItsKeys) {
+    for (const PagingCase& c : paging_cases) {
+        SCOPED_TRACE(c.what);
+        const ReplayResult result = replay(pause_title + " " + c.keys + " Esc");
+        std::vector<std::string> expected_screens = {"main_menu"};
+        std::map<std::string, int> seen;
+        for (const Visit& v : c.visits) {
+            expected_screens.push_back(v.screen);
+            std::vector<std::string> story =
+                v.screen == "melting_page" ? melting_page_drawing() : melting_table_drawing();
+            story.insert(story.end(), v.reads.begin(), v.reads.end());
+            story.emplace_back(chime);
+            const int nth = seen[v.screen]++;
+            expect_story(story, story_of(result, v.screen, nth),
+                         v.screen + " visit " + std::to_string(nth + 1));
+        }
+        expected_screens.emplace_back("main_menu");
+        EXPECT_EQ(expected_screens, screens_of(result));
+        EXPECT_EQ(0, result.exit_code);
+    }
+}
+
+TEST(MeltingPage, HeapSoundsTwentyTimesMHzForTenTimesMMs) {
+    const ReplayResult result = replay(pause_title + " Esc Esc");
+    const auto events = timed(result);
+    const auto first =
+        std::find_if(events.begin(), events.end(), [](const auto& e) { return e.second == "tone 20"; });
+    ASSERT_NE(events.end(), first);
+    std::int64_t heap_start = first->first;
+    auto e = first;
+    for (int m = 1; m <= 151; ++m, e += 2) {
+        ASSERT_LT(e + 1, events.end());
+        EXPECT_EQ("tone " + std::to_string(20 * m), e->second) << "particle " << m;
+        EXPECT_EQ("silence", (e + 1)->second) << "particle " << m;
+        EXPECT_EQ(10 * m, (e + 1)->first - e->first) << "particle " << m << " sounds 10 m ms";
+        if (m < 151) {
+            EXPECT_EQ((e + 1)->first, (e + 2)->first) << "particle " << m + 1 << " follows at once";
+        }
+    }
+    EXPECT_EQ(114760, (e - 1)->first - heap_start) << "the heap's delays add up";
+}
+
+// The nine pauses, each with a shot: the recorder then sees each pause as a blocking point of its own.
+const std::string shot_walk =
+    "shot:axes Enter shot:rise Enter shot:melting_text Enter shot:plateau Enter shot:liquid_text Enter "
+    "shot:rise_again Enter shot:grey_text Enter shot:lattice Enter shot:heap Enter shot:fusion";
+
+// Runs the melting lesson through its pauses (or the given script after F5) on a recorder whose time of day
+// moves on in clock_step_ms.
+Recording recorded_lesson(TimeOfDay start, int clock_step_ms, const std::string& script = shot_walk) {
+    ReplayOptions options;
+    options.script = "F5 " + script + " Esc Esc";
+    options.start_time = start;
+    return record(options, clock_step_ms);
+}
+
+struct TraceCase {
+    int pixels;
+    Point first, last;
+};
+
+TEST(MeltingPage, ThreeTracesClimbPlateauAndClimbOnePixelEvery50Ms) {
+    const Recording lesson = recorded_lesson({10, 0, 0, 0}, 10);
+    const std::vector<Trace> traces = traces_of(lesson.drawn);
+    const TraceCase expected[] = {
+        {99, {201, 399}, {299, 301}}, {123, {299, 300}, {421, 300}}, {81, {421, 299}, {501, 219}}};
+    ASSERT_EQ(std::size(expected), traces.size());
+    for (std::size_t t = 0; t < traces.size(); ++t) {
+        SCOPED_TRACE("trace " + std::to_string(t + 1));
+        const Trace& trace = traces[t];
+        ASSERT_EQ(expected[t].pixels, static_cast<int>(trace.pixels.size()));
+        EXPECT_EQ(expected[t].first, trace.pixels.front().at);
+        EXPECT_EQ(expected[t].last, trace.pixels.back().at);
+        EXPECT_EQ(50 * expected[t].pixels, trace.end_ms - trace.first_ms);
+        for (std::size_t k = 0; k < trace.pixels.size(); ++k) {
+            EXPECT_EQ(YELLOW, trace.pixels[k].colour) << "pixel " << k;
+            if (k == 0) continue;
+            const Point step{trace.pixels[k].at.x - trace.pixels[k - 1].at.x,
+                             trace.pixels[k].at.y - trace.pixels[k - 1].at.y};
+            EXPECT_EQ(1, step.x) << "pixel " << k << " one column on";
+        }
+    }
+}
+
+// The heap's centres lie in x 300..419, y 250..369: a disc of radius 14 and its highlight never leave
+// x 286..433, y 236..383, and with 151 draws the heap reaches close to every side of that square.
+TEST(MeltingPage, HeapStaysInItsSquareForAnyStartTime) {
+    const TimeOfDay starts[] = {{10, 0, 0, 0}, {7, 30, 15, 37}, {23, 59, 58, 50}, {0, 0, 0, 1}};
+    std::set<std::vector<int>> pictures;
+    for (const TimeOfDay& start : starts) {
+        SCOPED_TRACE(std::to_string(start.hours) + ":" + std::to_string(start.minutes) + ":" +
+                     std::to_string(start.seconds) + "." + std::to_string(start.hundredths));
+        const Recording lesson = recorded_lesson(start, 10);
+        const std::vector<DrawnBeforeDelay> heap = heap_particles(lesson.drawn);
+        ASSERT_EQ(151u, heap.size());
+        Box all;
+        std::vector<int> boxes;
+        for (const DrawnBeforeDelay& particle : heap) {
+            const Box b = box_of(particle.pixels);
+            all.add(b);
+            boxes.insert(boxes.end(), {b.left, b.top});
+        }
+        EXPECT_GE(all.left, 286);
+        EXPECT_LE(all.right, 433);
+        EXPECT_GE(all.top, 236);
+        EXPECT_LE(all.bottom, 383);
+        EXPECT_LT(all.left, 300);
+        EXPECT_GT(all.right, 419);
+        EXPECT_LT(all.top, 250);
+        EXPECT_GT(all.bottom, 369);
+        pictures.insert(boxes);
+    }
+    EXPECT_EQ(std::size(starts), pictures.size()) << "each start time heaps the particles differently";
+}
+
+// The colour most of a particle's new pixels have.
+int main_colour(const std::vector<PixelChange>& pixels) {
+    std::map<int, int> counts;
+    for (const PixelChange& c : pixels) ++counts[c.colour];
+    return std::max_element(counts.begin(), counts.end(), [](auto a, auto b) { return a.second < b.second; })
+        ->first;
+}
+
+TEST(MeltingPage, FrozenClockHeapsEveryParticleOnOneSpotAlternatingRedAndBlue) {
+    const Recording lesson = recorded_lesson({12, 34, 56, 78}, never_moves);
+    const std::vector<DrawnBeforeDelay> heap = heap_particles(lesson.drawn);
+    ASSERT_EQ(151u, heap.size());
+    const Box first = box_of(heap.front().pixels);
+    EXPECT_EQ(29, first.width());
+    EXPECT_EQ(29, first.height());
+    std::map<int, int> particles_by_colour;
+    for (std::size_t i = 0; i < heap.size(); ++i) {
+        const int colour = main_colour(heap[i].pixels);
+        ++particles_by_colour[colour];
+        EXPECT_EQ(i % 2 == 0 ? RED : BLUE, colour) << "particle " << i + 1;
+        EXPECT_EQ(first, box_of(heap[i].pixels)) << "particle " << i + 1 << " covers the first exactly";
+    }
+    EXPECT_EQ(76, particles_by_colour[RED]);
+    EXPECT_EQ(75, particles_by_colour[BLUE]);
+}
+
+// With the time of day moving on every 55 ms, as on a PC, the first particles come faster than the clock:
+// those drawn within one step share their position, and the positions part once the clock has moved on.
+TEST(MeltingPage, ParticlesDrawnBeforeTheClockMovesOnShareTheirPosition) {
+    constexpr int tick_ms = 55;
+    const Recording lesson = recorded_lesson({9, 15, 0, 0}, tick_ms);
+    const std::vector<DrawnBeforeDelay> heap = heap_particles(lesson.drawn);
+    ASSERT_EQ(151u, heap.size());
+    std::map<std::int64_t, Box> by_tick;
+    std::map<std::int64_t, int> count_by_tick;
+    for (const DrawnBeforeDelay& particle : heap) {
+        by_tick[particle.at_ms / tick_ms].add(box_of(particle.pixels));
+        ++count_by_tick[particle.at_ms / tick_ms];
+    }
+    int shared_ticks = 0;
+    for (const auto& [tick, count] : count_by_tick) {
+        if (count < 2) continue;
+        ++shared_ticks;
+        EXPECT_LE(by_tick[tick].width(), 29) << count << " particles within one clock step";
+        EXPECT_LE(by_tick[tick].height(), 29) << count << " particles within one clock step";
+    }
+    EXPECT_GE(shared_ticks, 2) << "the first particles come faster than the clock";
+    Box all;
+    for (const auto& [tick, box] : by_tick) all.add(box);
+    EXPECT_GT(all.width(), 60) << "positions part as the clock moves on";
+}
+
+// Keys typed while a trace or the heap runs wait in the queue: the next pause ends at once.
+TEST(MeltingPage, KeysTypedDuringAnAnimationEndTheNextPause) {
+    // The first trace runs from 16 000 to 20 950 ms, the heap from 79 350 ms for 114 760 ms.
+    const ReplayResult result =
+        replay("F5 Enter @18000 Enter Enter Enter Enter Enter Enter Enter @100000 Enter Esc Esc");
+    EXPECT_EQ(0, result.exit_code);
+    const auto events = timed(result);
+    std::vector<std::int64_t> line_ends;
+    for (const auto& [ms, event] : events) {
+        if (event == line_end) line_ends.push_back(ms);
+    }
+    ASSERT_EQ(9u, line_ends.size());
+    EXPECT_EQ(28950, line_ends[1]) << "the Enter typed during the first trace ends the pause after its chime";
+    EXPECT_EQ(194110, line_ends[8]) << "the Enter typed during the heap ends the last pause as the heap ends";
+}
+
+TEST(MeltingPage, PicturesOfTheSteps) {
+    const Recording lesson = recorded_lesson({10, 0, 0, 0}, 10);
+    const auto& shots = lesson.result.shots;
+    ASSERT_EQ(10u, shots.size());
+
+    const Framebuffer& axes = shots.at("axes");
+    const int level_red = count_in(axes, 180, 300, 520, 300, RED);
+    EXPECT_GT(level_red, 60) << "the level line is red";
+    EXPECT_LT(level_red, 300) << "and dotted";
+    EXPECT_EQ(0, others_in(axes, 180, 300, 520, 300, {RED, BLACK, LIGHTBLUE}));
+    EXPECT_EQ(220,
+              count_in(axes, 200, 180, 200, 299, LIGHTBLUE) + count_in(axes, 200, 301, 200, 400, LIGHTBLUE))
+        << "temperature axis, crossed by the level line";
+    EXPECT_EQ(301, count_in(axes, 200, 400, 500, 400, LIGHTBLUE)) << "time axis";
+
+    // Each panel leaves only itself and the new paragraph in its rectangle; the graph below it stays.
+    struct Panel {
+        const char* shot;
+        int colour, bottom;
+    };
+    for (const Panel& p : {Panel{"melting_text", BLUE, 150}, Panel{"liquid_text", RED, 150}}) {
+        SCOPED_TRACE(p.shot);
+        const Framebuffer& f = shots.at(p.shot);
+        EXPECT_EQ(0, others_in(f, 25, 20, 610, p.bottom, {p.colour, WHITE}));
+        EXPECT_GT(count_in(f, 26, 21, 609, p.bottom - 1, WHITE), 500) << "the new paragraph";
+        EXPECT_GT(count_in(f, 200, 180, 200, 400, LIGHTBLUE), 200) << "the graph stays";
+        EXPECT_GT(count_in(f, 201, 219, 501, 399, YELLOW), 90) << "the traces stay";
+    }
+    const Framebuffer& grey = shots.at("grey_text");
+    EXPECT_EQ(0, others_in(grey, 25, 20, 610, 410, {DARKGRAY, WHITE})) << "graph gone under the grey panel";
+    EXPECT_EQ(LIGHTBLUE, grey.at({232, 445})) << "the new Enter button on the panel";
+
+    const Framebuffer& lattice = shots.at("lattice");
+    for (int i = 0; i < 5; ++i) {
+        for (int j = 0; j < 5; ++j) {
+            const Point c{150 + 28 * i, 250 + 28 * j};
+            SCOPED_TRACE("particle " + std::to_string(i) + ", " + std::to_string(j));
+            EXPECT_EQ((i + j) % 2 == 0 ? RED : BLUE, lattice.at(c));
+            EXPECT_EQ(lattice.at(c), lattice.at({c.x - 10, c.y})) << "filled across";
+            EXPECT_GT(count_in(lattice, c.x + 4, c.y + 4, c.x + 6, c.y + 6, WHITE), 0) << "highlight";
+        }
+    }
+    EXPECT_EQ(181, count_in(lattice, 280, 220, 280, 400, YELLOW)) << "divider";
+
+    const Framebuffer& fusion = shots.at("fusion");
+    EXPECT_EQ(0, others_in(fusion, 25, 20, 610, 180, {BLUE, WHITE})) << "the last panel over paragraph 4";
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(i % 2 == 0 ? RED : BLUE, fusion.at({150 + 28 * i, 250})) << "lattice below y 180 survives";
+    }
+    EXPECT_GT(count_in(fusion, 140, 184, 230, 199, WHITE), 20) << "its label survives";
+    EXPECT_GT(count_in(fusion, 340, 184, 390, 199, WHITE), 10) << "the liquid's label survives";
+    EXPECT_GT(count_in(fusion, 286, 236, 433, 383, RED) + count_in(fusion, 286, 236, 433, 383, BLUE), 3000)
+        << "the heap survives";
+    EXPECT_EQ(186, count_in(fusion, 380, 145, 565, 145, WHITE)) << "the line under the paragraph's end";
+}
+
+TEST(MeltingTablePage, GridIsCyan) {
+    ReplayOptions options;
+    options.script = pause_title + " PgUp shot:table Esc Esc";
+    const ReplayResult result = run_replay(options, program_main);
+    const Framebuffer& table = result.shots.at("table");
+    EXPECT_EQ(536 * 2 + 299 * 2,
+              count_in(table, 50, 80, 585, 80, CYAN) + count_in(table, 50, 380, 585, 380, CYAN) +
+                  count_in(table, 50, 81, 50, 379, CYAN) + count_in(table, 585, 81, 585, 379, CYAN));
+    EXPECT_EQ(536, count_in(table, 50, 150, 585, 150, CYAN)) << "header rule";
+    EXPECT_EQ(301, count_in(table, 220, 80, 220, 380, CYAN)) << "first column rule";
+    EXPECT_EQ(301, count_in(table, 400, 80, 400, 380, CYAN)) << "second column rule";
+    EXPECT_GT(count_in(table, 310, 119, 314, 123, WHITE), 4) << "degree sign";
+}
+
+}  // namespace
+}  // namespace zyr::lessons_test
