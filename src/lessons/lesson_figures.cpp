@@ -37,6 +37,9 @@ void heating_curve_axes(std::string_view level_label, int arrow_left_x) {
 }
 
 void heating_curve_trace(Point first, int pixels, int rise_y) {
+    wait_for_enter();
+    page_chime();
+    erase_button_area(410, BLACK);
     setlinestyle(CENTER_LINE, 2, LineWidth{2});
     for (int k = 0; k < pixels; ++k) {
         putpixel(first.x + k, first.y - k * rise_y, YELLOW);
@@ -44,6 +47,14 @@ void heating_curve_trace(Point first, int pixels, int rise_y) {
     }
     page_chime();
     setlinestyle(SOLID_LINE, 0, LineWidth{0});
+}
+
+void paragraph_panel(int colour, int bottom) {
+    wait_for_enter();
+    text_panel(colour, 25, 20, 610, bottom, 80, 80);
+    erase_button_area(410, BLACK);
+    settextstyle(SANS_SERIF_FONT, HORIZ_DIR, 1);
+    setcolor(WHITE);
 }
 
 void substance_table(const SubstanceTableHeaders& headers) {

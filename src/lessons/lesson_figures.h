@@ -14,9 +14,14 @@ void text_panel(int colour, int x1, int y1, int x2, int y2, int seed_x, int seed
 // The temperature-time graph: blue axes with arrowheads, the dotted red level line and the three labels.
 void heating_curve_axes(std::string_view level_label, int arrow_left_x);
 
-// One stretch of the heating curve, yellow pixel by pixel from first, 50 ms a pixel, each rise_y lower in y
-// than the last, in the centre line style; the chime that ends it; the solid line style again.
+// One step of the heating curve: the pause and chime that start it, the Enter button erased from the black
+// field, the stretch traced yellow pixel by pixel from first (50 ms a pixel, each rise_y higher than the
+// last) in the centre line style, the chime that ends it, the solid line style again.
 void heating_curve_trace(Point first, int pixels, int rise_y);
+
+// The pause before a paragraph, a text panel over (25, 20)-(610, bottom) seeded at (80, 80), the Enter button
+// erased from the black field, and SANS_SERIF_FONT size 1 in white for the paragraph.
+void paragraph_panel(int colour, int bottom);
 
 // The five header texts of a substance table, and where its symbols stand in the unit texts' blanks.
 struct SubstanceTableHeaders {

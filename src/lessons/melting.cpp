@@ -72,34 +72,17 @@ screen_id melting_page() {
 
     heating_curve_axes("temperatura topnienia", 195);
 
-    wait_for_enter();
-    page_chime();
-    erase_button_area(410, BLACK);
     heating_curve_trace({201, 399}, 99, 1);
 
-    wait_for_enter();
-    text_panel(BLUE, 25, 20, 610, 150, 80, 80);
-    erase_button_area(410, BLACK);
-    settextstyle(SANS_SERIF_FONT, HORIZ_DIR, 1);
-    setcolor(WHITE);
+    paragraph_panel(BLUE, 150);
     outtextxy(50, 40, "Po osiagnieciu temperatury topnienia ogrzewana substancja");
     outtextxy(30, 65, "zaczyna przechodzic w ciecz, a jej temperatura pozostaje stala");
     outtextxy(30, 90, "dopoty, dopoki cala substancja sie nie stopi.");
-    wait_for_enter();
-    page_chime();
-    erase_button_area(410, BLACK);
     heating_curve_trace({299, 300}, 123, 0);
 
-    wait_for_enter();
-    text_panel(RED, 25, 20, 610, 150, 80, 80);
-    erase_button_area(410, BLACK);
-    settextstyle(SANS_SERIF_FONT, HORIZ_DIR, 1);
-    setcolor(WHITE);
+    paragraph_panel(RED, 150);
     outtextxy(50, 40, "Gdy cala substancja sie stopi, temperatura otrzymanej cieczy");
     outtextxy(30, 65, "znowu zaczyna rosnac.");
-    wait_for_enter();
-    page_chime();
-    erase_button_area(410, BLACK);
     heating_curve_trace({421, 299}, 81, 1);
 
     wait_for_enter();

@@ -24,29 +24,15 @@ screen_id vaporisation_page() {
 
     heating_curve_axes("temperatura wrzenia", 196);
 
-    wait_for_enter();
-    page_chime();
-    erase_button_area(410, BLACK);
     heating_curve_trace({201, 399}, 99, 1);
 
-    wait_for_enter();
-    text_panel(BLUE, 25, 20, 610, 160, 80, 80);
-    erase_button_area(410, BLACK);
-    settextstyle(SANS_SERIF_FONT, HORIZ_DIR, 1);
-    setcolor(WHITE);
+    paragraph_panel(BLUE, 160);
     outtextxy(50, 40, "Po osiagnieciu temperatury wrzenia ciecz zaczyna gwaltownie");
     outtextxy(30, 65, "zamieniac sie w pare. Podczas wrzenia temperatura pozostaje");
     outtextxy(30, 90, "stala, dopoki cala ciecz nie wyparuje.");
-    wait_for_enter();
-    page_chime();
-    erase_button_area(410, BLACK);
     heating_curve_trace({299, 300}, 123, 0);
 
-    wait_for_enter();
-    text_panel(RED, 25, 20, 610, 170, 80, 80);
-    erase_button_area(410, BLACK);
-    settextstyle(SANS_SERIF_FONT, HORIZ_DIR, 1);
-    setcolor(WHITE);
+    paragraph_panel(RED, 170);
     outtextxy(50, 40, "Wielkosc fizyczna, ktora okresla, jaka trzeba dostarczyc");
     outtextxy(30, 65, "ilosc energii  E, aby m = 1 kg cieczy w temperaturze wrzenia");
     outtextxy(30, 90, "zamienic w pare, zwiemy cieplem parowania q  w temp. wrzenia.");

@@ -12,76 +12,42 @@
 namespace zyr::lessons_test {
 namespace {
 
-const std::string enter_caption = text(225, 420, 1, 1, 14, " <wcisnij - ENTER>");
 const std::string line_end = "line \"\"";
 const std::string nine_enters = "Enter Enter Enter Enter Enter Enter Enter Enter Enter";
 const std::string pause_title = "F5 " + nine_enters;
 
+std::vector<std::string> heap_tones() {
+    // 20 m Hz for m = 1..151; the 800 Hz of m = 40 reads like one beep of a chime.
+    std::vector<std::string> tones;
+    for (int m = 1; m <= 151; ++m) tones.push_back(m == 40 ? "800 Hz x1" : "tone " + std::to_string(20 * m));
+    return tones;
+}
+
 std::vector<std::string> melting_page_drawing() {
-    std::vector<std::string> d = {
-        text(200, 25, 1, 2, 13, "Cieplo topnienia"),
-        worded_line(50, 65, 3, 1, 15),
-        worded_line(30, 90, 3, 1, 15),
-        worded_line(30, 115, 3, 1, 15),
-        "text 180 190 2 1 5 15 \"temperatura\"",
-        text(455, 405, 2, 5, 15, "czas"),
-        text(250, 280, 2, 5, 15, "temperatura topnienia"),
-        // heating the solid
-        enter_caption,
-        line_end,
-        std::string(chime),
-        std::string(chime),
-        // melting
-        enter_caption,
-        line_end,
-        worded_line(50, 40, 3, 1, 15),
-        worded_line(30, 65, 3, 1, 15),
-        worded_line(30, 90, 3, 1, 15),
-        enter_caption,
-        line_end,
-        std::string(chime),
-        std::string(chime),
-        // heating the liquid
-        enter_caption,
-        line_end,
-        worded_line(50, 40, 3, 1, 15),
-        worded_line(30, 65, 3, 1, 15),
-        enter_caption,
-        line_end,
-        std::string(chime),
-        std::string(chime),
-        // particles of a solid
-        enter_caption,
-        line_end,
-        worded_line(50, 40, 3, 1, 15),
-        worded_line(30, 65, 3, 1, 15),
-        worded_line(30, 90, 3, 1, 15),
-        enter_caption,
-        line_end,
-        std::string(chime),
-        text(145, 185, 2, 5, 15, "cialo stale"),
-        // particles of a liquid: 20 m Hz for m = 1..151; the 800 Hz of m = 40 reads like one chime beep
-        enter_caption,
-        line_end,
-    };
-    for (int m = 1; m <= 151; ++m) d.push_back(m == 40 ? "800 Hz x1" : "tone " + std::to_string(20 * m));
-    const std::vector<std::string> rest = {
-        text(345, 185, 2, 5, 15, "ciecz"),
-        // heat of fusion
-        enter_caption,
-        line_end,
-        worded_line(50, 65, 3, 1, 15),
-        worded_line(30, 90, 3, 1, 15),
-        worded_line(30, 115, 3, 1, 15),
-        text(559, 132, 2, 5, 15, "t"),
-        // exit
-        text(35, 420, 1, 1, 14, " < Esc - wyjscie > "),
-        text(225, 420, 1, 1, 14, " < PgUp -        >"),
-        text(328, 419, 2, 5, 14, "strona"),
-        text(328, 431, 2, 5, 14, "nastepna"),
-    };
-    d.insert(d.end(), rest.begin(), rest.end());
-    return d;
+    return joined({
+        {text(200, 25, 1, 2, 13, "Cieplo topnienia")},
+        worded_paragraph({{50, 65}, {30, 90}, {30, 115}}),
+        {"text 180 190 2 1 5 15 \"temperatura\"", text(455, 405, 2, 5, 15, "czas"),
+         text(250, 280, 2, 5, 15, "temperatura topnienia")},
+        traced_step(),  // heating the solid
+        enter_pause(),  // melting
+        worded_paragraph({{50, 40}, {30, 65}, {30, 90}}),
+        traced_step(),
+        enter_pause(),  // heating the liquid
+        worded_paragraph({{50, 40}, {30, 65}}),
+        traced_step(),
+        enter_pause(),  // particles of a solid
+        worded_paragraph({{50, 40}, {30, 65}, {30, 90}}),
+        enter_pause(),
+        {std::string(chime), text(145, 185, 2, 5, 15, "cialo stale")},
+        enter_pause(),  // particles of a liquid
+        heap_tones(),
+        {text(345, 185, 2, 5, 15, "ciecz")},
+        enter_pause(),  // heat of fusion
+        worded_paragraph({{50, 65}, {30, 90}, {30, 115}}),
+        {text(559, 132, 2, 5, 15, "t")},
+        esc_and_next_buttons(),
+    });
 }
 
 std::vector<std::string> melting_table_drawing() {
@@ -129,53 +95,15 @@ std::vector<std::string> melting_table_drawing() {
     return d;
 }
 
-struct Visit {
-    std::string screen;
-    std::vector<std::string> reads;  // what its key loop read, ending with the byte it accepted
-};
-
-struct PagingCase {
-    const char* what;
-    std::string keys;  // typed once the melting page waits in its key loop
-    std::vector<Visit> visits;
-};
-
-const std::vector<PagingCase> paging_cases = {
-    {"Esc on the lesson", "Esc", {{"melting_page", {"read 27"}}}},
-    {"PgUp to the table, Esc there",
-     "PgUp Esc",
-     {{"melting_page", {"read 0", "read 73"}}, {"melting_table_page", {"read 27"}}}},
-    {"PgDn on the lesson and PgUp on the table are ignored; PgDn replays the lesson, every pause included",
-     "PgDn PgUp PgUp PgDn " + nine_enters + " Esc",
-     {{"melting_page", {"read 0", "read 81", "read 0", "read 73"}},
-      {"melting_table_page", {"read 0", "read 73", "read 0", "read 81"}},
-      {"melting_page", {"read 27"}}}},
-    {"the aliases I and Q page like PgUp and PgDn; Enter and lower case are ignored",
-     "Enter i I q Q " + nine_enters + " Esc",
-     {{"melting_page", {"read 13", "read 105", "read 73"}},
-      {"melting_table_page", {"read 113", "read 81"}},
-      {"melting_page", {"read 27"}}}},
-};
+std::vector<std::string> drawing_of(const std::string& screen) {
+    return screen == "melting_page" ? melting_page_drawing() : melting_table_drawing();
+}
 
 TEST(MeltingPages, EachVisitDrawsEveryStepAndLeavesByItsKeys) {
-    for (const PagingCase& c : paging_cases) {
+    for (const LessonTablePaging& c :
+         lesson_table_paging("melting_page", "melting_table_page", nine_enters)) {
         SCOPED_TRACE(c.what);
-        const ReplayResult result = replay(pause_title + " " + c.keys + " Esc");
-        std::vector<std::string> expected_screens = {"main_menu"};
-        std::map<std::string, int> seen;
-        for (const Visit& v : c.visits) {
-            expected_screens.push_back(v.screen);
-            std::vector<std::string> story =
-                v.screen == "melting_page" ? melting_page_drawing() : melting_table_drawing();
-            story.insert(story.end(), v.reads.begin(), v.reads.end());
-            story.emplace_back(chime);
-            const int nth = seen[v.screen]++;
-            expect_story(story, story_of(result, v.screen, nth),
-                         v.screen + " visit " + std::to_string(nth + 1));
-        }
-        expected_screens.emplace_back("main_menu");
-        EXPECT_EQ(expected_screens, screens_of(result));
-        EXPECT_EQ(0, result.exit_code);
+        expect_visits(replay(pause_title + " " + c.keys + " Esc"), c.visits, drawing_of);
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -214,6 +215,89 @@ inline std::vector<std::pair<std::int64_t, std::string>> timed(const ReplayResul
         out.emplace_back(std::stoll(line.substr(0, space)), line.substr(space + 1));
     }
     return out;
+}
+
+// One visit of a page: its screen and what its key loop read, ending with the byte it accepted.
+struct PageVisit {
+    std::string screen;
+    std::vector<std::string> reads;
+};
+
+// The run shows the visits' screens in order between two main menus; each visit draws drawing_of(screen)
+// whole, reads its keys and chimes.
+inline void expect_visits(const ReplayResult& result, const std::vector<PageVisit>& visits,
+                          std::vector<std::string> (*drawing_of)(const std::string& screen)) {
+    std::vector<std::string> expected_screens = {"main_menu"};
+    std::map<std::string, int> seen;
+    for (const PageVisit& v : visits) {
+        expected_screens.push_back(v.screen);
+        std::vector<std::string> story = drawing_of(v.screen);
+        story.insert(story.end(), v.reads.begin(), v.reads.end());
+        story.emplace_back(chime);
+        const int nth = seen[v.screen]++;
+        expect_story(story, story_of(result, v.screen, nth), v.screen + " visit " + std::to_string(nth + 1));
+    }
+    expected_screens.emplace_back("main_menu");
+    EXPECT_EQ(expected_screens, screens_of(result));
+    EXPECT_EQ(0, result.exit_code);
+}
+
+// A way through a lesson and its table, typed once the lesson waits in its key loop.
+struct LessonTablePaging {
+    std::string what;
+    std::string keys;
+    std::vector<PageVisit> visits;
+};
+
+// The exits of a lesson with PgUp to its table and of the table with PgDn back; pauses: the Enters that take
+// the lesson through its steps again.
+inline std::vector<LessonTablePaging> lesson_table_paging(const std::string& lesson, const std::string& table,
+                                                          const std::string& pauses) {
+    return {
+        {"Esc on the lesson", "Esc", {{lesson, {"read 27"}}}},
+        {"PgUp to the table, Esc there", "PgUp Esc", {{lesson, {"read 0", "read 73"}}, {table, {"read 27"}}}},
+        {"PgDn on the lesson and PgUp on the table are ignored; PgDn replays the lesson, every pause "
+         "included",
+         "PgDn PgUp PgUp PgDn " + pauses + " Esc",
+         {{lesson, {"read 0", "read 81", "read 0", "read 73"}},
+          {table, {"read 0", "read 73", "read 0", "read 81"}},
+          {lesson, {"read 27"}}}},
+        {"the aliases I and Q page like PgUp and PgDn; F5 and lower case are ignored",
+         "F5 i I q Q " + pauses + " Esc",
+         {{lesson, {"read 0", "read 63", "read 105", "read 73"}},
+          {table, {"read 113", "read 81"}},
+          {lesson, {"read 27"}}}},
+    };
+}
+
+// Stories of the heating-curve lessons, put together from their parts.
+inline std::vector<std::string> joined(std::initializer_list<std::vector<std::string>> parts) {
+    std::vector<std::string> out;
+    for (const auto& part : parts) out.insert(out.end(), part.begin(), part.end());
+    return out;
+}
+
+// A pause for Enter: the button's caption and the line it ends.
+inline std::vector<std::string> enter_pause() {
+    return {text(225, 420, 1, 1, 14, " <wcisnij - ENTER>"), "line \"\""};
+}
+
+// A pause, then a trace between two chimes (the trace itself draws no text).
+inline std::vector<std::string> traced_step() {
+    return joined({enter_pause(), {std::string(chime), std::string(chime)}});
+}
+
+// A white SANS_SERIF_FONT size 1 paragraph worded by the lesson, one line at each point.
+inline std::vector<std::string> worded_paragraph(std::initializer_list<Point> lines) {
+    std::vector<std::string> out;
+    for (Point p : lines) out.push_back(worded_line(p.x, p.y, 3, 1, 15));
+    return out;
+}
+
+// The Esc and PgUp buttons that end a lesson.
+inline std::vector<std::string> esc_and_next_buttons() {
+    return {text(35, 420, 1, 1, 14, " < Esc - wyjscie > "), text(225, 420, 1, 1, 14, " < PgUp -        >"),
+            text(328, 419, 2, 5, 14, "strona"), text(328, 431, 2, 5, 14, "nastepna")};
 }
 
 }  // namespace zyr::lessons_test

@@ -10,53 +10,25 @@
 namespace zyr::lessons_test {
 namespace {
 
-const std::string enter_caption = text(225, 420, 1, 1, 14, " <wcisnij - ENTER>");
 const std::string line_end = "line \"\"";
 const std::string four_enters = "Enter Enter Enter Enter";
 
 std::vector<std::string> vaporisation_page_drawing() {
-    const std::string c(chime);
-    return {
-        text(110, 25, 1, 2, 13, "Cieplo parowania i temperatura wrzenia"),
-        worded_line(50, 65, 3, 1, 15),
-        worded_line(30, 90, 3, 1, 15),
-        worded_line(30, 115, 3, 1, 15),
-        worded_line(30, 140, 3, 1, 15),
-        "text 180 190 2 1 5 15 \"temperatura\"",
-        text(455, 405, 2, 5, 15, "czas"),
-        text(250, 280, 2, 5, 15, "temperatura wrzenia"),
-        // heating the liquid
-        enter_caption,
-        line_end,
-        c,
-        c,
-        // boiling
-        enter_caption,
-        line_end,
-        worded_line(50, 40, 3, 1, 15),
-        worded_line(30, 65, 3, 1, 15),
-        worded_line(30, 90, 3, 1, 15),
-        enter_caption,
-        line_end,
-        c,
-        c,
-        // heat of vaporisation
-        enter_caption,
-        line_end,
-        worded_line(50, 40, 3, 1, 15),
-        worded_line(30, 65, 3, 1, 15),
-        worded_line(30, 90, 3, 1, 15),
-        text(440, 96, 2, 6, 15, "w"),
-        text(262, 139, 2, 6, 14, "w"),
-        text(250, 130, 3, 1, 14, "q =  ---"),
-        text(253, 120, 3, 1, 14, "        E"),
-        text(253, 140, 3, 1, 14, "      m"),
-        // exit
-        text(35, 420, 1, 1, 14, " < Esc - wyjscie > "),
-        text(225, 420, 1, 1, 14, " < PgUp -        >"),
-        text(328, 419, 2, 5, 14, "strona"),
-        text(328, 431, 2, 5, 14, "nastepna"),
-    };
+    return joined({
+        {text(110, 25, 1, 2, 13, "Cieplo parowania i temperatura wrzenia")},
+        worded_paragraph({{50, 65}, {30, 90}, {30, 115}, {30, 140}}),
+        {"text 180 190 2 1 5 15 \"temperatura\"", text(455, 405, 2, 5, 15, "czas"),
+         text(250, 280, 2, 5, 15, "temperatura wrzenia")},
+        traced_step(),  // heating the liquid
+        enter_pause(),  // boiling
+        worded_paragraph({{50, 40}, {30, 65}, {30, 90}}),
+        traced_step(),
+        enter_pause(),  // heat of vaporisation
+        worded_paragraph({{50, 40}, {30, 65}, {30, 90}}),
+        {text(440, 96, 2, 6, 15, "w"), text(262, 139, 2, 6, 14, "w"), text(250, 130, 3, 1, 14, "q =  ---"),
+         text(253, 120, 3, 1, 14, "        E"), text(253, 140, 3, 1, 14, "      m")},
+        esc_and_next_buttons(),
+    });
 }
 
 std::vector<std::string> vaporisation_table_drawing() {
@@ -100,53 +72,15 @@ std::vector<std::string> vaporisation_table_drawing() {
     };
 }
 
-struct Visit {
-    std::string screen;
-    std::vector<std::string> reads;
-};
-
-struct PagingCase {
-    const char* what;
-    std::string keys;  // typed once the lesson waits in its key loop
-    std::vector<Visit> visits;
-};
-
-const std::vector<PagingCase> paging_cases = {
-    {"Esc on the lesson", "Esc", {{"vaporisation_page", {"read 27"}}}},
-    {"PgUp to the table, Esc there",
-     "PgUp Esc",
-     {{"vaporisation_page", {"read 0", "read 73"}}, {"vaporisation_table_page", {"read 27"}}}},
-    {"PgDn on the lesson and PgUp on the table are ignored; PgDn replays the lesson, every pause included",
-     "PgDn PgUp PgUp PgDn " + four_enters + " Esc",
-     {{"vaporisation_page", {"read 0", "read 81", "read 0", "read 73"}},
-      {"vaporisation_table_page", {"read 0", "read 73", "read 0", "read 81"}},
-      {"vaporisation_page", {"read 27"}}}},
-    {"the aliases I and Q page like PgUp and PgDn; F6 and lower case are ignored",
-     "F6 i I q Q " + four_enters + " Esc",
-     {{"vaporisation_page", {"read 0", "read 64", "read 105", "read 73"}},
-      {"vaporisation_table_page", {"read 113", "read 81"}},
-      {"vaporisation_page", {"read 27"}}}},
-};
+std::vector<std::string> drawing_of(const std::string& screen) {
+    return screen == "vaporisation_page" ? vaporisation_page_drawing() : vaporisation_table_drawing();
+}
 
 TEST(VaporisationPages, EachVisitDrawsEveryStepAndLeavesByItsKeys) {
-    for (const PagingCase& c : paging_cases) {
+    for (const LessonTablePaging& c :
+         lesson_table_paging("vaporisation_page", "vaporisation_table_page", four_enters)) {
         SCOPED_TRACE(c.what);
-        const ReplayResult result = replay("F6 " + four_enters + " " + c.keys + " Esc");
-        std::vector<std::string> expected_screens = {"main_menu"};
-        std::map<std::string, int> seen;
-        for (const Visit& v : c.visits) {
-            expected_screens.push_back(v.screen);
-            std::vector<std::string> story =
-                v.screen == "vaporisation_page" ? vaporisation_page_drawing() : vaporisation_table_drawing();
-            story.insert(story.end(), v.reads.begin(), v.reads.end());
-            story.emplace_back(chime);
-            const int nth = seen[v.screen]++;
-            expect_story(story, story_of(result, v.screen, nth),
-                         v.screen + " visit " + std::to_string(nth + 1));
-        }
-        expected_screens.emplace_back("main_menu");
-        EXPECT_EQ(expected_screens, screens_of(result));
-        EXPECT_EQ(0, result.exit_code);
+        expect_visits(replay("F6 " + four_enters + " " + c.keys + " Esc"), c.visits, drawing_of);
     }
 }
 
