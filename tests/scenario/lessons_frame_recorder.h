@@ -76,7 +76,8 @@ class FrameRecorder final : public Host {
     // clock_step_ms: the time of day moves on in these steps of the virtual clock; never_moves freezes it.
     FrameRecorder(const ReplayOptions& options, int clock_step_ms)
         : options_(options),
-          headless_(options_, parse_script(options_.script), result),
+          sink_(result),
+          headless_(options_, parse_script(options_.script), sink_),
           clock_step_ms_(clock_step_ms),
           last_(screen_width, screen_height) {}
 
@@ -112,6 +113,7 @@ class FrameRecorder final : public Host {
                 static_cast<int>(cs / 100 % 60), static_cast<int>(cs % 100)};
     }
     void on_text(const TextEvent& e) override { headless_.on_text(e); }
+    void on_draw(const DrawEvent& e) override { headless_.on_draw(e); }
     void on_write(const WriteEvent& e) override { headless_.on_write(e); }
     void on_line(std::string_view text) override { headless_.on_line(text); }
     void on_read(std::uint8_t byte) override { headless_.on_read(byte); }
@@ -156,6 +158,7 @@ class FrameRecorder final : public Host {
     }
 
     ReplayOptions options_;
+    ResultSink sink_;
     HeadlessHost headless_;
     int clock_step_ms_;
     Platform* platform_ = nullptr;

@@ -109,7 +109,10 @@ TEST(MeltingPages, EachVisitDrawsEveryStepAndLeavesByItsKeys) {
 
 TEST(MeltingPage, HeapSoundsTwentyTimesMHzForTenTimesMMs) {
     const ReplayResult result = replay(pause_title + " Esc Esc");
-    const auto events = timed(result);
+    std::vector<std::pair<std::int64_t, std::string>> events;
+    for (const auto& e : timed(result)) {
+        if (e.second.starts_with("tone ") || e.second == "silence") events.push_back(e);
+    }
     const auto first =
         std::find_if(events.begin(), events.end(), [](const auto& e) { return e.second == "tone 20"; });
     ASSERT_NE(events.end(), first);
@@ -169,35 +172,69 @@ TEST(MeltingPage, ThreeTracesClimbPlateauAndClimbOnePixelEvery50Ms) {
     }
 }
 
-// The heap's centres lie in x 300..419, y 250..369: a disc of radius 14 and its highlight never leave
-// x 286..433, y 236..383, and with 151 draws the heap reaches close to every side of that square.
-TEST(MeltingPage, HeapStaysInItsSquareForAnyStartTime) {
-    const TimeOfDay starts[] = {{10, 0, 0, 0}, {7, 30, 15, 37}, {23, 59, 58, 50}, {0, 0, 0, 1}};
-    std::set<std::vector<int>> pictures;
-    for (const TimeOfDay& start : starts) {
-        SCOPED_TRACE(std::to_string(start.hours) + ":" + std::to_string(start.minutes) + ":" +
-                     std::to_string(start.seconds) + "." + std::to_string(start.hundredths));
-        const Recording lesson = recorded_lesson(start, 10);
-        const std::vector<DrawnBeforeDelay> heap = heap_particles(lesson.drawn);
-        ASSERT_EQ(151u, heap.size());
-        Box all;
-        std::vector<int> boxes;
-        for (const DrawnBeforeDelay& particle : heap) {
-            const Box b = box_of(particle.pixels);
-            all.add(b);
-            boxes.insert(boxes.end(), {b.left, b.top});
+struct Particle {
+    std::int64_t ms;
+    Point centre;
+    int colour;
+    friend bool operator==(const Particle&, const Particle&) = default;
+};
+
+// The heap's particles as the log draws them: its circles of radius 14, between the two labels.
+std::vector<Particle> heap_of(const ReplayResult& result) {
+    std::vector<Particle> heap;
+    bool in_heap = false;
+    for (const auto& [ms, event] : timed(result)) {
+        if (event.starts_with("text ") && event.ends_with("\"cialo stale\"")) in_heap = true;
+        if (event.starts_with("text ") && event.ends_with("\"ciecz\"")) break;
+        Particle p{ms, {}, 0};
+        int radius = 0;
+        if (in_heap &&
+            std::sscanf(event.c_str(), "draw circle %d %d %d %d", &p.centre.x, &p.centre.y, &radius,
+                        &p.colour) == 4 &&
+            radius == 14) {
+            heap.push_back(p);
         }
-        EXPECT_GE(all.left, 286);
-        EXPECT_LE(all.right, 433);
-        EXPECT_GE(all.top, 236);
-        EXPECT_LE(all.bottom, 383);
-        EXPECT_LT(all.left, 300);
-        EXPECT_GT(all.right, 419);
-        EXPECT_LT(all.top, 250);
-        EXPECT_GT(all.bottom, 369);
-        pictures.insert(boxes);
     }
-    EXPECT_EQ(std::size(starts), pictures.size()) << "each start time heaps the particles differently";
+    return heap;
+}
+
+std::string clock_text(const TimeOfDay& t) {
+    return std::to_string(t.hours) + ":" + std::to_string(t.minutes) + ":" + std::to_string(t.seconds) + "." +
+           std::to_string(t.hundredths);
+}
+
+// Red first, then alternating; every centre in x 300..419, y 250..369, and with 151 draws the heap reaches
+// close to every side of that square.
+TEST(MeltingPage, HeapCentresStayInTheirSquareForAnyStartTime) {
+    const TimeOfDay starts[] = {{10, 0, 0, 0}, {7, 30, 15, 37}, {23, 59, 58, 50}, {0, 0, 0, 1}};
+    std::set<std::vector<int>> heaps;
+    for (const TimeOfDay& start : starts) {
+        SCOPED_TRACE(clock_text(start));
+        const ReplayResult result =
+            run_replay(ReplayOptions{.script = pause_title + " Esc Esc", .start_time = start}, program_main);
+        const std::vector<Particle> heap = heap_of(result);
+        ASSERT_EQ(151u, heap.size());
+        Box centres;
+        std::vector<int> positions;
+        int red = 0;
+        for (std::size_t i = 0; i < heap.size(); ++i) {
+            EXPECT_EQ(i % 2 == 0 ? RED : BLUE, heap[i].colour) << "particle " << i + 1;
+            red += heap[i].colour == RED;
+            centres.add(heap[i].centre);
+            positions.insert(positions.end(), {heap[i].centre.x, heap[i].centre.y});
+        }
+        EXPECT_EQ(76, red);
+        EXPECT_GE(centres.left, 300);
+        EXPECT_LE(centres.right, 419);
+        EXPECT_GE(centres.top, 250);
+        EXPECT_LE(centres.bottom, 369);
+        EXPECT_LT(centres.left, 310);
+        EXPECT_GT(centres.right, 409);
+        EXPECT_LT(centres.top, 260);
+        EXPECT_GT(centres.bottom, 359);
+        heaps.insert(positions);
+    }
+    EXPECT_EQ(std::size(starts), heaps.size()) << "each start time heaps the particles differently";
 }
 
 // The colour most of a particle's new pixels have.
@@ -231,25 +268,17 @@ TEST(MeltingPage, FrozenClockHeapsEveryParticleOnOneSpotAlternatingRedAndBlue) {
 TEST(MeltingPage, ParticlesDrawnBeforeTheClockMovesOnShareTheirPosition) {
     constexpr int tick_ms = 55;
     const Recording lesson = recorded_lesson({9, 15, 0, 0}, tick_ms);
-    const std::vector<DrawnBeforeDelay> heap = heap_particles(lesson.drawn);
+    const std::vector<Particle> heap = heap_of(lesson.result);
     ASSERT_EQ(151u, heap.size());
-    std::map<std::int64_t, Box> by_tick;
-    std::map<std::int64_t, int> count_by_tick;
-    for (const DrawnBeforeDelay& particle : heap) {
-        by_tick[particle.at_ms / tick_ms].add(box_of(particle.pixels));
-        ++count_by_tick[particle.at_ms / tick_ms];
+    std::map<std::int64_t, std::set<std::pair<int, int>>> centres_by_tick;
+    for (const Particle& p : heap) centres_by_tick[p.ms / tick_ms].insert({p.centre.x, p.centre.y});
+    std::set<std::pair<int, int>> all;
+    for (const auto& [tick, centres] : centres_by_tick) {
+        EXPECT_EQ(1u, centres.size()) << "particles within the clock step from " << tick * tick_ms << " ms";
+        all.insert(centres.begin(), centres.end());
     }
-    int shared_ticks = 0;
-    for (const auto& [tick, count] : count_by_tick) {
-        if (count < 2) continue;
-        ++shared_ticks;
-        EXPECT_LE(by_tick[tick].width(), 29) << count << " particles within one clock step";
-        EXPECT_LE(by_tick[tick].height(), 29) << count << " particles within one clock step";
-    }
-    EXPECT_GE(shared_ticks, 2) << "the first particles come faster than the clock";
-    Box all;
-    for (const auto& [tick, box] : by_tick) all.add(box);
-    EXPECT_GT(all.width(), 60) << "positions part as the clock moves on";
+    EXPECT_LT(centres_by_tick.size(), heap.size()) << "some particles come within one step";
+    EXPECT_EQ(centres_by_tick.size(), all.size()) << "each step of the clock gives a new position";
 }
 
 // Keys typed while a trace or the heap runs wait in the queue: the next pause ends at once.

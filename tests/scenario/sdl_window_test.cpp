@@ -272,11 +272,14 @@ TEST(WindowCommandLine, HelpVersionAndBadOptionsAnswerWithoutADisplay) {
     };
     for (const Case& c : cases) {
         const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY SDL_AUDIODRIVER=dummy " +
-                                    std::string(ZYR_LESSON_BINARY) + " " + c.arguments + " 2>&1; echo \"exit $?\"";
+                                    std::string(ZYR_LESSON_BINARY) + " " + c.arguments +
+                                    " 2>&1; echo \"exit $?\"";
         const std::string out = run_output(command);
         EXPECT_NE(out.find(c.says), std::string::npos) << c.arguments << " printed: " << out;
-        EXPECT_NE(out.find("exit " + std::to_string(c.code) + "\n"), std::string::npos) << c.arguments << ": " << out;
-        if (c.code == 2) EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 2) << c.arguments << ": one line, " << out;
+        EXPECT_NE(out.find("exit " + std::to_string(c.code) + "\n"), std::string::npos)
+            << c.arguments << ": " << out;
+        if (c.code == 2)
+            EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 2) << c.arguments << ": one line, " << out;
     }
 }
 

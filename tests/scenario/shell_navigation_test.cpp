@@ -50,10 +50,6 @@ struct Expected {
 
 // The screens whose lessons have not landed yet; a lesson that lands takes its screen off this list.
 const std::set<screen_id> not_built_yet = {
-    screen_id::melting_page,
-    screen_id::melting_table_page,
-    screen_id::vaporisation_page,
-    screen_id::vaporisation_table_page,
 };
 
 Expected expected_screens(const std::vector<screen_id>& intended) {
