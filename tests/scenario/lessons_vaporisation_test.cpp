@@ -25,7 +25,7 @@ std::vector<std::string> vaporisation_page_drawing() {
         traced_step(),
         enter_pause(),  // heat of vaporisation
         worded_paragraph({{50, 40}, {30, 65}, {30, 90}}),
-        {text(440, 96, 2, 6, 15, "w"), text(262, 139, 2, 6, 14, "w"), text(250, 130, 3, 1, 14, "q =  ---"),
+        {text(440, 96, 2, 6, 15, "w"), text(260, 139, 2, 6, 14, "w"), text(250, 130, 3, 1, 14, "q =  ---"),
          text(253, 120, 3, 1, 14, "        E"), text(253, 140, 3, 1, 14, "      m")},
         esc_and_next_buttons(),
     });
