@@ -77,7 +77,7 @@ class FrameRecorder final : public Host {
     FrameRecorder(const ReplayOptions& options, int clock_step_ms)
         : options_(options),
           sink_(result),
-          headless_(options_, parse_script(options_.script), sink_),
+          headless_(options_, sink_),
           clock_step_ms_(clock_step_ms),
           last_(screen_width, screen_height) {}
 

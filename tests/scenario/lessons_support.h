@@ -300,5 +300,4 @@ inline std::vector<std::string> esc_and_next_buttons() {
             text(328, 419, 2, 5, 14, "strona"), text(328, 431, 2, 5, 14, "nastepna")};
 }
 
-
 }  // namespace zyr::lessons_test
