@@ -260,6 +260,23 @@ TEST_P(HeatingCurveSymbols, SitInTheirBlankAtTheHeightOfTheirRole) {
 
 INSTANTIATE_TEST_SUITE_P(Pages, HeatingCurveSymbols, ::testing::ValuesIn(gaps));
 
+// The white line under the end of the heat-of-fusion paragraph runs below the subscript, not through it.
+TEST(HeatingCurveLayout, LineUnderTheHeatOfFusionClearsItsSubscript) {
+    const std::vector<std::string> events = events_of("melting_page");
+    const std::optional<Ink> t = find_symbol(gaps[0], events);
+    ASSERT_TRUE(t);
+    std::optional<int> under_y;
+    for (const std::string& e : events) {
+        int x1 = 0, y1 = 0, x2 = 0, y2 = 0, colour = 0;
+        if (std::sscanf(e.c_str(), "draw line %d %d %d %d %d", &x1, &y1, &x2, &y2, &colour) == 5 &&
+            colour == WHITE && y1 == y2 && y1 > t->top && x1 <= t->left && x2 >= t->right)
+            under_y = y1;
+    }
+    ASSERT_TRUE(under_y) << "no white line under the subscript";
+    EXPECT_GE(*under_y - t->bottom, 2)
+        << "line at y " << *under_y << ", subscript rows " << t->top << ".." << t->bottom;
+}
+
 // "kJ" above the dashes of the unit text and "kg" below them, both within the dashes' columns.
 TEST(HeatingCurveLayout, KilojoulesPerKilogramStandOverTheirDashes) {
     for (const char* screen : {"melting_table_page", "vaporisation_table_page"}) {

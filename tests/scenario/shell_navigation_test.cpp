@@ -49,8 +49,7 @@ struct Expected {
 };
 
 // The screens whose lessons have not landed yet; a lesson that lands takes its screen off this list.
-const std::set<screen_id> not_built_yet = {
-};
+const std::set<screen_id> not_built_yet = {};
 
 Expected expected_screens(const std::vector<screen_id>& intended) {
     Expected expected;
