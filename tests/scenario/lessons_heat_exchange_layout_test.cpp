@@ -20,7 +20,7 @@ TextMetrics& metrics() {
 
 const ReplayResult& all_four_pages() {
     static const ReplayResult result =
-        replay("F8 F1 Enter PgUp Enter Enter PgUp Enter Enter Enter Enter Enter Esc Esc Esc");
+        replay("F7 Enter Esc F8 F1 Enter PgUp Enter Enter PgUp Enter Enter Enter Enter Enter Esc Esc Esc");
     return result;
 }
 
@@ -170,6 +170,33 @@ TEST(HeatExchangeLayout, HeatTakenInLeavesTheFinalTemperatureWithoutSubscript) {
         const Box s = ink_box(t);
         EXPECT_FALSE(s.right >= blank.first && s.left <= blank.last && at_subscript_height(line, s))
             << "\"" << t.text << "\" at " << t.at.x << "," << t.at.y;
+    }
+}
+
+// Paragraphs written on a panel after the first pause stay inside its outline.
+TEST(HeatExchangeLayout, PanelTextsStayOnTheirPanels) {
+    const struct {
+        const char* screen;
+        Box panel;  // outline, inclusive
+    } panels[] = {
+        {"mechanical_equivalent_page", {25, 610, 20, 260}},
+        {"calorimeter_page", {15, 620, 15, 150}},
+    };
+    for (const auto& p : panels) {
+        const std::vector<std::string> story = story_of(all_four_pages(), p.screen);
+        int on_panel = 0;
+        for (auto e = std::find(story.begin(), story.end(), "line \"\""); e != story.end(); ++e) {
+            if (!e->starts_with("text ")) continue;
+            const DrawnText t = parse_text_event(*e);
+            if (t.at.y >= p.panel.bottom) continue;
+            ++on_panel;
+            const Box ink = ink_box(t);
+            EXPECT_TRUE(ink.left > p.panel.left && ink.right < p.panel.right && ink.top > p.panel.top &&
+                        ink.bottom < p.panel.bottom)
+                << p.screen << ": \"" << t.text << "\" ink " << ink.left << ".." << ink.right << " x "
+                << ink.top << ".." << ink.bottom;
+        }
+        EXPECT_GT(on_panel, 3) << p.screen;
     }
 }
 
