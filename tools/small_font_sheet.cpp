@@ -1,5 +1,5 @@
 // Writes a PNG test sheet of SMALL_FONT at sizes 3-6: every printable character and the lesson's words.
-// Usage: small_font_sheet DRIVER_DIRECTORY OUT.png
+// Usage: small_font_sheet OUT.png [FONT_DIRECTORY], the lesson's font directory by default.
 #include <cstdio>
 #include <string>
 
@@ -31,15 +31,21 @@ constexpr const char* samples[] = {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: small_font_sheet DRIVER_DIRECTORY OUT.png\n");
+    if (argc < 2 || argc > 3) {
+        std::fprintf(stderr, "usage: small_font_sheet OUT.png [FONT_DIRECTORY]\n");
         return 2;
     }
+    const char* directory = argc == 3 ? argv[2] : ZYR_DRIVER_DIRECTORY;
     SheetHost host;
     zyr::PlatformScope scope{host};
     zyr::Platform& p = scope.get();
     int driver = 0, mode = 0;
-    zyr::initgraph(driver, mode, argv[1]);
+    zyr::initgraph(driver, mode, directory);
+    zyr::settextstyle(zyr::SMALL_FONT, zyr::HORIZ_DIR, 4);
+    if (zyr::gettextstyle().font != zyr::SMALL_FONT) {
+        std::fprintf(stderr, "no small font in %s\n", directory);
+        return 1;
+    }
     std::string printable;
     for (int c = 33; c <= 126; ++c) printable += static_cast<char>(c);
     int y = 4;
@@ -56,8 +62,8 @@ int main(int argc, char** argv) {
         }
         y += 2 * size;
     }
-    if (!zyr::save_png(p.display.pixels, argv[2])) {
-        std::fprintf(stderr, "cannot write %s\n", argv[2]);
+    if (!zyr::save_png(p.display.pixels, argv[1])) {
+        std::fprintf(stderr, "cannot write %s\n", argv[1]);
         return 1;
     }
     return 0;

@@ -1,5 +1,5 @@
-// SMALL_FONT's own strokes on a coarse grid, drawn in the advances of roman simplex (small.jhf): letters 3 to
-// 10 pixels high stay legible when every end point lands on a whole pixel.
+// SMALL_FONT's own strokes on a coarse grid, drawn in the advances of roman simplex (rowmans.jhf): letters 3
+// to 10 pixels high stay legible when every end point lands on a whole pixel.
 #pragma once
 
 #include <array>
