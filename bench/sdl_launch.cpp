@@ -132,12 +132,22 @@ int wait_exit(pid_t pid, std::chrono::milliseconds timeout) {
     return -1;
 }
 
+// The X server drops a window some time after its client ended; the next start must not see it.
+void wait_until_gone(const std::string& title) {
+    const auto end = Clock::now() + 5s;
+    while (Clock::now() < end && !output_of("xdotool search --name '^" + title + "$'").empty())
+        std::this_thread::sleep_for(10ms);
+}
+
 // A close request sent within milliseconds of the first frame was once seen lost; ask again as a pupil would.
-int close_and_wait(zyr::XClient& x, Window window, pid_t pid) {
+int close_and_wait(zyr::XClient& x, Window window, pid_t pid, const std::string& title) {
     for (;;) {
         x.ask_to_close(window);
         const int code = wait_exit(pid, 500ms);
-        if (code >= 0) return code;
+        if (code >= 0) {
+            wait_until_gone(title);
+            return code;
+        }
         std::fprintf(stderr, "close request not taken within 500 ms; asking again\n");
     }
 }
@@ -165,7 +175,8 @@ Started start(zyr::XClient& x, const std::string& program, const char* argument,
                                              std::vector<std::uint32_t>{0x0000AA}) {
     }
     s.first_pixel_ms = std::chrono::duration<double, std::milli>(Clock::now() - begin).count();
-    s.id = output_of("xdotool search --sync --name '^" + title + "$' | head -1");
+    s.id = output_of("xdotool search --sync --pid " + std::to_string(s.pid) + " --name '^" + title +
+                     "$' | head -1");
     while (!s.id.empty() && (s.id.back() == '\n' || s.id.back() == ' ')) s.id.pop_back();
     s.window = std::stoul(s.id);
     return s;
@@ -182,7 +193,7 @@ Launch launch_and_close(zyr::XClient& x, const std::string& program, const std::
     const Started s = start(x, program, nullptr, title);
     const long peak = status_kib(s.pid, "VmHWM");
     const long threads = status_kib(s.pid, "Threads");
-    return {s.first_pixel_ms, peak, threads, close_and_wait(x, s.window, s.pid)};
+    return {s.first_pixel_ms, peak, threads, close_and_wait(x, s.window, s.pid, title)};
 }
 
 void print_launches(const char* name, const std::vector<Launch>& runs) {
@@ -215,8 +226,9 @@ void walk(zyr::XClient& x, const std::string& program, pid_t x_pid, const std::v
         std::this_thread::sleep_for(step.settle);
         if (step.span.count() > 0) shares.push_back(measure_share(step.state, s.pid, x_pid, step.span));
     }
-    const int code =
-        ending == Ending::close_window ? close_and_wait(x, s.window, s.pid) : wait_exit(s.pid, 20s);
+    const int code = ending == Ending::close_window ? close_and_wait(x, s.window, s.pid, "Zyrkonada")
+                                                    : wait_exit(s.pid, 20s);
+    wait_until_gone("Zyrkonada");
     std::printf("road ending in %s: exit %d\n", shares.back().state.c_str(), code);
 }
 
@@ -225,7 +237,7 @@ void measure_bare(zyr::XClient& x, const std::string& program, const char* argum
     const Started s = start(x, program, argument, "Bare");
     std::this_thread::sleep_for(500ms);
     shares.push_back(measure_share(state, s.pid, x_pid, 5s));
-    close_and_wait(x, s.window, s.pid);
+    close_and_wait(x, s.window, s.pid, "Bare");
 }
 
 void print_shares(const std::vector<Share>& shares) {
