@@ -111,6 +111,27 @@ inline constexpr std::array<std::string_view, 95> small_glyphs{{
 }};
 // clang-format on
 
+// Every point two digits, x within 0-6 and y within 0-8, polylines one blank apart.
+constexpr bool well_formed(std::string_view glyph) {
+    std::size_t i = 0;
+    while (i < glyph.size()) {
+        if (i + 1 >= glyph.size() || glyph[i] < '0' || glyph[i] > '6' || glyph[i + 1] < '0' ||
+            glyph[i + 1] > '8')
+            return false;
+        i += 2;
+        if (i < glyph.size() && glyph[i] == ' ') {
+            if (++i == glyph.size() || glyph[i] == ' ') return false;
+        }
+    }
+    return true;
+}
+constexpr bool all_well_formed() {
+    for (std::string_view g : small_glyphs)
+        if (!well_formed(g)) return false;
+    return true;
+}
+static_assert(all_well_formed());
+
 // The glyph for code (32-126), empty for any other byte.
 constexpr std::string_view small_glyph(unsigned char code) {
     return code >= 32 && code <= 126 ? small_glyphs[code - 32] : std::string_view{};

@@ -92,10 +92,11 @@ struct GridWidth {
 
 GridWidth grid_width(std::string_view glyph) {
     GridWidth w;
+    std::vector<int> xs;
     for (std::size_t i = 0; i < glyph.size(); i += glyph[i] == ' ' ? 1 : 2)
-        w.steps = std::max(w.steps, glyph[i] - '0');
-    for (std::size_t i = 0; i < glyph.size(); i += glyph[i] == ' ' ? 1 : 2)
-        w.middle |= w.steps > 0 && 2 * (glyph[i] - '0') == w.steps;
+        if (glyph[i] != ' ') xs.push_back(glyph[i] - '0');
+    for (int x : xs) w.steps = std::max(w.steps, x);
+    for (int x : xs) w.middle |= w.steps > 0 && 2 * x == w.steps;
     return w;
 }
 
