@@ -155,9 +155,10 @@ TEST(HeatExchangeLayout, EverySubscriptSitsInTheGapOfItsLine) {
         EXPECT_EQ(1, found) << "blank " << blank.first << ".." << blank.last;
     }
     for (std::size_t i = 0; i < texts.size(); ++i) {
-        if (is_subscript(texts[i]))
+        if (is_subscript(texts[i])) {
             EXPECT_EQ(1, claimed[i]) << "subscript \"" << texts[i].text << "\" at " << texts[i].at.x << ","
                                      << texts[i].at.y << " belongs to no gap, or to several";
+        }
     }
 }
 
@@ -215,7 +216,9 @@ TEST(HeatExchangeLayout, MagentaTermEndsBeforeTheYellowPrzez) {
     EXPECT_GT(przez_start - term_end, metrics().spans(yellow.style, yellow.at, " ")[0].pen_end - yellow.at.x)
         << "at least a space between them";
     for (const CharSpan& c : metrics().spans(magenta.style, magenta.at, magenta.text)) {
-        if (c.ch != ' ') EXPECT_TRUE(c.inked()) << "'" << c.ch << "' draws nothing";
+        if (c.ch != ' ') {
+            EXPECT_TRUE(c.inked()) << "'" << c.ch << "' draws nothing";
+        }
     }
 }
 

@@ -474,7 +474,9 @@ TEST(CalorimeterPage, WaterLinesStandBetweenTheInnerWalls) {
         const std::map<int, int> right_of_tube = colours_in(figure, 117, y, 198, y);
         EXPECT_EQ(water_line, left_of_tube.contains(LIGHTCYAN) && right_of_tube.contains(LIGHTCYAN))
             << "row " << y;
-        if (water_line) EXPECT_TRUE(right_of_tube.contains(BLACK)) << "dashed, row " << y;
+        if (water_line) {
+            EXPECT_TRUE(right_of_tube.contains(BLACK)) << "dashed, row " << y;
+        }
         EXPECT_FALSE(colours_in(figure, 82, y, 101, y).contains(LIGHTCYAN))
             << "left of the inner wall, row " << y;
         EXPECT_FALSE(colours_in(figure, 199, y, 218, y).contains(LIGHTCYAN))
