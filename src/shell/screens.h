@@ -5,8 +5,7 @@
 
 namespace zyr {
 
-// Calls the screens one after another from first until one returns end_of_program. A screen not built yet
-// sends the pupil back to the menu that offers it.
+// Calls the screens one after another from first until one returns end_of_program.
 void run_screens(screen_id first);
 
 screen_id main_menu();

@@ -1,7 +1,6 @@
 // Moving through the program: the title's key, the menus' keys and aliases, and what ends the run.
 #include <gtest/gtest.h>
 
-#include <set>
 #include <string>
 #include <vector>
 
@@ -35,35 +34,10 @@ std::string repeated(const std::string& tokens, int times) {
     return out;
 }
 
-bool is_menu(screen_id id) {
-    return id == screen_id::main_menu || id == screen_id::temperature_menu ||
-           id == screen_id::calorimetry_menu;
-}
-
-// Screens that are not built yet send their key back to the menu it came from, and the keys that follow then
-// act on that menu; so the screens the log must show are the intended ones up to the first missing screen,
-// which is replaced by that menu.
-struct Expected {
-    std::vector<std::string> screens;
-    bool complete = true;  // every intended screen exists: the whole list and the exit code are checked
-};
-
-// The screens whose lessons have not landed yet; a lesson that lands takes its screen off this list.
-const std::set<screen_id> not_built_yet = {};
-
-Expected expected_screens(const std::vector<screen_id>& intended) {
-    Expected expected;
-    screen_id menu = screen_id::main_menu;
-    for (screen_id id : intended) {
-        if (not_built_yet.contains(id)) {
-            expected.screens.emplace_back(screen_name(menu));
-            expected.complete = false;
-            break;
-        }
-        if (is_menu(id)) menu = id;
-        expected.screens.emplace_back(screen_name(id));
-    }
-    return expected;
+std::vector<std::string> names_of(const std::vector<screen_id>& ids) {
+    std::vector<std::string> names;
+    for (screen_id id : ids) names.emplace_back(screen_name(id));
+    return names;
 }
 
 using enum screen_id;
@@ -145,21 +119,12 @@ const std::vector<NavigationCase> navigation_cases = {
 
 TEST(ShellNavigation, KeySequencesReachTheirScreens) {
     for (const auto& c : navigation_cases) {
-        const Expected expected = expected_screens(c.screens);
         const ReplayResult result = run_replay(scripted(c.script), program_main);
         const std::vector<std::string> screens = screens_in(result);
         const std::string context =
             std::string(c.what) + "\n  script: " + c.script + "\n  screens shown: " + joined(screens);
-        if (expected.complete) {
-            EXPECT_EQ(joined(screens), joined(expected.screens)) << context;
-            EXPECT_EQ(result.exit_code, c.exit_code) << context;
-        } else {
-            // The keys after the missing screen act on its menu instead: only the way there is known.
-            ASSERT_GE(screens.size(), expected.screens.size()) << context;
-            EXPECT_EQ(joined({screens.begin(), screens.begin() + expected.screens.size()}),
-                      joined(expected.screens))
-                << context;
-        }
+        EXPECT_EQ(joined(screens), joined(names_of(c.screens))) << context;
+        EXPECT_EQ(result.exit_code, c.exit_code) << context;
     }
 }
 
