@@ -213,8 +213,8 @@ screen_id calorimeter_page() {
     wait_for_enter();
     text_panel(RED, 15, 15, 620, 150, 100, 50);
     setcolor(WHITE);
-    outtextxy(30, 20, "   W cwiczeniach szkolnych do kalorymetru wlewa sie najczes-");
-    outtextxy(20, 45, "ciej wode.");
+    outtextxy(30, 20, "   W cwiczeniach szkolnych do kalorymetru wlewa sie");
+    outtextxy(20, 45, "najczesciej wode.");
     erase_button_area(400, BLACK);
     delay(50);
     chime_and_wait_for_enter();

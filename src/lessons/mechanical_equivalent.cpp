@@ -30,8 +30,8 @@ screen_id mechanical_equivalent_page() {
     setcolor(63);
     outtextxy(50, 65, "Energia mechaniczna zamienia sie w cieplo zawsze w tym");
     outtextxy(30, 90, "samym stosunku ilosciowym, bez wzgledu na sposob, w jaki");
-    outtextxy(30, 115, "ta przemiana zachodzi. Wartosc tego stosunku, zwana");
-    outtextxy(30, 140, "mechanicznym rownowaznikiem");
+    outtextxy(30, 115, "ta przemiana zachodzi. Wartosc tego stalego stosunku,");
+    outtextxy(30, 140, "nazywana mechanicznym rownowaznikiem");
     outtextxy(30, 165, "ciepla wynosi :");
 
     setcolor(RED);

@@ -268,7 +268,7 @@ TEST(HeatExchangePages, ParagraphsCarryWhatTheyTeach) {
         {"calorimeter_page",
          3,
          &calorimeter_water,
-         {"cwiczeniach szkolnych", "kalorymetru wlewa sie", "wode"}},
+         {"cwiczeniach szkolnych", "kalorymetru wlewa sie", "najczesciej wode"}},
         {"calorimeter_page", 4, &calorimeter_lid, {"zamyka sie szczelnie przykrywka", "termometr"}},
     };
     for (const Case& c : cases) {
