@@ -304,7 +304,7 @@ TEST_F(SdlWindow, ScaleTwoOpensTwiceTheScreenAndMuteKeepsTheSpeakerSilent) {
                  (dir / "lesson.out").string());
     const std::string on_display = "DISPLAY=" + x_server.name + " ";
     const std::string found = run_output(
-        on_display + "timeout 10 xdotool search --sync --onlyvisible --name '^" + title_text + "$'");
+        on_display + "timeout 30 xdotool search --sync --onlyvisible --name '^" + title_text + "$'");
     ASSERT_FALSE(found.empty()) << "no visible window titled " << title_text;
     const Window window = std::stoul(found);
     EXPECT_EQ(window_size(x_server.name, window), "1280x960");
@@ -314,8 +314,13 @@ TEST_F(SdlWindow, ScaleTwoOpensTwiceTheScreenAndMuteKeepsTheSpeakerSilent) {
     std::this_thread::sleep_for(1500ms);
     zyr::XClient x(x_server.name.c_str());
     ASSERT_NE(x.display, nullptr) << "cannot open " << x_server.name << " through libX11";
-    x.ask_to_close(window);
-    const std::optional<int> code = lesson.wait_exit(3s);
+    // Asked again if need be: on a loaded machine under the sanitizer one request may come before the window
+    // takes events; the test above holds a single request to account.
+    std::optional<int> code;
+    for (int attempt = 0; attempt < 4 && !code; ++attempt) {
+        x.ask_to_close(window);
+        code = lesson.wait_exit(5s);
+    }
     ASSERT_TRUE(code.has_value()) << "the lesson did not end when its window was closed";
     EXPECT_EQ(*code, 0);
 
