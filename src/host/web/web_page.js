@@ -98,6 +98,22 @@ mergeInto(LibraryManager.library, {
       context.resume();
       if (ZyrSpeaker.hz > 0) ZyrSpeaker.apply(ZyrSpeaker.hz, context.currentTime);
     },
+    // A silent speaker lets the audio device rest after half a second; the next tone takes it again.
+    suspendTimer: null, idleS: 0.5,
+    wakeForTone: function(hz) {
+      clearTimeout(ZyrSpeaker.suspendTimer);
+      ZyrSpeaker.suspendTimer = null;
+      var context = ZyrSpeaker.context;
+      if (hz === 0) {
+        ZyrSpeaker.suspendTimer = setTimeout(function() {
+          ZyrSpeaker.suspendTimer = null;
+          context.suspend();
+          ZyrSpeaker.offsetS = null;  // the audio clock stands still while suspended
+        }, (ZyrSpeaker.idleS + ZyrSpeaker.latencyS + ZyrSpeaker.rampS) * 1000);
+      } else if (context.state === 'suspended') {
+        context.resume();
+      }
+    },
     // Program time to audio time: one fixed offset, taken again when the program falls behind or drifts.
     audioTime: function(atMs) {
       var now = ZyrSpeaker.context.currentTime;
@@ -135,6 +151,7 @@ mergeInto(LibraryManager.library, {
   zyr_web_tone: function(hz, atMs) {
     ZyrSpeaker.hz = hz;
     if (ZyrSpeaker.context === null) return;
+    ZyrSpeaker.wakeForTone(hz);
     ZyrSpeaker.apply(hz, ZyrSpeaker.audioTime(atMs));
   },
 

@@ -1,0 +1,118 @@
+#!/usr/bin/env python3
+"""Figures of the browser build (build/web/site) in headless Chromium, served from localhost:
+the folder's size, the time from navigation start to the first title pixel, and the processor time of all of
+Chromium's processes per second while the page waits for a key (before and after the first key started the
+Web Audio speaker), beside a blank page measured the same way.
+  /usr/bin/python3 bench/web_page_figures.py [SITE_DIR] [LOADS, default 10]
+"""
+import functools
+import http.server
+import os
+import shutil
+import statistics
+import sys
+import threading
+import time
+
+from selenium import webdriver
+from selenium.webdriver.chrome.options import Options
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.keys import Keys
+
+TICKS = os.sysconf("SC_CLK_TCK")
+
+
+def folder_bytes(root):
+    return {name: os.path.getsize(os.path.join(d, name)) for d, _, files in os.walk(root) for name in files}
+
+
+class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    def log_message(self, *args):
+        pass
+
+
+def serve(root):
+    handler = functools.partial(QuietHandler, directory=root)
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    return server
+
+
+def descendants(root_pid):
+    parents = {}
+    for entry in os.listdir("/proc"):
+        if entry.isdigit():
+            try:
+                with open(f"/proc/{entry}/stat") as f:
+                    fields = f.read().rsplit(")", 1)[1].split()
+                parents[int(entry)] = int(fields[1])
+            except OSError:
+                pass
+    found, frontier = set(), {root_pid}
+    while frontier:
+        frontier = {pid for pid, parent in parents.items() if parent in frontier} - found
+        found |= frontier
+    return found
+
+
+def cpu_seconds(pids):
+    total = 0
+    for pid in pids:
+        try:
+            with open(f"/proc/{pid}/stat") as f:
+                fields = f.read().rsplit(")", 1)[1].split()
+            total += int(fields[11]) + int(fields[12])
+        except OSError:
+            pass
+    return total / TICKS
+
+
+def cpu_per_second(driver, seconds=10):
+    pids = descendants(driver.service.process.pid)
+    start_cpu, start = cpu_seconds(pids), time.monotonic()
+    time.sleep(seconds)
+    return (cpu_seconds(pids) - start_cpu) / (time.monotonic() - start)
+
+
+def main():
+    site = sys.argv[1] if len(sys.argv) > 1 else "build/web/site"
+    loads = int(sys.argv[2]) if len(sys.argv) > 2 else 10
+    sizes = folder_bytes(site)
+    print(f"folder: {sum(sizes.values())} bytes ({', '.join(f'{k} {v}' for k, v in sorted(sizes.items()))})")
+
+    server = serve(site)
+    url = f"http://127.0.0.1:{server.server_address[1]}/index.html"
+    options = Options()
+    options.binary_location = shutil.which("chromium")
+    for flag in ["--headless", "--disable-gpu", "--no-first-run", "--disable-background-networking",
+                 "--disable-component-update", "--disable-sync", "--window-size=1024,768"]:
+        options.add_argument(flag)
+    if os.geteuid() == 0:
+        options.add_argument("--no-sandbox")
+    driver = webdriver.Chrome(service=Service(shutil.which("chromedriver")), options=options)
+    driver.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": True})
+
+    firsts = []
+    for _ in range(loads):
+        driver.get(url)
+        while driver.execute_script("return window.zyrFirstPresentMs || null") is None:
+            time.sleep(0.01)
+        firsts.append(driver.execute_script("return window.zyrFirstPresentMs"))
+    print(f"first title pixel after navigation start over {loads} uncached loads: median "
+          f"{statistics.median(firsts):.0f} ms, min {min(firsts):.0f}, max {max(firsts):.0f}")
+
+    driver.get("about:blank")
+    print(f"processor time, blank page: {cpu_per_second(driver):.3f} s/s")
+    driver.get(url)
+    time.sleep(1)
+    print(f"processor time, title waiting for its key (speaker not started): {cpu_per_second(driver):.3f} s/s")
+    ActionChains(driver).send_keys(Keys.ENTER).perform()
+    time.sleep(9)  # the chime, then the main menu waits
+    print(f"processor time, main menu waiting for a key (speaker started): {cpu_per_second(driver):.3f} s/s")
+    driver.quit()
+    server.shutdown()
+
+
+if __name__ == "__main__":
+    main()
