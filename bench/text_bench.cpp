@@ -4,21 +4,10 @@
 #include "platform/graphics.h"
 #include "platform/platform.h"
 #include "platform/text_metrics.h"
+#include "support/stub_host.h"
 
 namespace zyr {
 namespace {
-
-class QuietHost : public Host {
-  public:
-    void attach(Platform&) override {}
-    bool open_graphics() override { return true; }
-    void close_graphics() override {}
-    void delay_ms(int) override {}
-    void wait_for_key() override {}
-    void poll_keys() override {}
-    void set_tone_hz(int) override {}
-    TimeOfDay time_of_day() override { return {}; }
-};
 
 constexpr const char* paragraph[] = {
     "   Cieplo i temperatura sa to dwa rozne pojecia, ktorych nie ",
@@ -36,7 +25,7 @@ constexpr const char* paragraph[] = {
 };
 
 void BM_StrokedParagraphDrawn(benchmark::State& state) {
-    QuietHost host;
+    testing::StubHost host;
     PlatformScope scope(host);
     scope.get().graphics.active = true;
     scope.get().graphics.directory = ZYR_TEST_DRIVER_DIRECTORY;

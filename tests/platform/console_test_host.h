@@ -6,16 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/host.h"
-#include "platform/platform.h"
+#include "support/stub_host.h"
 
 namespace zyr::testing {
 
-class ConsoleTestHost : public Host {
+class ConsoleTestHost : public StubHost {
   public:
-    void attach(Platform& p) override { platform = &p; }
-    bool open_graphics() override { return true; }
-    void close_graphics() override {}
     void delay_ms(int ms) override { delayed_ms += ms; }
     // Everything still to type reaches the queue at the first wait; with nothing left the run ends like
     // exit 3.
@@ -42,7 +38,6 @@ class ConsoleTestHost : public Host {
     void type(std::initializer_list<std::uint8_t> bytes) { to_type.insert(to_type.end(), bytes); }
     void type(std::string_view text) { to_type.insert(to_type.end(), text.begin(), text.end()); }
 
-    Platform* platform = nullptr;
     std::deque<std::uint8_t> to_type;
     TimeOfDay time{};
     int waits = 0;

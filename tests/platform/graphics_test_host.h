@@ -5,32 +5,24 @@
 #include <string>
 #include <vector>
 
-#include "platform/host.h"
-#include "platform/platform.h"
+#include "support/stub_host.h"
 
 namespace zyr::testing {
 
 enum class Screen { present, absent };
 
-class GraphicsTestHost : public Host {
+class GraphicsTestHost : public StubHost {
   public:
     explicit GraphicsTestHost(Screen screen = Screen::present) : screen_(screen) {}
 
-    void attach(Platform& p) override { platform = &p; }
     bool open_graphics() override {
         ++opens;
         return screen_ == Screen::present;
     }
     void close_graphics() override { ++closes; }
-    void delay_ms(int) override {}
-    void wait_for_key() override { end_program(3); }
-    void poll_keys() override {}
-    void set_tone_hz(int) override {}
-    TimeOfDay time_of_day() override { return {}; }
     void on_write(const WriteEvent& e) override { writes.emplace_back(e.text); }
     void on_mode(DisplayMode mode) override { modes.push_back(mode); }
 
-    Platform* platform = nullptr;
     int opens = 0;
     int closes = 0;
     std::vector<std::string> writes;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "exercise/exercise.h"
-#include "host/headless/replay.h"
+#include "replay_log.h"
 #include "shell/screens.h"
 
 namespace zyr {
@@ -29,9 +29,11 @@ std::string page_script(const worked_case& c) {
            q(c.answer) + "Enter shot:finished F1 x Esc Esc Esc";
 }
 
-bool has_event(const ReplayResult& result, const std::string& event) {
-    const auto events = result.events();
-    return std::find(events.begin(), events.end(), event) != events.end();
+using testing::Replay;
+using testing::replay;
+
+bool has_event(const Replay& run, const std::string& event) {
+    return testing::find_line(run.log_events, event) >= 0;
 }
 
 TEST(CalorimeterExercise, ShowsTheFinalTemperatureOfTheWorkedProblem) {
@@ -50,8 +52,8 @@ TEST(CalorimeterExercise, ShowsTheFinalTemperatureOfTheWorkedProblem) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
-        ReplayResult result = run_replay(ReplayOptions{.script = page_script(c)}, program_main);
-        EXPECT_EQ(result.exit_code, 0);
+        const Replay result = replay(page_script(c));
+        EXPECT_EQ(result.exit_code, 0) << result.tail();
         EXPECT_TRUE(has_event(result, "screen calorimeter_exercise"));
         EXPECT_TRUE(has_event(result, "text 555 195 2 0 5 14 \"100.0\""))
             << "copper temperature, never asked";
@@ -63,24 +65,24 @@ TEST(CalorimeterExercise, ShowsTheFinalTemperatureOfTheWorkedProblem) {
     }
 }
 
-std::vector<std::string> events_between(const ReplayResult& result, const std::string& from,
-                                        const std::string& to) {
-    const auto events = result.events();
-    auto begin = std::find(events.begin(), events.end(), from);
-    auto end = std::find(begin, events.end(), to);
-    return {begin, end};
+testing::Events events_between(const Replay& run, const std::string& from, const std::string& to) {
+    const int begin = testing::find_line(run.log_events, from);
+    const int end = testing::find_line(run.log_events, to, begin);
+    if (begin < 0 || end < 0) return {};
+    return {run.log_events.begin() + begin, run.log_events.begin() + end};
 }
 
 // On the finished page only Esc leads on; the chime follows it, then the calorimetry menu.
 TEST(CalorimeterExercise, FinishedPageWaitsForEscOnly) {
     const worked_case c{"1", "20", "1", "25", "26.7", ""};
-    ReplayResult result = run_replay(ReplayOptions{.script = page_script(c)}, program_main);
+    const Replay result = replay(page_script(c));
+    ASSERT_EQ(result.exit_code, 0) << result.tail();
     const auto tail = events_between(result, "text 552 291 2 0 5 15 \"26.7\"", "screen calorimetry_menu");
     std::vector<std::string> reads;
     int chime_tones = 0;
     for (const auto& e : tail) {
-        if (e.starts_with("read ")) reads.push_back(e);
-        if (e == "tone 800") {
+        if (e.kind == "read") reads.push_back(e.line);
+        if (e.line == "tone 800") {
             ++chime_tones;
             EXPECT_EQ(reads.size(), 4u) << "chime before Esc was read";
         }
@@ -106,18 +108,17 @@ TEST(CalorimeterExercise, TypingDuringThePausesLeavesThePageUnchanged) {
     const char* typed =
         "F8 F2 Enter \"1\" Enter \"20\" Enter \"1\" Enter \"abcdefg\" Enter \"hij\" Enter \"25\" Enter "
         "\"klmnop\" Enter shot:end Esc";
-    ReplayResult plain = run_replay(ReplayOptions{.script = quiet}, program_main);
-    ReplayResult busy = run_replay(ReplayOptions{.script = typed}, program_main);
-    ASSERT_EQ(plain.shots.count("end"), 1u);
-    ASSERT_EQ(busy.shots.count("end"), 1u);
-    for (const ReplayResult* run : {&plain, &busy}) {
-        const Framebuffer& end = run->shots.at("end");
+    const Replay plain = replay(quiet);
+    const Replay busy = replay(typed);
+    for (const Replay* run : {&plain, &busy}) {
+        EXPECT_EQ(run->exit_code, 3) << "waits on the finished page\n" << run->tail();
+        const Framebuffer& end = run->shot("end");
         EXPECT_EQ(colours_in(end, 552, 192, 591, 207), (std::vector<int>{BLACK, YELLOW}))
             << "copper 100.0 kept";
         EXPECT_EQ(colours_in(end, 280, 112, 319, 127), (std::vector<int>{BLACK, WHITE})) << "answer kept";
     }
-    const auto& a = plain.shots.at("end").pixels();
-    const auto& b = busy.shots.at("end").pixels();
+    const auto& a = plain.shot("end").pixels();
+    const auto& b = busy.shot("end").pixels();
     ASSERT_EQ(a.size(), b.size());
     const auto first = std::mismatch(a.begin(), a.end(), b.begin()).first - a.begin();
     EXPECT_EQ(first, static_cast<long>(a.size()))
@@ -135,34 +136,25 @@ std::ostream& operator<<(std::ostream& os, const timed_tone& t) {
 }
 
 // The virtual time of the first log line with this event.
-long ms_of(const ReplayResult& result, const std::string& event) {
-    for (const auto& line : result.log)
-        if (line.substr(line.find(' ') + 1) == event) return std::stol(line);
-    return -1;
+long ms_of(const Replay& run, const std::string& event) {
+    const int at = testing::find_line(run.log_events, event);
+    return at < 0 ? -1 : static_cast<long>(run.log_events[at].ms);
 }
 
-// The speaker between two log lines (exclusive), as tones with their times on the virtual clock.
-std::vector<timed_tone> tones_between(const ReplayResult& result, const std::string& from,
-                                      const std::string& to) {
-    std::vector<timed_tone> tones;
-    bool inside = false;
-    for (const auto& line : result.log) {
-        const std::string event = line.substr(line.find(' ') + 1);
-        if (inside && event == to) break;
-        if (event == from) inside = true;
-        if (!inside) continue;
-        const long ms = std::stol(line);
-        if (event.starts_with("tone ")) tones.push_back({ms, std::stoi(event.substr(5))});
-        if (event == "silence") tones.push_back({ms, 0});
-    }
-    return tones;
+// The speaker between two log lines (from inclusive, to exclusive), as tones on the virtual clock.
+std::vector<timed_tone> tones_between(const Replay& run, const std::string& from, const std::string& to) {
+    std::vector<timed_tone> out;
+    for (const testing::Tone& t : testing::tones(events_between(run, from, to)))
+        out.push_back({static_cast<long>(t.ms), t.hz});
+    return out;
 }
 
 // The water rises in 27 lines 100 ms apart with falling tones, then after a second the column climbs 1 Hz
 // per 20 ms step (silent up to 18 Hz); the second rise after the answer climbs from 1 to 91 Hz.
 TEST(CalorimeterExercise, AnimationsPaceTheirTones) {
     const worked_case c{"1", "20", "1", "25", "26.7", ""};
-    ReplayResult result = run_replay(ReplayOptions{.script = page_script(c)}, program_main);
+    const Replay result = replay(page_script(c));
+    ASSERT_EQ(result.exit_code, 0) << result.tail();
 
     // From the end of the first pause to the first prompt.
     const std::string pause_end = "line \"\"";
@@ -213,14 +205,12 @@ TEST(CalorimeterExercise, FinalTemperatureStaysFiniteForEveryAcceptedMass) {
 // A shot 1.35 s into the filling, inside its delay, shows the 14 dashed lines drawn by then (y 365 up to 313,
 // one each 100 ms) and not the 15th at y 309; after the filling all 27 are there, up to y 261.
 TEST(CalorimeterExercise, TheWaterRisesOneLineEach100Ms) {
-    ReplayOptions options{.script = "F8 F2 @60000 Enter shot:filled"};
+    ReplayOptions options = testing::scripted("F8 F2 @60000 Enter shot:filled");
     options.shots_at = {{61350, "filling"}};
-    const ReplayResult result = run_replay(options, program_main);
-    EXPECT_EQ(result.exit_code, 3);
-    ASSERT_EQ(result.shots.count("filling"), 1u);
-    ASSERT_EQ(result.shots.count("filled"), 1u);
-    const Framebuffer& filling = result.shots.at("filling");
-    const Framebuffer& filled = result.shots.at("filled");
+    const Replay result = replay(options, program_main);
+    EXPECT_EQ(result.exit_code, 3) << result.tail();
+    const Framebuffer& filling = result.shot("filling");
+    const Framebuffer& filled = result.shot("filled");
     for (int y = 313; y <= 365; y += 4)
         EXPECT_EQ(colours_in(filling, 102, y, 198, y), (std::vector<int>{BLACK, LIGHTCYAN}))
             << "line at y " << y;

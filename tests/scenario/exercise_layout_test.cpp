@@ -3,15 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "exercise/number_field.h"
-#include "host/headless/replay.h"
 #include "platform/text_metrics.h"
-#include "shell/screens.h"
+#include "replay_log.h"
 
 namespace zyr {
 namespace {
@@ -88,26 +86,16 @@ const SymbolGap symbol_gaps[] = {
 };
 // clang-format on
 
-const ReplayResult& finished_page() {
-    static const ReplayResult result = [] {
-        ReplayOptions options;
-        options.script =
-            "F8 F2 Enter \"1\" Enter \"20\" Enter \"1\" Enter Enter Enter \"25\" Enter Enter shot:finished "
-            "Esc Esc Esc";
-        return run_replay(options, program_main);
-    }();
-    return result;
+const testing::Replay& finished_page() {
+    static const testing::Replay run = testing::replay(
+        "F8 F2 Enter \"1\" Enter \"20\" Enter \"1\" Enter Enter Enter \"25\" Enter Enter shot:finished "
+        "Esc Esc Esc");
+    return run;
 }
 
-bool page_drew(const std::string& event) {
-    const auto events = finished_page().events();
-    return std::find(events.begin(), events.end(), event) != events.end();
-}
-
-std::string text_event(TextStyle style, Point at, int colour, std::string_view text) {
-    return "text " + std::to_string(at.x) + " " + std::to_string(at.y) + " " +
-           std::to_string(static_cast<int>(style.font)) + " 0 " + std::to_string(style.size) + " " +
-           std::to_string(colour) + " \"" + std::string(text) + "\"";
+bool page_drew(TextStyle style, Point at, int colour, std::string_view text) {
+    const std::string line = testing::text_line(at, style, colour, text);
+    return testing::find_line(finished_page().log_events, line) >= 0;
 }
 
 TextMetrics& metrics() {
@@ -134,15 +122,12 @@ Columns mark_columns(const SymbolGap& g) {
 TEST(CalorimeterExerciseLayout, SymbolsAndFieldsSitInTheGapsOfTheirLines) {
     ASSERT_EQ(metrics().face(small_5).style, small_5)
         << "font file missing from " << ZYR_TEST_DRIVER_DIRECTORY;
-    ASSERT_EQ(finished_page().shots.count("finished"), 1u);
-    const Framebuffer& shot = finished_page().shots.at("finished");
+    const Framebuffer& shot = finished_page().shot("finished");
     for (const SymbolGap& g : symbol_gaps) {
         SCOPED_TRACE(g.what);
-        EXPECT_TRUE(page_drew(text_event(small_5, g.line_at, g.colour, g.line)))
-            << "line not drawn: " << g.line;
+        EXPECT_TRUE(page_drew(small_5, g.line_at, g.colour, g.line)) << "line not drawn: " << g.line;
         if (g.mark == Mark::text) {
-            EXPECT_TRUE(page_drew(text_event(g.symbol_style, g.at, g.colour, g.symbol)))
-                << "symbol not drawn";
+            EXPECT_TRUE(page_drew(g.symbol_style, g.at, g.colour, g.symbol)) << "symbol not drawn";
         } else if (g.mark == Mark::circle) {
             EXPECT_EQ(shot.at({g.at.x, g.at.y - g.radius}), g.colour) << "top of the circle";
         }
@@ -170,31 +155,18 @@ TEST(CalorimeterExerciseLayout, ResultBoxCoversOnlyTheQuestionMark) {
     EXPECT_TRUE(inside.holds(left, right)) << "100.0 ink " << left << ".." << right;
 }
 
-// A text event of the log, `text <x> <y> <font> <direction> <size> <colour> "<text>"`, back as its parts.
-struct DrawnText {
-    TextStyle style;
-    Point at;
-    std::string text;
-};
-
-std::vector<DrawnText> small_texts_drawn() {
-    std::vector<DrawnText> texts;
-    for (const std::string& e : finished_page().events()) {
-        int x = 0, y = 0, font = 0, direction = 0, size = 0, colour = 0, used = 0;
-        if (std::sscanf(e.c_str(), "text %d %d %d %d %d %d \"%n", &x, &y, &font, &direction, &size, &colour,
-                        &used) != 6 ||
-            used == 0 || font != static_cast<int>(SMALL_FONT))
-            continue;
-        texts.push_back({{SMALL_FONT, HORIZ_DIR, size}, {x, y}, e.substr(used, e.size() - used - 1)});
-    }
-    return texts;
+std::vector<testing::DrawnText> small_texts_drawn() {
+    std::vector<testing::DrawnText> small;
+    for (const testing::DrawnText& t : testing::texts(finished_page().log_events))
+        if (t.style.font == SMALL_FONT) small.push_back(t);
+    return small;
 }
 
 // Every small-font text of the page, labels, symbols and typed values alike, ends inside the lesson frame.
 TEST(CalorimeterExerciseLayout, EveryTextEndsInsideTheFrame) {
-    const std::vector<DrawnText> texts = small_texts_drawn();
+    const std::vector<testing::DrawnText> texts = small_texts_drawn();
     ASSERT_GT(texts.size(), std::size(symbol_gaps)) << "no small texts in the log";
-    for (const DrawnText& t : texts) {
+    for (const testing::DrawnText& t : texts) {
         const int right = metrics().ink_right(t.style, t.at, t.text);
         EXPECT_LE(right, 626) << "size " << t.style.size << " at " << t.at.x << "," << t.at.y << " \""
                               << t.text << "\" ink ends at " << right;

@@ -1,43 +1,50 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "exercise/number_field.h"
-#include "host/headless/replay.h"
 #include "platform/console.h"
 #include "platform/graphics.h"
 #include "platform/platform.h"
+#include "replay_log.h"
 
 namespace zyr {
 namespace {
 
-number_entry last_entry{};
+// One field read in a run of its own, and the entry it returned (none if the run ended before).
+struct FieldRun {
+    testing::Replay run;
+    std::optional<number_entry> entry;
+};
 
-// Opens graphics, reads one field, then waits for a key so that the field can be shot afterwards.
-template <const number_field& field>
-void field_program() {
-    int driver = DETECT;
-    int mode = 0;
-    initgraph(driver, mode, ZYR_TEST_DRIVER_DIRECTORY);
-    last_entry = read_number_field(field);
-    read_key();
-    end_program(0);
+// Opens graphics, reads the field, then waits for a key so that the field can be shot afterwards: every run
+// ends with code 3, waiting there once the script is done.
+FieldRun read_field(const number_field& field, const std::string& script) {
+    std::optional<number_entry> entry;
+    testing::Replay run = testing::replay(testing::scripted(script), [&] {
+        int driver = DETECT;
+        int mode = 0;
+        initgraph(driver, mode, ZYR_TEST_DRIVER_DIRECTORY);
+        entry = read_number_field(field);
+        read_key();
+    });
+    return {std::move(run), entry};
 }
 
 struct field_use {
     const char* name;
     const number_field& field;
-    void (*program)();
     bool temperature;  // bounded by "at most 100" rather than "below 10000"
 };
 
 const field_use field_uses[] = {
-    {"water_mass_field", water_mass_field, field_program<water_mass_field>, false},
-    {"water_temp_field", water_temp_field, field_program<water_temp_field>, true},
-    {"copper_mass_field", copper_mass_field, field_program<copper_mass_field>, false},
-    {"answer_field", answer_field, field_program<answer_field>, true},
+    {"water_mass_field", water_mass_field, false},
+    {"water_temp_field", water_temp_field, true},
+    {"copper_mass_field", copper_mass_field, false},
+    {"answer_field", answer_field, true},
 };
 
 // The script text that types an entry exactly, blanks included.
@@ -46,15 +53,11 @@ std::string typed(const std::string& entry) {
 }
 
 std::string text_event(const number_field& field, const std::string& entry) {
-    return "text " + std::to_string(field.text_at.x) + " " + std::to_string(field.text_at.y) + " 2 0 5 " +
-           std::to_string(field.text_colour) + " \"" + entry + "\"";
+    return testing::text_line(field.text_at, {SMALL_FONT, HORIZ_DIR, 5}, field.text_colour, entry);
 }
 
-std::vector<std::string> events_starting(const ReplayResult& result, const std::string& prefix) {
-    std::vector<std::string> found;
-    for (const auto& e : result.events())
-        if (e.rfind(prefix, 0) == 0) found.push_back(e);
-    return found;
+std::vector<std::string> events_of(const testing::Replay& run, std::string_view kind) {
+    return testing::lines(testing::of_kind(run.log_events, kind));
 }
 
 // Colours seen inside the field's five cells.
@@ -86,16 +89,19 @@ TEST(NumberField, BoundsOfEachFieldDecideBeepAndRepetition) {
         for (const auto& c : cases) {
             const bool accepted = use.temperature ? c.temperature_accepts : c.mass_accepts;
             SCOPED_TRACE(std::string(use.name) + " entry \"" + c.entry + "\"");
-            ReplayResult result =
-                run_replay(ReplayOptions{.script = typed(c.entry) + " shot:next"}, use.program);
-            const auto texts = events_starting(result, "text ");
-            const auto beeps = events_starting(result, "tone 150");
-            ASSERT_EQ(result.shots.count("next"), 1u);
-            const auto colours = field_colours(result.shots.at("next"), use.field);
+            const FieldRun field_run = read_field(use.field, typed(c.entry) + " shot:next");
+            const testing::Replay& run = field_run.run;
+            ASSERT_EQ(run.exit_code, 3) << run.tail();
+            const auto texts = events_of(run, "text");
+            std::vector<std::string> beeps;
+            for (const std::string& tone : events_of(run, "tone"))
+                if (tone == "tone 150") beeps.push_back(tone);
+            const auto colours = field_colours(run.shot("next"), use.field);
             if (accepted) {
                 EXPECT_EQ(texts, std::vector<std::string>{text_event(use.field, c.entry)});
                 EXPECT_TRUE(beeps.empty());
-                EXPECT_EQ(last_entry.text, c.entry);
+                ASSERT_TRUE(field_run.entry.has_value()) << run.tail();
+                EXPECT_EQ(field_run.entry->text, c.entry);
                 // The accepted text lies over the cleared field (or the white answer field).
                 const int field_colour =
                     use.field.after_line == field_after_line::stays_white ? WHITE : BLACK;
@@ -104,6 +110,7 @@ TEST(NumberField, BoundsOfEachFieldDecideBeepAndRepetition) {
                 // error_beep's two halves, nothing drawn, and the field offered again plain white.
                 EXPECT_EQ(beeps.size(), 2u);
                 EXPECT_TRUE(texts.empty());
+                EXPECT_FALSE(field_run.entry.has_value()) << "the field is still being read";
                 EXPECT_EQ(colours, std::vector<int>{WHITE});
             }
         }
@@ -124,10 +131,11 @@ TEST(NumberField, AcceptedValueIsTheConvertedText) {
         {"\"0\" Enter \"3.5\" Enter", "3.5", 3.5, "a rejected entry is discarded, the next one read afresh"},
     };
     for (const auto& c : cases) {
-        run_replay(ReplayOptions{.script = std::string(c.script) + " shot:next"},
-                   field_program<water_mass_field>);
-        EXPECT_EQ(last_entry.text, c.text) << c.why;
-        EXPECT_EQ(last_entry.value, c.value) << c.why;
+        const FieldRun field_run = read_field(water_mass_field, std::string(c.script) + " shot:next");
+        ASSERT_EQ(field_run.run.exit_code, 3) << c.why << "\n" << field_run.run.tail();
+        ASSERT_TRUE(field_run.entry.has_value()) << c.why;
+        EXPECT_EQ(field_run.entry->text, c.text) << c.why;
+        EXPECT_EQ(field_run.entry->value, c.value) << c.why;
     }
 }
 
@@ -139,30 +147,32 @@ std::vector<int> cell_colours(const Framebuffer& shot, const number_field& field
 }
 
 TEST(NumberField, FifthCharacterBlanksTheFieldAndTheWholeTextCounts) {
-    ReplayResult result =
-        run_replay(ReplayOptions{.script = "\"12.5\" shot:four \"0\" shot:five Enter shot:next"},
-                   field_program<water_mass_field>);
+    const FieldRun field_run =
+        read_field(water_mass_field, "\"12.5\" shot:four \"0\" shot:five Enter shot:next");
+    const testing::Replay& result = field_run.run;
+    ASSERT_EQ(result.exit_code, 3) << result.tail();
+    ASSERT_TRUE(field_run.entry.has_value());
     ASSERT_EQ(result.shots.size(), 3u);
     const std::vector<int> glyph_on_black{BLACK, WHITE};
     for (int cell = 1; cell <= 4; ++cell)
-        EXPECT_EQ(cell_colours(result.shots.at("four"), water_mass_field, cell), glyph_on_black)
+        EXPECT_EQ(cell_colours(result.shot("four"), water_mass_field, cell), glyph_on_black)
             << "cell " << cell;
-    EXPECT_EQ(cell_colours(result.shots.at("four"), water_mass_field, 5), std::vector<int>{WHITE});
-    EXPECT_EQ(field_colours(result.shots.at("five"), water_mass_field), std::vector<int>{WHITE});
-    EXPECT_EQ(events_starting(result, "text "),
-              std::vector<std::string>{text_event(water_mass_field, "12.50")});
-    EXPECT_EQ(last_entry.value, 12.5);
-    EXPECT_EQ(field_colours(result.shots.at("next"), water_mass_field), (std::vector<int>{BLACK, YELLOW}));
+    EXPECT_EQ(cell_colours(result.shot("four"), water_mass_field, 5), std::vector<int>{WHITE});
+    EXPECT_EQ(field_colours(result.shot("five"), water_mass_field), std::vector<int>{WHITE});
+    EXPECT_EQ(events_of(result, "text"), std::vector<std::string>{text_event(water_mass_field, "12.50")});
+    EXPECT_EQ(field_run.entry->value, 12.5);
+    EXPECT_EQ(field_colours(result.shot("next"), water_mass_field), (std::vector<int>{BLACK, YELLOW}));
 }
 
 // Backspace leaves an empty black cell where the cursor steps back to, and never goes left of the first cell.
 TEST(NumberField, BackspaceLeavesAnEmptyBlackCell) {
-    ReplayResult result = run_replay(
-        ReplayOptions{.script = "\"19\" Backspace shot:back \"2345\" Backspace shot:wrapped Enter shot:next"},
-        field_program<water_mass_field>);
-    ASSERT_EQ(result.shots.count("wrapped"), 1u);
-    const Framebuffer& back = result.shots.at("back");
-    const Framebuffer& wrapped = result.shots.at("wrapped");
+    const FieldRun field_run = read_field(
+        water_mass_field, "\"19\" Backspace shot:back \"2345\" Backspace shot:wrapped Enter shot:next");
+    const testing::Replay& result = field_run.run;
+    ASSERT_EQ(result.exit_code, 3) << result.tail();
+    ASSERT_TRUE(field_run.entry.has_value());
+    const Framebuffer& back = result.shot("back");
+    const Framebuffer& wrapped = result.shot("wrapped");
     const std::vector<int> glyph_on_black{BLACK, WHITE};
     const std::vector<int> white{WHITE};
     const std::vector<int> black{BLACK};
@@ -174,9 +184,8 @@ TEST(NumberField, BackspaceLeavesAnEmptyBlackCell) {
     EXPECT_EQ(cell_colours(wrapped, water_mass_field, 1), black);
     for (int cell = 2; cell <= 5; ++cell)
         EXPECT_EQ(cell_colours(wrapped, water_mass_field, cell), white) << cell;
-    EXPECT_EQ(last_entry.text, "1234");
-    EXPECT_EQ(events_starting(result, "text "),
-              std::vector<std::string>{text_event(water_mass_field, "1234")});
+    EXPECT_EQ(field_run.entry->text, "1234");
+    EXPECT_EQ(events_of(result, "text"), std::vector<std::string>{text_event(water_mass_field, "1234")});
 }
 
 }  // namespace

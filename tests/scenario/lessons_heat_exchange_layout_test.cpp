@@ -18,18 +18,14 @@ TextMetrics& metrics() {
     return m;
 }
 
-const ReplayResult& all_four_pages() {
-    static const ReplayResult result =
+const Replay& all_four_pages() {
+    static const Replay result =
         replay("F7 Enter Esc F8 F1 Enter PgUp Enter Enter PgUp Enter Enter Enter Enter Enter Esc Esc Esc");
     return result;
 }
 
 std::vector<DrawnText> texts_of(const char* screen) {
-    std::vector<DrawnText> texts;
-    for (const std::string& event : story_of(all_four_pages(), screen)) {
-        if (event.starts_with("text ")) texts.push_back(parse_text_event(event));
-    }
-    return texts;
+    return texts(visit(all_four_pages().log_events, screen));
 }
 
 // The one text drawn at that point with that content; a failure when there is none.

@@ -189,7 +189,7 @@ std::string script_of(const Road& road) {
 TEST(HeatExchangePages, EachVisitDrawsItsPageWholeAndLeavesByItsKeys) {
     for (const Road& road : roads) {
         SCOPED_TRACE(road.what);
-        const ReplayResult result = replay(script_of(road));
+        const Replay result = replay(script_of(road));
         std::vector<std::string> screens = {"main_menu", "calorimetry_menu"};
         std::map<std::string, int> seen;
         for (const Visit& v : road.visits) {
@@ -201,7 +201,7 @@ TEST(HeatExchangePages, EachVisitDrawsItsPageWholeAndLeavesByItsKeys) {
         }
         screens.push_back(road.after);
         screens.emplace_back("main_menu");
-        EXPECT_EQ(screens, screens_of(result));
+        EXPECT_EQ(screens, zyr::testing::screens(result.log_events));
         EXPECT_EQ(0, result.exit_code);
     }
 }
@@ -291,20 +291,10 @@ std::ostream& operator<<(std::ostream& os, const Timed& t) {
 }
 
 // The log lines of a screen's nth visit, time apart.
-std::vector<Timed> timed_visit(const ReplayResult& result, const std::string& screen, int nth = 0) {
+std::vector<Timed> timed_visit(const Replay& result, const std::string& screen, int nth = 0) {
     std::vector<Timed> out;
-    int seen = -1;
-    bool inside = false;
-    for (const std::string& line : result.log) {
-        const std::size_t space = line.find(' ');
-        const Timed t{std::stol(line.substr(0, space)), line.substr(space + 1)};
-        if (t.event.starts_with("screen ")) {
-            if (inside) break;
-            inside = t.event == "screen " + screen && ++seen == nth;
-            continue;
-        }
-        if (inside) out.push_back(t);
-    }
+    for (const LogEvent& e : visit(result.log_events, screen, nth))
+        out.push_back({static_cast<long>(e.ms), e.line});
     return out;
 }
 
@@ -332,7 +322,7 @@ std::vector<Timed> speaker_before(const std::vector<Timed>& visit, const std::st
 // last one switched off at once, a second before the label. Column: a second after the lid's chime, 99 steps
 // of 20 ms, the tone set after each, silent up to 18 Hz; switched off as it ends, right before the label.
 TEST(CalorimeterPage, AnimationsPaceTheirTones) {
-    const ReplayResult result =
+    const Replay result =
         replay("F8 F1 Enter PgUp Enter Enter PgUp Enter Enter Enter Enter Enter Esc Esc Esc");
     const std::vector<Timed> visit = timed_visit(result, "calorimeter_page");
 
@@ -357,7 +347,7 @@ TEST(CalorimeterPage, AnimationsPaceTheirTones) {
 // The tune: 300 beeps of 40 ms at 200 Hz, the silences after them shortening from 300 ms to 1 ms, 57 150 ms
 // in all, before the key loop reads anything; on every visit, whichever page it came from.
 TEST(HeatEquationPage, PlaysTheWholeFarewellTuneBeforeReadingAKey) {
-    const ReplayResult result = replay(
+    const Replay result = replay(
         "F8 F1 Enter PgUp Enter Enter PgUp Enter Enter Enter Enter Enter PgDn Enter "
         "Enter Esc Esc Esc");
     std::vector<Timed> tune;
@@ -387,20 +377,20 @@ TEST(HeatEquationPage, PlaysTheWholeFarewellTuneBeforeReadingAKey) {
 TEST(HeatExchangePages, KeysTypedDuringTheTuneOrAnAnimationAreKept) {
     // Keys typed only when the program waits for them: the clock times of the tune and the water to type
     // into.
-    const ReplayResult quiet =
+    const Replay quiet =
         replay("F8 F1 Enter PgUp Enter Enter PgUp Enter Enter Enter Enter Enter Esc Esc Esc");
     const long tune_start = ms_of(timed_visit(quiet, "heat_equation_page"), "tone 200");
     const long filling_start = ms_of(timed_visit(quiet, "calorimeter_page"), pause_end, 3);
     const long fifth_pause = filling_start + 3300 + 500 + 50 + 16000;  // woda, the text's delay, two chimes
 
     // Keys after @ms are typed at that time: the calorimeter page's first four Enters go in with PgUp.
-    const ReplayResult busy = replay("F8 F1 Enter PgUp Enter Enter @" + std::to_string(tune_start + 20000) +
-                                     " PgUp Enter Enter Enter Enter @" +
-                                     std::to_string(filling_start + 1000) + " Enter Esc Esc Esc");
+    const Replay busy = replay("F8 F1 Enter PgUp Enter Enter @" + std::to_string(tune_start + 20000) +
+                               " PgUp Enter Enter Enter Enter @" + std::to_string(filling_start + 1000) +
+                               " Enter Esc Esc Esc");
     EXPECT_EQ(
         (std::vector<std::string>{"main_menu", "calorimetry_menu", "heat_exchange_page", "heat_equation_page",
                                   "calorimeter_page", "calorimetry_menu", "main_menu"}),
-        screens_of(busy));
+        screens(busy.log_events));
     const std::vector<Timed> equation = timed_visit(busy, "heat_equation_page");
     EXPECT_EQ(tune_start + 20000, ms_of(equation, "key 0 73")) << "PgUp typed during the tune";
     EXPECT_EQ(tune_start + 57150, ms_of(equation, "read 73")) << "is read when it is over";
@@ -410,8 +400,8 @@ TEST(HeatExchangePages, KeysTypedDuringTheTuneOrAnAnimationAreKept) {
     EXPECT_EQ(fifth_pause, ms_of(timed_visit(quiet, "calorimeter_page"), pause_end, 4));
 }
 
-const ReplayResult& shots_of_the_pages() {
-    static const ReplayResult result = replay(
+const Replay& shots_of_the_pages() {
+    static const Replay result = replay(
         "F8 F1 Enter PgUp Enter Enter shot:box PgUp Enter Enter Enter shot:dry Enter Enter shot:figure Esc "
         "Esc Esc");
     return result;

@@ -56,19 +56,20 @@ const std::vector<KeyLoopCase> key_loop_cases = {
 TEST(HeatPage, DrawsInOrderAndLeavesOnEscOnly) {
     for (const KeyLoopCase& c : key_loop_cases) {
         SCOPED_TRACE(c.what);
-        const ReplayResult result = replay("F1 Enter " + c.keys + " Esc");
+        const Replay result = replay("F1 Enter " + c.keys + " Esc");
         expect_story(then(heat_page_drawing, then(c.reads, {std::string(chime)})),
                      story_of(result, "heat_page"), c.what);
-        EXPECT_EQ((std::vector<std::string>{"main_menu", "heat_page", "main_menu"}), screens_of(result));
-        EXPECT_EQ(0, result.exit_code);
+        EXPECT_EQ((std::vector<std::string>{"main_menu", "heat_page", "main_menu"}),
+                  screens(result.log_events));
+        EXPECT_EQ(0, result.exit_code) << result.tail();
     }
 }
 
 TEST(HeatPage, EnterButtonIsErasedAfterThePause) {
-    const ReplayResult result = replay("F1 shot:pause Enter shot:done Esc Esc");
+    const Replay result = replay("F1 shot:pause Enter shot:done Esc Esc");
     expect_enter_button_erased(result);
     if (HasFatalFailure()) return;
-    const Framebuffer& done = result.shots.at("done");
+    const Framebuffer& done = result.shot("done");
     EXPECT_EQ(RED, done.at({30, 445})) << "the Esc button's face";
 }
 

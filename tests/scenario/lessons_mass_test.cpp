@@ -53,18 +53,19 @@ const std::vector<MassCase> mass_cases = {
 TEST(MassPage, DrawsInOrderAndLeavesOnEscOnly) {
     for (const MassCase& c : mass_cases) {
         SCOPED_TRACE(c.what);
-        const ReplayResult result = replay(c.script);
+        const Replay result = replay(c.script);
         std::vector<std::string> expected = mass_page_drawing;
         expected.insert(expected.end(), c.reads.begin(), c.reads.end());
         expected.emplace_back(chime);
         expect_story(expected, story_of(result, "mass_page"), c.what);
-        EXPECT_EQ((std::vector<std::string>{"main_menu", "mass_page", "main_menu"}), screens_of(result));
-        EXPECT_EQ(0, result.exit_code);
+        EXPECT_EQ((std::vector<std::string>{"main_menu", "mass_page", "main_menu"}),
+                  screens(result.log_events));
+        EXPECT_EQ(0, result.exit_code) << result.tail();
     }
 }
 
 TEST(MassPage, EnterButtonIsErasedAfterThePause) {
-    const ReplayResult result = replay("F3 shot:pause Enter shot:done Esc Esc");
+    const Replay result = replay("F3 shot:pause Enter shot:done Esc Esc");
     expect_enter_button_erased(result);
 }
 

@@ -81,7 +81,7 @@ const std::vector<KeyCase> key_cases = {
 TEST(MechanicalEquivalentPage, DrawsInOrderAndLeavesByEscOrPgDn) {
     for (const KeyCase& c : key_cases) {
         SCOPED_TRACE(c.what);
-        const ReplayResult result = replay("F7 " + c.keys + " Esc");
+        const Replay result = replay("F7 " + c.keys + " Esc");
         std::vector<std::string> screens = {"main_menu"};
         for (std::size_t i = 0; i < c.visits.size(); ++i) {
             screens.emplace_back("mechanical_equivalent_page");
@@ -89,7 +89,7 @@ TEST(MechanicalEquivalentPage, DrawsInOrderAndLeavesByEscOrPgDn) {
                          std::string(c.what) + ", visit " + std::to_string(i + 1));
         }
         screens.emplace_back("main_menu");
-        EXPECT_EQ(screens, screens_of(result));
+        EXPECT_EQ(screens, zyr::testing::screens(result.log_events));
         EXPECT_EQ(0, result.exit_code);
     }
 }
@@ -98,40 +98,36 @@ TEST(MechanicalEquivalentPage, ManyPgDnReplaysEachGoThroughTheDispatcher) {
     constexpr int replays = 60;
     std::string script = "F7 Enter";
     for (int i = 0; i < replays; ++i) script += " PgDn Enter";
-    const ReplayResult result = replay(script + " Esc Esc");
+    const Replay result = replay(script + " Esc Esc");
 
     std::vector<std::string> screens = {"main_menu"};
     screens.insert(screens.end(), replays + 1, "mechanical_equivalent_page");
     screens.emplace_back("main_menu");
-    EXPECT_EQ(screens, screens_of(result));
+    EXPECT_EQ(screens, zyr::testing::screens(result.log_events));
     EXPECT_EQ(0, result.exit_code);
     expect_story(visit({"read 0", "read 81"}), story(result, replays - 1), "the last replay before Esc");
     expect_story(visit({"read 27"}), story(result, replays), "the visit left by Esc");
 }
 
 // Called straight, the page returns itself once per PgDn: each replay is a fresh call, not a nested one.
-std::vector<screen_id> returned;
-
-void page_called_in_a_loop() {
-    int driver = DETECT, mode = 0;
-    initgraph(driver, mode, ZYR_TEST_DRIVER_DIRECTORY);
-    screen_id next = screen_id::mechanical_equivalent_page;
-    while (next == screen_id::mechanical_equivalent_page) {
-        next = mechanical_equivalent_page();
-        returned.push_back(next);
-    }
-}
-
 TEST(MechanicalEquivalentPage, PgDnReturnsToTheCallerInsteadOfNesting) {
     constexpr int replays = 25;
     std::string script = "Enter";
     for (int i = 0; i < replays; ++i) script += " PgDn Enter";
-    returned.clear();
-    const ReplayResult result = run_replay(ReplayOptions{.script = script + " Esc"}, page_called_in_a_loop);
+    std::vector<screen_id> returned;
+    const Replay result = replay(scripted(script + " Esc"), [&] {
+        int driver = DETECT, mode = 0;
+        initgraph(driver, mode, ZYR_TEST_DRIVER_DIRECTORY);
+        screen_id next = screen_id::mechanical_equivalent_page;
+        while (next == screen_id::mechanical_equivalent_page) {
+            next = mechanical_equivalent_page();
+            returned.push_back(next);
+        }
+    });
     std::vector<screen_id> expected(replays, screen_id::mechanical_equivalent_page);
     expected.push_back(screen_id::main_menu);
     EXPECT_EQ(expected, returned);
-    EXPECT_EQ(0, result.exit_code);
+    EXPECT_EQ(0, result.exit_code) << result.tail();
 }
 
 // Before the pause: friction warms bodies, the work of the forces overcoming it turns into heat, their
@@ -167,8 +163,8 @@ TEST(MechanicalEquivalentPage, ParagraphsCarryWhatTheyTeach) {
 }
 
 TEST(MechanicalEquivalentPage, BluePanelHidesTitleAndParagraphAndTheEnterButtonGoes) {
-    const ReplayResult result = replay("F7 shot:pause Enter shot:done Esc Esc");
-    expect_enter_button_erased(result);
+    const Replay result = replay("F7 shot:pause Enter shot:done Esc Esc");
+    expect_enter_button_erased(result, {{25, 20, 610, 260}});  // the blue panel hides the first paragraph
     if (HasFatalFailure()) return;
     const Framebuffer& pause = result.shots.at("pause");
     const Framebuffer& done = result.shots.at("done");

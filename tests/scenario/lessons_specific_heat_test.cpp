@@ -147,7 +147,7 @@ const std::vector<PagingCase> paging_cases = {
 TEST(SpecificHeatPages, EachVisitDrawsItsPageWholeAndLeavesByItsKeys) {
     for (const PagingCase& c : paging_cases) {
         SCOPED_TRACE(c.what);
-        const ReplayResult result = replay("F4 " + c.keys + " Esc");
+        const Replay result = replay("F4 " + c.keys + " Esc");
         std::vector<std::string> expected_screens = {"main_menu"};
         std::map<std::string, int> seen;
         for (const Visit& v : c.visits) {
@@ -158,8 +158,8 @@ TEST(SpecificHeatPages, EachVisitDrawsItsPageWholeAndLeavesByItsKeys) {
                          std::string(c.what) + ", " + v.screen + " visit " + std::to_string(seen[v.screen]));
         }
         expected_screens.emplace_back("main_menu");
-        EXPECT_EQ(expected_screens, screens_of(result));
-        EXPECT_EQ(0, result.exit_code);
+        EXPECT_EQ(expected_screens, screens(result.log_events));
+        EXPECT_EQ(0, result.exit_code) << result.tail();
     }
 }
 
@@ -167,7 +167,7 @@ TEST(SpecificHeatPages, PagingBackAndForthManyTimesKeepsWorking) {
     constexpr int round_trips = 40;
     std::string script = "F4";
     for (int i = 0; i < round_trips; ++i) script += " PgUp PgDn";
-    const ReplayResult result = replay(script + " PgUp Esc Esc");
+    const Replay result = replay(script + " PgUp Esc Esc");
 
     std::vector<std::string> expected = {"main_menu"};
     for (int i = 0; i <= round_trips; ++i) {
@@ -175,8 +175,8 @@ TEST(SpecificHeatPages, PagingBackAndForthManyTimesKeepsWorking) {
         expected.emplace_back("specific_heat_table_page");
     }
     expected.emplace_back("main_menu");
-    EXPECT_EQ(expected, screens_of(result));
-    EXPECT_EQ(0, result.exit_code);
+    EXPECT_EQ(expected, screens(result.log_events));
+    EXPECT_EQ(0, result.exit_code) << result.tail();
     // The last visits draw exactly what the first ones did.
     expect_story(with_keys(formula_page_drawing, {"read 0", "read 73"}),
                  story_of(result, "specific_heat_page", round_trips), "last visit of the formula page");

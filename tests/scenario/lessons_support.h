@@ -3,54 +3,28 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
+#include <algorithm>
 #include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "host/headless/replay.h"
-#include "platform/types.h"
+#include "replay_log.h"
 #include "shell/screens.h"
 
 namespace zyr::lessons_test {
 
-inline ReplayResult replay(const std::string& script) {
-    ReplayOptions options;
-    options.script = script;
-    return run_replay(options, program_main);
-}
-
-// A text as the log quotes it: \" \\ and \xNN for bytes outside printable ASCII.
-inline std::string quoted(std::string_view content) {
-    static constexpr char hex[] = "0123456789ABCDEF";
-    std::string out = "\"";
-    for (unsigned char c : content) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += static_cast<char>(c);
-        } else if (c < 32 || c > 126) {
-            out += "\\x";
-            out += hex[c >> 4];
-            out += hex[c & 15];
-        } else {
-            out += static_cast<char>(c);
-        }
-    }
-    return out + "\"";
-}
+using namespace zyr::testing;
 
 // The log line of one horizontal outtextxy call, colour as shown (mod 16).
 inline std::string text(int x, int y, int font, int size, int colour, std::string_view content) {
-    return "text " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(font) + " 0 " +
-           std::to_string(size) + " " + std::to_string(colour % 16) + " " + quoted(content);
+    return text_line({x, y}, {static_cast<Font>(font), HORIZ_DIR, size}, colour, content);
 }
 
 // The same line without its text: a line of a paragraph worded freely, matched by place, style and colour.
 inline std::string described_text(int x, int y, int font, int size, int colour) {
-    return "text " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(font) + " 0 " +
-           std::to_string(size) + " " + std::to_string(colour % 16);
+    const std::string line = text(x, y, font, size, colour, "");
+    return line.substr(0, line.size() - 3);  // without its empty quoted text
 }
 
 // The story with the texts of the described lines cut off, so it compares with described_text lines.
@@ -83,49 +57,13 @@ inline std::string paragraph_text(const std::vector<std::string>& story,
     return out;
 }
 
-// One outtextxy call read back from its log line, colour as shown.
-struct DrawnText {
-    Point at;
-    TextStyle style;
-    int colour = 0;
-    std::string text;
-};
-
-// Reads back "text <x> <y> <font> <direction> <size> <colour> \"...\"" with its \" \\ \xNN escapes.
-inline DrawnText parse_text_event(const std::string& event) {
-    DrawnText d;
-    int font = 0, direction = 0, used = 0;
-    std::sscanf(event.c_str(), "text %d %d %d %d %d %d %n", &d.at.x, &d.at.y, &font, &direction,
-                &d.style.size, &d.colour, &used);
-    d.style.font = static_cast<Font>(font);
-    d.style.direction = static_cast<TextDirection>(direction);
-    const std::string quoted = event.substr(used + 1, event.size() - used - 2);
-    for (std::size_t i = 0; i < quoted.size(); ++i) {
-        if (quoted[i] != '\\') {
-            d.text += quoted[i];
-        } else if (quoted[i + 1] == 'x') {
-            d.text += static_cast<char>(std::strtol(quoted.substr(i + 2, 2).c_str(), nullptr, 16));
-            i += 3;
-        } else {
-            d.text += quoted[++i];
-        }
-    }
-    return d;
-}
-
 inline constexpr std::string_view chime = "chime";
 inline constexpr int chime_beeps = 50;
 
 // The events of the nth visit (from 0) of a screen, up to the next screen or the end of the run. Tones of 800
 // Hz with their silences fold into "chime" per 50 beeps (a shorter run stays visible as "800 Hz x<n>"); key
 // arrivals, shots, drawn primitives and silences outside a chime are left out.
-inline std::vector<std::string> story_of(const ReplayResult& result, std::string_view screen, int nth = 0) {
-    const std::vector<std::string> events = result.events();
-    const std::string start = "screen " + std::string(screen);
-    std::size_t i = 0;
-    for (int seen = -1; i < events.size(); ++i) {
-        if (events[i] == start && ++seen == nth) break;
-    }
+inline std::vector<std::string> story_of(const Events& events, std::string_view screen, int nth = 0) {
     std::vector<std::string> story;
     int beeps = 0;
     auto flush_beeps = [&] {
@@ -133,34 +71,33 @@ inline std::vector<std::string> story_of(const ReplayResult& result, std::string
         if (beeps > 0) story.push_back("800 Hz x" + std::to_string(beeps));
         beeps = 0;
     };
-    for (++i; i < events.size(); ++i) {
-        const std::string& e = events[i];
-        if (e.starts_with("screen ") || e.starts_with("exit ")) break;
-        if (e == "tone 800") {
+    for (const LogEvent& e : visit(events, screen, nth)) {
+        if (e.line == "tone 800") {
             ++beeps;
             continue;
         }
-        if (e == "silence" || e.starts_with("key ") || e.starts_with("shot ") || e.starts_with("draw "))
-            continue;
+        if (e.kind == "silence" || e.kind == "key" || e.kind == "shot" || e.kind == "draw") continue;
         flush_beeps();
-        story.push_back(e);
+        story.push_back(e.line);
     }
     flush_beeps();
     return story;
 }
 
-inline std::vector<std::string> screens_of(const ReplayResult& result) {
-    std::vector<std::string> screens;
-    for (const std::string& e : result.events()) {
-        if (e.starts_with("screen ")) screens.push_back(e.substr(7));
-    }
-    return screens;
+inline std::vector<std::string> story_of(const Replay& run, std::string_view screen, int nth = 0) {
+    return story_of(run.log_events, screen, nth);
+}
+inline std::vector<std::string> story_of(const ReplayResult& result, std::string_view screen, int nth = 0) {
+    return story_of(parse_log(result.log), screen, nth);
 }
 
-inline std::string listed(const std::vector<std::string>& lines) {
-    std::string out;
-    for (const std::string& line : lines) out += "  " + line + "\n";
-    return out;
+inline std::vector<std::string> screens_of(const ReplayResult& result) {
+    return screens(parse_log(result.log));
+}
+
+// One outtextxy call read back from its log line (without the time).
+inline DrawnText parse_text_event(const std::string& event) {
+    return texts({parse_log_line("0 " + event)}).at(0);
 }
 
 // An expected line ending in '*' matches every event that begins with the rest: the lines of a paragraph that
@@ -193,27 +130,60 @@ inline void expect_story(const std::vector<std::string>& expected, const std::ve
                                               << listed(actual);
 }
 
-// A page that pauses for Enter: the button's face while it waits, then black wherever the button stood.
-inline void expect_enter_button_erased(const ReplayResult& result) {
-    ASSERT_EQ(1u, result.shots.count("pause"));
-    ASSERT_EQ(1u, result.shots.count("done"));
-    EXPECT_EQ(LIGHTBLUE, result.shots.at("pause").at({232, 445}));
-    const Framebuffer& done = result.shots.at("done");
-    for (int y = 400; y <= 455; ++y) {
-        for (int x = 220; x <= 415; ++x) {
-            ASSERT_EQ(BLACK, done.at({x, y}))
-                << "pixel (" << x << ", " << y << ") of the erased Enter button";
+// Every lesson page once, with shots of the scale pages with vertical captions when they are finished.
+inline const Replay& all_pages() {
+    static const Replay run = replay(
+        "F1 Enter Esc F3 Enter Esc F4 PgUp Esc F2 Enter Enter Enter Enter Enter PgUp F1 Enter Esc "
+        "F2 Enter Enter shot:kelvin_page Esc F3 Enter Enter shot:fahrenheit_page Esc Esc F7 Enter Esc "
+        "F8 F1 Enter PgUp Enter Enter PgUp Enter Enter Enter Enter Enter Esc Esc Esc");
+    return run;
+}
+
+// A pixel rectangle, both corners inside.
+struct PixelBox {
+    int x1, y1, x2, y2;
+    bool holds(int x, int y) const { return x >= x1 && x <= x2 && y >= y1 && y <= y2; }
+};
+
+// A page that pauses for Enter: the button's face while it waits, then black wherever the button stood, and
+// everything drawn before the pause still there outside the button's box, except where the page draws over
+// it again afterwards (redrawn).
+inline void expect_enter_button_erased(const Replay& run, const std::vector<PixelBox>& redrawn = {}) {
+    const Framebuffer& pause = run.shot("pause");
+    const Framebuffer& done = run.shot("done");
+    EXPECT_EQ(LIGHTBLUE, pause.at({232, 445}));
+    const PixelBox button{220, 400, 415, 455};
+    int drawn_before = 0;
+    int changed = 0;
+    PixelBox changed_box{screen_width, screen_height, -1, -1};
+    for (int y = 0; y < screen_height; ++y) {
+        for (int x = 0; x < screen_width; ++x) {
+            if (button.holds(x, y)) {
+                ASSERT_EQ(BLACK, done.at({x, y}))
+                    << "pixel (" << x << ", " << y << ") of the erased Enter button";
+                continue;
+            }
+            if (pause.at({x, y}) == BLACK) continue;
+            ++drawn_before;
+            const bool kept = pause.at({x, y}) == done.at({x, y});
+            if (kept ||
+                std::any_of(redrawn.begin(), redrawn.end(), [&](const PixelBox& b) { return b.holds(x, y); }))
+                continue;
+            ++changed;
+            changed_box = {std::min(changed_box.x1, x), std::min(changed_box.y1, y),
+                           std::max(changed_box.x2, x), std::max(changed_box.y2, y)};
         }
     }
+    EXPECT_GT(drawn_before, 5000) << "the paused page shows its frame and first paragraph";
+    EXPECT_EQ(changed, 0) << "pixels drawn before the pause changed outside the button, within ("
+                          << changed_box.x1 << ", " << changed_box.y1 << ")-(" << changed_box.x2 << ", "
+                          << changed_box.y2 << ")";
 }
 
 // The events of the run with their times: the log's "<ms> <event>" split.
 inline std::vector<std::pair<std::int64_t, std::string>> timed(const ReplayResult& result) {
     std::vector<std::pair<std::int64_t, std::string>> out;
-    for (const std::string& line : result.log) {
-        const std::size_t space = line.find(' ');
-        out.emplace_back(std::stoll(line.substr(0, space)), line.substr(space + 1));
-    }
+    for (const LogEvent& e : parse_log(result.log)) out.emplace_back(e.ms, e.line);
     return out;
 }
 

@@ -106,7 +106,7 @@ std::vector<std::string> celsius_minus_30_60(const char* zero) {
 }
 
 std::string vertical_caption(int x, const char* caption) {
-    return "text " + std::to_string(x) + " 50 2 1 4 14 " + quoted(caption);
+    return text_line({x, 50}, {SMALL_FONT, VERT_DIR, 4}, 14, caption);
 }
 
 using Story = std::vector<std::string>;
@@ -176,8 +176,8 @@ TEST(TemperatureScalePages, DrawRiseAndLeaveOnEscOnly) {
                                     "read 59", "read 73", "read 61", "read 27"};
     for (const ScalePage& page : scale_pages) {
         SCOPED_TRACE(page.screen);
-        const ReplayResult result = replay(to_temperature_menu + page.key + " " + enters(page.pauses) +
-                                           "PgUp PgDn F1 I = Esc Esc Esc");
+        const Replay result = replay(to_temperature_menu + page.key + " " + enters(page.pauses) +
+                                     "PgUp PgDn F1 I = Esc Esc Esc");
         Story expected = page.drawing;
         expected.insert(expected.end(), ignored_then_esc.begin(), ignored_then_esc.end());
         expected.emplace_back(chime);
@@ -185,26 +185,17 @@ TEST(TemperatureScalePages, DrawRiseAndLeaveOnEscOnly) {
                      page.screen);
         EXPECT_EQ((std::vector<std::string>{"main_menu", "temperature_page", "temperature_menu", page.screen,
                                             "temperature_menu", "main_menu"}),
-                  screens_of(result));
-        EXPECT_EQ(0, result.exit_code);
+                  screens(result.log_events));
+        EXPECT_EQ(0, result.exit_code) << result.tail();
     }
 }
 
 // Times (ms on the virtual clock) of the events equal to event from a screen's first drawing to its key loop.
-std::vector<long> times_of(const ReplayResult& result, std::string_view screen, std::string_view event) {
+std::vector<long> times_of(const Replay& result, std::string_view screen, std::string_view event) {
     std::vector<long> times;
-    bool inside = false;
-    for (const std::string& line : result.log) {
-        const std::size_t space = line.find(' ');
-        const std::string_view e = std::string_view(line).substr(space + 1);
-        if (e.starts_with("screen ")) {
-            if (inside) break;
-            inside = e.substr(7) == screen;
-        } else if (inside && e.starts_with("read ")) {
-            break;
-        } else if (inside && e == event) {
-            times.push_back(std::atol(line.c_str()));
-        }
+    for (const LogEvent& e : visit(result.log_events, screen)) {
+        if (e.kind == "read") break;
+        if (e.line == event) times.push_back(static_cast<long>(e.ms));
     }
     return times;
 }
@@ -219,7 +210,7 @@ TEST(TemperatureScalePages, ColumnsRiseOnThePixelClockWithTheirTones) {
     for (const Case& c : {Case{"celsius_page", "F1", 88000, 500}, Case{"kelvin_page", "F2", 72000, 0},
                           Case{"fahrenheit_page", "F3", 72000, 0}}) {
         SCOPED_TRACE(c.screen);
-        const ReplayResult result = replay(to_temperature_menu + c.key + " Enter Enter Esc Esc Esc");
+        const Replay result = replay(to_temperature_menu + c.key + " Enter Enter Esc Esc Esc");
         const std::vector<long> pause_ends = times_of(result, c.screen, pause_end);
         const std::vector<long> hums = times_of(result, c.screen, "tone 100");
         const std::vector<long> silences = times_of(result, c.screen, "silence");
@@ -255,7 +246,7 @@ TEST(TemperatureScalePages, TheColumnClimbsOnePixelEvery400Ms) {
 
 TEST(TemperatureScalePages, EnterTypedDuringTheFirstKelvinRiseEndsTheNextPauseAtOnce) {
     // The first rise runs from about 104 s to 176.6 s of the run.
-    const ReplayResult result = replay(to_temperature_menu + "F2 Enter @130000 Enter Esc Esc Esc");
+    const Replay result = replay(to_temperature_menu + "F2 Enter @130000 Enter Esc Esc Esc");
     const std::vector<long> pause_ends = times_of(result, "kelvin_page", pause_end);
     const std::vector<long> silences = times_of(result, "kelvin_page", "silence");
     const std::vector<long> typed = times_of(result, "kelvin_page", "key 13");
@@ -265,12 +256,12 @@ TEST(TemperatureScalePages, EnterTypedDuringTheFirstKelvinRiseEndsTheNextPauseAt
     EXPECT_LT(pause_ends[0], typed[1]);
     EXPECT_LT(typed[1], silences[0]) << "typed while the column rises";
     EXPECT_EQ(silences[0], pause_ends[1]) << "the second pause takes the waiting Enter without a wait";
-    EXPECT_EQ(0, result.exit_code);
+    EXPECT_EQ(0, result.exit_code) << result.tail();
 }
 
 TEST(TemperatureScalePages, ShotsShowTheFigureTheColumnsAndTheVessel) {
-    const ReplayResult celsius = replay(to_temperature_menu + "F1 shot:pause Enter shot:done Esc Esc Esc");
-    expect_enter_button_erased(celsius);
+    const Replay celsius = replay(to_temperature_menu + "F1 shot:pause Enter shot:done Esc Esc Esc");
+    expect_enter_button_erased(celsius, {{509, 210, 511, 426}});  // the column rises over the scale strip
     if (HasFatalFailure()) return;
     const Framebuffer& c_pause = celsius.shots.at("pause");
     expect_strip_filled(c_pause, 0, "Celsius strip");
@@ -284,7 +275,7 @@ TEST(TemperatureScalePages, ShotsShowTheFigureTheColumnsAndTheVessel) {
 
     for (const char* page : {"F2", "F3"}) {
         SCOPED_TRACE(page);
-        const ReplayResult r =
+        const Replay r =
             replay(to_temperature_menu + page + " shot:first Enter shot:second Enter shot:done Esc Esc Esc");
         ASSERT_EQ(3u, r.shots.size());
         const Framebuffer& first = r.shots.at("first");
@@ -321,8 +312,7 @@ TEST(TemperatureScalePages, ShotsShowTheFigureTheColumnsAndTheVessel) {
 TEST(TemperatureScalePages, VerticalCaptionsRunAlongTheLeftOfEachThermometer) {
     for (const char* page : {"F2", "F3"}) {
         SCOPED_TRACE(page);
-        const ReplayResult r =
-            replay(to_temperature_menu + page + " shot:first Enter shot:second Esc Esc Esc");
+        const Replay r = replay(to_temperature_menu + page + " shot:first Enter shot:second Esc Esc Esc");
         ASSERT_EQ(2u, r.shots.size());
         for (auto [shot, body_x] : {std::pair{"first", 498}, {"second", 558}}) {
             const InkBox caption = ink_of(r.shots.at(shot), YELLOW, body_x - 20, 9, body_x + 30, 237);
@@ -337,14 +327,14 @@ TEST(TemperatureScalePages, VerticalCaptionsRunAlongTheLeftOfEachThermometer) {
 }
 
 TEST(TemperatureScalePages, EveryVisitStartsWithAnEmptyColumn) {
-    const ReplayResult r = replay(to_temperature_menu + "F1 Enter Esc F1 shot:again Enter Esc Esc Esc");
+    const Replay r = replay(to_temperature_menu + "F1 Enter Esc F1 shot:again Enter Esc Esc Esc");
     ASSERT_EQ(1u, r.shots.count("again"));
     EXPECT_EQ(426, red_column_top(r.shots.at("again"), 510));
     EXPECT_EQ(GREEN, r.shots.at("again").at({510, 300}));
 }
 
 TEST(TemperatureScalePages, ParagraphsCarryTheNumbersTheyTeach) {
-    const ReplayResult result =
+    const Replay result =
         replay(to_temperature_menu + "F1 Enter Esc F2 Enter Enter Esc F3 Enter Enter Esc Esc Esc");
     struct Case {
         const char* screen;

@@ -106,22 +106,22 @@ const std::vector<KeyLoopCase> key_loop_cases = {
 TEST(TemperaturePage, GrowsTheFigureCaptionByCaptionAndLeavesByEscOrPgUp) {
     for (const KeyLoopCase& c : key_loop_cases) {
         SCOPED_TRACE(c.what);
-        const ReplayResult result = replay("F2 " + five_enters + c.keys + " Esc");
+        const Replay result = replay("F2 " + five_enters + c.keys + " Esc");
         std::vector<std::string> expected = page_drawing();
         expected.insert(expected.end(), c.reads.begin(), c.reads.end());
         expected.emplace_back(chime);
         expect_story(expected, without_described_words(story_of(result, "temperature_page"), paragraph_lines),
                      c.what);
-        const std::vector<std::string> screens = screens_of(result);
-        ASSERT_GE(screens.size(), 3u);
-        EXPECT_EQ("temperature_page", screens[1]);
-        EXPECT_EQ(c.next, screens[2]);
-        EXPECT_EQ(0, result.exit_code);
+        const std::vector<std::string> shown = screens(result.log_events);
+        ASSERT_GE(shown.size(), 3u);
+        EXPECT_EQ("temperature_page", shown[1]);
+        EXPECT_EQ(c.next, shown[2]);
+        EXPECT_EQ(0, result.exit_code) << result.tail();
     }
 }
 
 TEST(TemperaturePage, ShotsAtEachPauseShowTheFigureOnePartFurther) {
-    const ReplayResult result = replay(
+    const Replay result = replay(
         "F2 shot:text Enter shot:body Enter shot:scale Enter shot:capillary Enter shot:bulb Enter shot:done "
         "Esc "
         "Esc");
@@ -182,10 +182,10 @@ std::string figure_step(const std::string& e) {
 }
 
 TEST(TemperaturePage, EachCaptionAndLeaderFollowTheChimeAfterTheirElement) {
-    const ReplayResult result = replay("F2 " + five_enters + "Esc Esc");
+    const Replay result = replay("F2 " + five_enters + "Esc Esc");
     std::vector<std::string> steps;
     bool on_page = false;
-    for (const std::string& e : result.events()) {
+    for (const std::string& e : lines(result.log_events)) {
         if (e.starts_with("screen ")) on_page = e == "screen temperature_page";
         if (!on_page || e.starts_with("read ")) continue;
         const std::string step = figure_step(e);

@@ -32,8 +32,9 @@ inline void expect_solid_bulb(const Framebuffer& shot, int dx, const std::string
     for (int y = 427; y <= 437; ++y) {
         for (int x = 505 + dx; x <= 515 + dx; ++x) {
             const int ddx = x - 510 - dx, ddy = y - 432;
-            if (ddx * ddx + ddy * ddy <= 25)
+            if (ddx * ddx + ddy * ddy <= 25) {
                 ASSERT_EQ(RED, shot.at({x, y})) << what << ": bulb pixel (" << x << ", " << y << ")";
+            }
         }
     }
     EXPECT_NE(RED, shot.at({510 + dx, 440})) << what << ": below the bulb";

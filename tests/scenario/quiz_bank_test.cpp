@@ -51,6 +51,48 @@ TEST(QuestionBank, EveryLineIsWrittenToItsWidth) {
     }
 }
 
+// One variant of every question, its question line and options as the lesson quotes them (trailing blanks
+// left out): the bank's texts against a reference of their own.
+TEST(QuestionBank, QuotedVariantsReadAsWritten) {
+    struct Quoted {
+        int question, variant;
+        std::string_view lines[4];  // the question, then options 1-3
+    };
+    // clang-format off
+    const Quoted quoted[] = {
+        {1, 1, {"Jednostka ciepla jest ?", "1.  C", "2.  K", "3.  J"}},
+        {2, 3, {"Temperatura 50 C jest rownowazna temperaturze ?", "1.   50 K", "2.   323,15 K", "3.   150 K"}},
+        {3, 2, {"Jednostka masy jest ?", "1.  kg", "2.  N", "3.  Nm"}},
+        {4, 2, {"Cieplo wlasciwe jest ?", "1.  Wielko\x98" "cia jednakowa dla wszystkich substancji.",
+                "2.  Wielko\x98" "cia charakterystyczna dla danej substancji.",
+                "3.  W niektorych przypadkach jednakowa dla wszystkich substancji."}},
+        {5, 3, {"Na co jest zuzywana energia, dostarczona w procesie topnienia?",
+                "1.  Powoduje zmiane sposobu ustawienia czasteczek.", "2.  Powoduje obnizenie temperwtury.",
+                "3.  Powoduje wzrost temperatury."}},
+        {6, 2, {"Cieplo topnienia lodu wynosi ?", "1.  334 J/kg * C", "2.  334 J", "3.  334 kJ/kg"}},
+        {7, 1, {"Jak zmienia sie temp. w trakcie wrzenia cieczy ?",
+                "1.  Pozostaje stala, dopoki cala ciecz nie wyparuje", "2.  Rosnie", "3.  Maleje"}},
+        {8, 2, {"Zyrkonada mozna wyrazic wzorem ?", "1.  c2*m1(t1-t)=c1*m2(t-t2)", "2.  c1*m1(t1-t)=c2*m2(t-t2)",
+                "3.  c1*m2(t1-t)=c1*m2(t-t2)"}},
+        {9, 3, {"Podkladki, na ktorych spoczywa naczynie wewnetrzne kalorymetru wykonane sa z ?",
+                "1.  Materialu, ktorego przewodnosc cieplna nie ma znaczenia.",
+                "2.  Materialu - dobrego przewodnika cieplnego.", "3.  Materialu - dobrego izolatora cieplnego."}},
+        {10, 1, {"Mechaniczny rownowaznik pracy wyraza sie wzorem ?", "1.  J=Q/W  gdzie:  Q - cieplo , W - praca",
+                 "2.  J=W*Q  gdzie:  Q - cieplo , W - praca", "3.  J=W/Q  gdzie:  Q - cieplo , W - praca"}},
+        {10, 2, {"Cieplo i prace wyraza sie w ?", "1.  J*C", "2.  J*kg", "3.  J"}},
+        {4, 3, {"Cieplo wla\x98" "ciwe wody wynosi ?", "1.  4186 J", "2.  4186 J/kg * C", "3.  4186 J/kg"}},
+        {1, 3, {"Ilosc ciepla wyraza sie wzorem ?", "1.  Q = c * m", "2.  Q = c(t-to)", "3.  Q = c * m(t-to)"}},
+    };
+    // clang-format on
+    for (const Quoted& q : quoted) {
+        const QuestionVariant& variant = bank_variant(q.question, q.variant);
+        const std::string_view bank[4] = {variant.question.text, variant.options[0].text,
+                                          variant.options[1].text, variant.options[2].text};
+        for (int l = 0; l < 4; ++l)
+            EXPECT_EQ(bank[l], q.lines[l]) << where(q.question, q.variant, "line " + std::to_string(l));
+    }
+}
+
 TEST(QuestionBank, LongestQuestionFillsTheRowToColumn80WithoutBlanks) {
     const BankLine& line = bank_variant(9, 3).question;
     EXPECT_EQ(line.text.size(), 78u);

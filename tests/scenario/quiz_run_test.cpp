@@ -8,83 +8,26 @@
 #include <string>
 #include <vector>
 
-#include "host/headless/replay.h"
 #include "knowledge_test/knowledge_test.h"
 #include "knowledge_test/question_bank.h"
 #include "platform/console.h"
+#include "replay_log.h"
 #include "shell/screens.h"
 
 namespace zyr {
 namespace {
 
-// One logged console write.
-struct Write {
-    int index = 0;  // position in the event list
-    int ms = 0;
-    int column = 0;
-    int row = 0;
-    int background = 0;
-    std::string text;
-};
+using testing::Replay;
+using Write = testing::Written;
 
-// Undoes the log's quoting: \" \\ and \xNN.
-std::string unquote(std::string_view quoted) {
-    std::string out;
-    for (std::size_t i = 1; i + 1 < quoted.size(); ++i) {
-        if (quoted[i] != '\\') {
-            out.push_back(quoted[i]);
-        } else if (quoted[i + 1] == 'x') {
-            out.push_back(static_cast<char>(std::stoi(std::string(quoted.substr(i + 2, 2)), nullptr, 16)));
-            i += 3;
-        } else {
-            out.push_back(quoted[++i]);
-        }
-    }
-    return out;
-}
-
-std::vector<Write> writes_of(const ReplayResult& result) {
-    std::vector<Write> out;
-    for (std::size_t i = 0; i < result.log.size(); ++i) {
-        const std::string& line = result.log[i];
-        Write w;
-        int foreground = 0;
-        int consumed = 0;
-        if (std::sscanf(line.c_str(), "%d write %d %d %d %d %n", &w.ms, &w.column, &w.row, &foreground,
-                        &w.background, &consumed) == 5) {
-            w.index = static_cast<int>(i);
-            w.text = unquote(std::string_view(line).substr(consumed));
-            out.push_back(w);
-        }
-    }
-    return out;
-}
-
-// Index of the first event equal to event at or after from; -1 if none.
-int find_event(const ReplayResult& result, const std::string& event, int from = 0) {
-    const std::vector<std::string> events = result.events();
-    for (int i = from; i < static_cast<int>(events.size()); ++i) {
-        if (events[i] == event) return i;
-    }
-    return -1;
-}
-
-std::string log_tail(const ReplayResult& result, std::size_t lines = 25) {
-    std::string out = "exit " + std::to_string(result.exit_code) + ", log ends:\n";
-    const std::size_t from = result.log.size() > lines ? result.log.size() - lines : 0;
-    for (std::size_t i = from; i < result.log.size(); ++i) out += result.log[i] + "\n";
-    return out;
-}
-
-ReplayResult run_script(const std::string& script, TimeOfDay start = {10, 0, 0, 0}) {
-    ReplayOptions options;
-    options.script = script;
+Replay run_script(const std::string& script, TimeOfDay start = {10, 0, 0, 0}) {
+    ReplayOptions options = testing::scripted(script);
     options.start_time = start;
-    return run_replay(options, program_main);
+    return testing::replay(options, program_main);
 }
 
 // The whole program: F9 on the title and main menu, Esc on the intro, body, then Esc on the main menu.
-ReplayResult run_test(const std::string& body, TimeOfDay start = {10, 0, 0, 0}) {
+Replay run_test(const std::string& body, TimeOfDay start = {10, 0, 0, 0}) {
     return run_script("F9 Esc " + body + " Esc", start);
 }
 
@@ -105,19 +48,15 @@ std::string answers_with_correct(int correct_count) {
 }
 
 // The first draw variant_draw makes at start + offset_ms on the headless host's clock.
-int draw_offset_ms = 0;
-int drawn = -1;
-void draw_after_offset() {
-    delay(draw_offset_ms);
-    drawn = variant_draw();
-}
-
-int draw_at(TimeOfDay start, int offset_ms) {
-    draw_offset_ms = offset_ms;
-    drawn = -1;
+int draw_at(TimeOfDay start, std::int64_t offset_ms) {
+    int drawn = -1;
     ReplayOptions options;
     options.start_time = start;
-    run_replay(options, draw_after_offset);
+    const ReplayResult run = run_replay(options, [&] {
+        delay(static_cast<int>(offset_ms));
+        drawn = variant_draw();
+    });
+    EXPECT_EQ(run.exit_code, 0) << "the draw at " << offset_ms << " ms";
     return drawn;
 }
 
@@ -148,18 +87,19 @@ int heading_of(const std::vector<Write>& ws, int n) {
 }
 
 TEST(KnowledgeTestIntro, DrawsTheTitleOverTheMenuAndWaitsForEsc) {
-    const ReplayResult result = run_script("F9 a Enter F1 Esc");
-    const int screen = find_event(result, "screen test_run");
-    ASSERT_GE(screen, 0) << log_tail(result);
-    const int title = find_event(result, "text 150 155 1 0 7 14 \"T  E  S  T       \"", screen);
-    const int hint =
-        find_event(result, "text 135 300 1 0 2 15 \"w celu kontynuacji wcisnij  < ESC >\"", screen);
-    const int esc = find_event(result, "read 27", screen);
-    const int text_mode = find_event(result, "mode text", screen);
-    EXPECT_GE(title, 0) << log_tail(result, 60);
+    const Replay result = run_script("F9 a Enter F1 Esc");
+    const int screen = testing::find_line(result.log_events, "screen test_run");
+    ASSERT_GE(screen, 0) << result.tail();
+    const int title =
+        testing::find_line(result.log_events, "text 150 155 1 0 7 14 \"T  E  S  T       \"", screen);
+    const int hint = testing::find_line(
+        result.log_events, "text 135 300 1 0 2 15 \"w celu kontynuacji wcisnij  < ESC >\"", screen);
+    const int esc = testing::find_line(result.log_events, "read 27", screen);
+    const int text_mode = testing::find_line(result.log_events, "mode text", screen);
+    EXPECT_GE(title, 0) << result.tail(60);
     EXPECT_GT(hint, title);
     EXPECT_GT(esc, hint) << "the keys before Esc are ignored";
-    EXPECT_GT(text_mode, esc) << log_tail(result, 60);
+    EXPECT_GT(text_mode, esc) << result.tail(60);
 }
 
 // Every question writes its heading, the drawn variant's lines and the prompt, in that order and place; the
@@ -173,12 +113,12 @@ TEST(KnowledgeTestQuestions, EachQuestionShowsTheVariantItsDrawSelects) {
             body +=
                 std::to_string(correct_option(n)) + " Enter @" + std::to_string(20000 + n * 1370) + " Enter ";
         }
-        const ReplayResult result = run_test(body + "Esc", start);
-        const std::vector<Write> ws = writes_of(result);
+        const Replay result = run_test(body + "Esc", start);
+        const std::vector<Write> ws = testing::writes(result.log_events);
         for (int n = 1; n <= 10; ++n) {
             const std::string context = "start " + describe(start) + " question " + std::to_string(n);
             const int at = heading_of(ws, n);
-            ASSERT_GE(at, 0) << context << "\n" << log_tail(result);
+            ASSERT_GE(at, 0) << context << "\n" << result.tail();
             ASSERT_LE(at + 6, static_cast<int>(ws.size())) << context;
             const int draw = draw_at(start, ws[at].ms);
             draws_seen.insert(draw);
@@ -200,8 +140,9 @@ TEST(KnowledgeTestQuestions, EachQuestionShowsTheVariantItsDrawSelects) {
                 EXPECT_EQ(w.text, expected[k].text) << context << " write " << k << " (draw " << draw << ")";
             }
         }
-        EXPECT_EQ(find_event(result, "exit 0"), static_cast<int>(result.events().size()) - 1)
-            << log_tail(result);
+        EXPECT_EQ(testing::find_line(result.log_events, "exit 0"),
+                  static_cast<int>(result.log_events.size()) - 1)
+            << result.tail();
     }
     EXPECT_EQ(draws_seen, (std::set<int>{0, 1, 2, 3})) << "these start times no longer give every draw";
 }
@@ -239,12 +180,12 @@ TEST(KnowledgeTestQuestions, AnswerLineIsJudgedByItsFirstCharacter) {
     for (const Case& c : cases) {
         std::string rest;
         for (int n = 2; n <= 10; ++n) rest += answer(correct_option(n));
-        const ReplayResult result = run_test(c.keys + " Enter " + rest + "Esc");
-        const std::vector<Write> ws = writes_of(result);
+        const Replay result = run_test(c.keys + " Enter " + rest + "Esc");
+        const std::vector<Write> ws = testing::writes(result.log_events);
         const int first = heading_of(ws, 1);
         const int second = heading_of(ws, 2);
-        ASSERT_GE(first, 0) << c.name << "\n" << log_tail(result);
-        ASSERT_GT(second, first) << c.name << "\n" << log_tail(result);
+        ASSERT_GE(first, 0) << c.name << "\n" << result.tail();
+        ASSERT_GT(second, first) << c.name << "\n" << result.tail();
         std::vector<std::pair<int, std::string>> row_23;
         for (int i = first + 6; i < second; ++i) {
             EXPECT_EQ(ws[i].column, 4) << c.name << ": " << ws[i].text;
@@ -252,7 +193,7 @@ TEST(KnowledgeTestQuestions, AnswerLineIsJudgedByItsFirstCharacter) {
             row_23.emplace_back(ws[i].background, ws[i].text);
         }
         EXPECT_EQ(row_23, c.row_23) << c.name;
-        EXPECT_EQ(result.exit_code, 0) << c.name << "\n" << log_tail(result);
+        EXPECT_EQ(result.exit_code, 0) << c.name << "\n" << result.tail();
     }
 }
 
@@ -268,11 +209,9 @@ int lit_pixels(const Framebuffer& shot, int row, int first_column, int last_colu
 TEST(KnowledgeTestQuestions, TheEchoedAnswerGoesWhenTheVerdictComes) {
     std::string rest;
     for (int n = 2; n <= 10; ++n) rest += answer(correct_option(n));
-    const ReplayResult result = run_test("\"3abc\" shot:typed Enter shot:verdict Enter " + rest + "Esc");
-    ASSERT_EQ(result.shots.count("typed"), 1u) << log_tail(result);
-    ASSERT_EQ(result.shots.count("verdict"), 1u) << log_tail(result);
-    const Framebuffer& typed = result.shots.at("typed");
-    const Framebuffer& verdict = result.shots.at("verdict");
+    const Replay result = run_test("\"3abc\" shot:typed Enter shot:verdict Enter " + rest + "Esc");
+    const Framebuffer& typed = result.shot("typed");
+    const Framebuffer& verdict = result.shot("verdict");
     ASSERT_EQ(typed.height(), 400);
     EXPECT_GT(lit_pixels(typed, 24, 41, 43), 0) << "abc is echoed after the 3 in column 40";
     EXPECT_EQ(lit_pixels(verdict, 24, 41, 80), 0) << "row 24 holds only the cursor during the pause";
@@ -295,8 +234,8 @@ TEST(KnowledgeTestResult, GradeAndCountsFollowTheCorrectAnswers) {
     };
     for (const Case& c : cases) {
         const std::string context = std::to_string(c.correct) + " correct";
-        const ReplayResult result = run_test(answers_with_correct(c.correct));
-        const std::vector<Write> ws = writes_of(result);
+        const Replay result = run_test(answers_with_correct(c.correct));
+        const std::vector<Write> ws = testing::writes(result.log_events);
         int grade = -1;
         for (int i = 0; i < static_cast<int>(ws.size()); ++i) {
             if (ws[i].column == 5 && ws[i].row == 5) {
@@ -304,7 +243,7 @@ TEST(KnowledgeTestResult, GradeAndCountsFollowTheCorrectAnswers) {
                 grade = i;
             }
         }
-        ASSERT_GE(grade, 0) << context << "\n" << log_tail(result);
+        ASSERT_GE(grade, 0) << context << "\n" << result.tail();
         ASSERT_EQ(grade + 6, static_cast<int>(ws.size()))
             << context << ": the result screen writes six lines";
         struct Expected {
@@ -335,53 +274,52 @@ TEST(KnowledgeTestResult, PauseThenResultThenEscBackToGraphicsMainMenu) {
     std::string body;
     for (int n = 1; n <= 9; ++n) body += answer(correct_option(n));
     body += "3 Enter \"later\" Enter a Enter F1 Esc";
-    const ReplayResult result = run_test(body);
-    const std::vector<Write> ws = writes_of(result);
+    const Replay result = run_test(body);
+    const std::vector<Write> ws = testing::writes(result.log_events);
     const int tenth = heading_of(ws, 10);
-    ASSERT_GE(tenth, 0) << log_tail(result);
+    ASSERT_GE(tenth, 0) << result.tail();
     int verdict = -1;
     int grade = -1;
     for (int i = tenth; i < static_cast<int>(ws.size()); ++i) {
         if (verdict < 0 && ws[i].text == correct_verdict) verdict = ws[i].index;
         if (ws[i].column == 5 && ws[i].row == 5) grade = ws[i].index;
     }
-    ASSERT_GE(verdict, 0) << log_tail(result);
-    const int pause = find_event(result, "line \"later\"", verdict);
-    EXPECT_GT(pause, verdict) << log_tail(result, 60);
-    EXPECT_GT(grade, pause) << "the result comes after the pause\n" << log_tail(result, 60);
+    ASSERT_GE(verdict, 0) << result.tail();
+    const int pause = testing::find_line(result.log_events, "line \"later\"", verdict);
+    EXPECT_GT(pause, verdict) << result.tail(60);
+    EXPECT_GT(grade, pause) << "the result comes after the pause\n" << result.tail(60);
 
-    const int graphics = find_event(result, "mode graphics", grade);
-    ASSERT_GT(graphics, grade) << log_tail(result, 60);
-    const std::vector<std::string> events = result.events();
+    const int graphics = testing::find_line(result.log_events, "mode graphics", grade);
+    ASSERT_GT(graphics, grade) << result.tail(60);
+    const std::vector<std::string> events = testing::lines(result.log_events);
     std::vector<std::string> reads;
     for (int i = grade; i < graphics; ++i) {
         if (events[i].rfind("read ", 0) == 0) reads.push_back(events[i]);
     }
     EXPECT_EQ(reads, (std::vector<std::string>{"read 97", "read 13", "read 0", "read 59", "read 27"}));
-    const int menu = find_event(result, "screen main_menu", graphics);
-    EXPECT_GT(menu, graphics) << log_tail(result, 60);
-    EXPECT_GT(find_event(result, "text 100 320 1 0 1 14 \"F9 -  Test\"", menu), menu) << log_tail(result, 60);
-    EXPECT_EQ(result.exit_code, 0) << log_tail(result);
+    const int menu = testing::find_line(result.log_events, "screen main_menu", graphics);
+    EXPECT_GT(menu, graphics) << result.tail(60);
+    EXPECT_GT(testing::find_line(result.log_events, "text 100 320 1 0 1 14 \"F9 -  Test\"", menu), menu)
+        << result.tail(60);
+    EXPECT_EQ(result.exit_code, 0) << result.tail();
 }
 
 // Seeds at consecutive hundredths of a second, as questions answered quickly meet them: the four draws come
 // up with even chances (chi-square with three degrees of freedom below its 0.1 % point; the seeds are fixed,
 // so the figure is the same on every run).
-std::array<int, 4> draw_counts{};
-void draw_every_hundredth() {
-    for (int i = 0; i < 4000; ++i) {
-        delay(10);
-        ++draw_counts.at(variant_draw());
-    }
-}
-
 TEST(VariantDraw, FourDrawsComeUpEvenlyOverConsecutiveSeeds) {
     const TimeOfDay starts[] = {{10, 0, 0, 0}, {8, 59, 59, 50}, {13, 7, 42, 9}};
     for (const TimeOfDay& start : starts) {
-        draw_counts = {};
+        std::array<int, 4> draw_counts{};
         ReplayOptions options;
         options.start_time = start;
-        run_replay(options, draw_every_hundredth);
+        const ReplayResult run = run_replay(options, [&] {
+            for (int i = 0; i < 4000; ++i) {
+                delay(10);
+                ++draw_counts.at(variant_draw());
+            }
+        });
+        ASSERT_EQ(run.exit_code, 0) << describe(start);
         double chi_square = 0;
         for (int count : draw_counts) chi_square += (count - 1000.0) * (count - 1000.0) / 1000.0;
         EXPECT_LT(chi_square, 16.27) << "start " << describe(start) << " counts " << draw_counts[0] << " "

@@ -6,13 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "host/headless/replay.h"
 #include "platform/console.h"
 #include "platform/graphics.h"
 #include "platform/platform.h"
+#include "replay_log.h"
 #include "shell/screen_kit.h"
 #include "shell/settings.h"
-#include "shell_support.h"
 
 namespace zyr {
 namespace {
@@ -43,17 +42,6 @@ struct StateCase {
     std::optional<TextStyle> text;  // nothing: unchanged
 };
 
-const StateCase* state_case = nullptr;
-GraphicsState state_after;
-
-void run_state_case() {
-    start_graphics();
-    set_state_before();
-    state_case->call();
-    state_after = platform().graphics;
-    end_program(0);
-}
-
 const StateCase state_cases[] = {
     {"draw_menu_frame (6, 385, 9, 2, ...)", [] { draw_menu_frame(6, 385, 9, 2, " * Menu * "); }, "", 9,
      XHATCH_FILL, 6, TextStyle{TRIPLEX_FONT, HORIZ_DIR, 2}},
@@ -73,11 +61,17 @@ const StateCase state_cases[] = {
 
 TEST(ShellKit, EachProcedureLeavesItsGraphicsState) {
     for (const auto& c : state_cases) {
-        state_case = &c;
-        state_after = GraphicsState{};
-        const ReplayResult result = run_replay(scripted(c.script), run_state_case);
-        ASSERT_EQ(result.exit_code, 0) << c.procedure;
-        const GraphicsState& s = state_after;
+        std::optional<GraphicsState> after;
+        const testing::Replay result = testing::replay(testing::scripted(c.script), [&] {
+            start_graphics();
+            set_state_before();
+            c.call();
+            after = platform().graphics;
+            end_program(0);
+        });
+        ASSERT_EQ(result.exit_code, 0) << c.procedure << "\n" << result.tail();
+        ASSERT_TRUE(after.has_value()) << c.procedure;
+        const GraphicsState& s = *after;
         EXPECT_EQ(s.colour, c.colour) << c.procedure;
         EXPECT_EQ(static_cast<int>(s.fill_pattern), static_cast<int>(c.fill)) << c.procedure;
         EXPECT_EQ(s.fill_colour, c.fill_colour) << c.procedure;
@@ -111,20 +105,15 @@ int count_colour(const Framebuffer& shot, int x1, int y1, int x2, int y2, int co
     return n;
 }
 
-void (*drawing_under_test)() = nullptr;
-
-void draw_then_wait() {
-    start_graphics();
-    drawing_under_test();
-    read_key();  // the script's shot is taken while the program waits here
-}
-
 Framebuffer shot_of(void (*draw)(), const std::string& what) {
-    drawing_under_test = draw;
-    ReplayResult result = run_replay(scripted("shot:drawn"), draw_then_wait);
+    const testing::Replay result = testing::replay(testing::scripted("shot:drawn"), [&] {
+        start_graphics();
+        draw();
+        read_key();  // the script's shot is taken while the program waits here
+    });
     auto found = result.shots.find("drawn");
     if (found == result.shots.end()) {
-        ADD_FAILURE() << what << ": no shot";
+        ADD_FAILURE() << what << ": no shot\n" << result.tail();
         return Framebuffer(screen_width, screen_height);
     }
     return found->second;
@@ -219,12 +208,14 @@ TEST(ShellKit, MiddleSlotShowsTheButtonDrawnLast) {
     EXPECT_EQ(next_last.at({227, 430}), 10) << "the PgUp highlight shows over the Enter button";
 }
 
+struct EraseCase {
+    const char* what;
+    void (*draw)();
+    int top;
+    int colour;
+};
+
 TEST(ShellKit, EraseButtonAreaRemovesOnlyTheMiddleButton) {
-    struct EraseCase {
-        const char* what;
-        void (*draw)();
-        int colour;
-    };
     const EraseCase cases[] = {
         {"on a black lesson page, top 400, black",
          [] {
@@ -232,18 +223,16 @@ TEST(ShellKit, EraseButtonAreaRemovesOnlyTheMiddleButton) {
              draw_esc_button();
              draw_next_button();
              draw_back_button();
-             erase_button_area();
          },
-         0},
+         400, 0},
         {"after the Enter button, top 410, black",
          [] {
              draw_lesson_frame();
              draw_esc_button();
              draw_enter_button();
              draw_back_button();
-             erase_button_area(410, 0);
          },
-         0},
+         410, 0},
         {"on a dark grey page, top 410, dark grey",
          [] {
              setfillstyle(SOLID_FILL, 8);
@@ -251,15 +240,31 @@ TEST(ShellKit, EraseButtonAreaRemovesOnlyTheMiddleButton) {
              draw_esc_button();
              draw_next_button();
              draw_back_button();
-             erase_button_area(410, 8);
          },
-         8},
+         410, 8},
     };
     for (const auto& c : cases) {
-        const Framebuffer shot = shot_of(c.draw, c.what);
-        EXPECT_EQ(count_colour(shot, 220, 413, 415, 455, c.colour), 196 * 43)
+        // The buttons drawn and shot, then the middle slot erased and shot again.
+        const testing::Replay run = testing::replay(testing::scripted("shot:before Enter shot:after"), [&] {
+            start_graphics();
+            c.draw();
+            read_key();
+            erase_button_area(c.top, c.colour);
+            read_key();
+        });
+        ASSERT_EQ(run.exit_code, 3) << c.what << "\n" << run.tail();
+        const Framebuffer& before = run.shot("before");
+        const Framebuffer& after = run.shot("after");
+        EXPECT_EQ(count_colour(after, 220, c.top, 415, 455, c.colour), 196 * (456 - c.top))
             << c.what << ": the middle slot";
-        expect_probes(shot,
+        int changed_outside = 0;
+        for (int y = 0; y < screen_height; ++y)
+            for (int x = 0; x < screen_width; ++x) {
+                const bool in_box = x >= 220 && x <= 415 && y >= c.top && y <= 455;
+                if (!in_box && after.at({x, y}) != before.at({x, y})) ++changed_outside;
+            }
+        EXPECT_EQ(changed_outside, 0) << c.what << ": pixels changed outside the erased box";
+        expect_probes(after,
                       {
                           {213, 452, 13, "Esc shadow kept"},
                           {200, 446, 4, "Esc face kept"},
@@ -289,19 +294,16 @@ TEST(ShellKit, WaitForEnterEchoesDownTheCellsAndMovesRowsUpAtTheBottom) {
     std::string script;
     for (int row = 1; row <= 24; ++row) script += "a Enter ";
     script += "shot:row25 b c Enter shot:moved";
-    const ReplayResult result = run_replay(scripted(script), stripes_then_pauses);
+    const testing::Replay result = testing::replay(testing::scripted(script), stripes_then_pauses);
     EXPECT_EQ(result.exit_code, 3);
 
-    std::vector<std::string> lines;
-    for (const auto& e : result.events())
-        if (e.starts_with("line ")) lines.push_back(e);
+    const std::vector<std::string> lines = testing::lines(testing::of_kind(result.log_events, "line"));
     ASSERT_EQ(lines.size(), 25u);
     EXPECT_EQ(lines[0], "line \"a\"");
     EXPECT_EQ(lines[24], "line \"bc\"");
 
-    ASSERT_TRUE(result.shots.contains("row25") && result.shots.contains("moved"));
-    const Framebuffer& before = result.shots.at("row25");
-    const Framebuffer& after = result.shots.at("moved");
+    const Framebuffer& before = result.shot("row25");
+    const Framebuffer& after = result.shot("moved");
     // Before the 25th pause: an 'a' echoed in column 1 of each of the first 24 rows, nothing in column 2.
     for (int row = 1; row <= 24; ++row) {
         EXPECT_GT(count_colour(before, 0, 16 * (row - 1), 7, 16 * row - 1, 7), 4) << "'a' in row " << row;

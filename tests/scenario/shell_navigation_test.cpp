@@ -1,16 +1,16 @@
 // Moving through the program: the title's key, the menus' keys and aliases, and what ends the run.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "host/headless/replay.h"
 #include "platform/graphics.h"
 #include "platform/platform.h"
+#include "replay_log.h"
 #include "shell/screen_kit.h"
 #include "shell/screens.h"
 #include "shell/settings.h"
-#include "shell_support.h"
 
 namespace zyr {
 namespace {
@@ -21,11 +21,10 @@ std::string joined(const std::vector<std::string>& items) {
     return out;
 }
 
-std::vector<std::string> screens_in(const ReplayResult& result) {
-    std::vector<std::string> screens;
-    for (const auto& event : result.events())
-        if (event.starts_with("screen ")) screens.push_back(event.substr(7));
-    return screens;
+using testing::Replay;
+
+std::vector<std::string> screens_in(const Replay& run) {
+    return testing::screens(run.log_events);
 }
 
 std::string repeated(const std::string& tokens, int times) {
@@ -119,25 +118,13 @@ const std::vector<NavigationCase> navigation_cases = {
 
 TEST(ShellNavigation, KeySequencesReachTheirScreens) {
     for (const auto& c : navigation_cases) {
-        const ReplayResult result = run_replay(scripted(c.script), program_main);
+        const Replay result = testing::replay(c.script);
         const std::vector<std::string> screens = screens_in(result);
         const std::string context =
             std::string(c.what) + "\n  script: " + c.script + "\n  screens shown: " + joined(screens);
         EXPECT_EQ(joined(screens), joined(names_of(c.screens))) << context;
         EXPECT_EQ(result.exit_code, c.exit_code) << context;
     }
-}
-
-// A menu called on its own, so that its exits are checked whichever screens exist.
-screen_id (*menu_under_test)() = nullptr;
-screen_id menu_returned = end_of_program;
-
-void run_one_menu() {
-    int driver = DETECT;
-    int mode = 0;
-    initgraph(driver, mode, driver_directory);
-    menu_returned = menu_under_test();
-    end_program(0);
 }
 
 struct MenuExit {
@@ -176,21 +163,25 @@ const MenuExit menu_exits[] = {
     {"calorimetry_menu", zyr::calorimetry_menu, "F3 F9 Enter PgDn <", calorimeter_exercise},
 };
 
-std::vector<std::string> tones_in(const ReplayResult& result) {
-    std::vector<std::string> tones;
-    for (const auto& event : result.events())
-        if (event.starts_with("tone ")) tones.push_back(event);
-    return tones;
+std::vector<testing::LogEvent> tones_in(const Replay& run) {
+    return testing::of_kind(run.log_events, "tone");
 }
 
 TEST(ShellMenus, EachMenuReturnsTheScreenOfItsKey) {
     for (const auto& c : menu_exits) {
-        menu_under_test = c.menu;
-        menu_returned = end_of_program;
-        const ReplayResult result = run_replay(scripted(c.script), run_one_menu);
+        // The menu called on its own, so that its exits are checked whichever screens exist.
+        std::optional<screen_id> returned;
+        const Replay result = testing::replay(testing::scripted(c.script), [&] {
+            int driver = DETECT;
+            int mode = 0;
+            initgraph(driver, mode, driver_directory);
+            returned = c.menu();
+            end_program(0);
+        });
         const std::string context = std::string(c.menu_name) + " with keys: " + c.script;
         EXPECT_EQ(result.exit_code, 0) << context;
-        EXPECT_EQ(screen_name(menu_returned), screen_name(c.returned)) << context;
+        ASSERT_TRUE(returned.has_value()) << context;
+        EXPECT_EQ(screen_name(*returned), screen_name(c.returned)) << context;
         // The submenus chime after every key; the main menu never does.
         const std::size_t chime_tones = c.menu == zyr::main_menu ? 0 : 50;
         EXPECT_EQ(tones_in(result).size(), chime_tones) << context;
@@ -199,11 +190,11 @@ TEST(ShellMenus, EachMenuReturnsTheScreenOfItsKey) {
 
 TEST(ShellNavigation, KeysTypedDuringTheTitleChimeReachTheMainMenuInOrder) {
     // Enter ends the title's wait; F8 and Esc arrive while the chime plays and wait in the queue.
-    const ReplayResult result = run_replay(scripted("Enter @4000 F8 Esc"), program_main);
+    const Replay result = testing::replay("Enter @4000 F8 Esc");
     EXPECT_EQ(joined(screens_in(result)), "main_menu calorimetry_menu main_menu");
     std::vector<std::string> screen_lines;
-    for (const auto& line : result.log)
-        if (line.find(" screen ") != std::string::npos) screen_lines.push_back(line);
+    for (const testing::LogEvent& e : testing::of_kind(result.log_events, "screen"))
+        screen_lines.push_back(std::to_string(e.ms) + " " + e.line);
     // No key was waited for after the chime: the calorimetry menu shows at once, the main menu after its
     // chime.
     EXPECT_EQ(joined(screen_lines),
@@ -213,10 +204,10 @@ TEST(ShellNavigation, KeysTypedDuringTheTitleChimeReachTheMainMenuInOrder) {
 TEST(ShellNavigation, CtrlBreakAtAMenuEndsWithCode255) {
     const char* scripts[] = {"Enter Ctrl+Break", "F8 Ctrl+Break", "F8 F3 Ctrl+Break"};
     for (const char* script : scripts) {
-        const ReplayResult result = run_replay(scripted(script), program_main);
+        const Replay result = testing::replay(script);
         EXPECT_EQ(result.exit_code, 255) << "script: " << script;
-        ASSERT_FALSE(result.events().empty()) << "script: " << script;
-        EXPECT_EQ(result.events().back(), "exit 255") << "script: " << script;
+        ASSERT_FALSE(result.log_events.empty()) << "script: " << script;
+        EXPECT_EQ(result.log_events.back().line, "exit 255") << "script: " << script;
     }
 }
 

@@ -4,13 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "host/headless/replay.h"
 #include "platform/console.h"
 #include "platform/graphics.h"
 #include "platform/platform.h"
+#include "replay_log.h"
 #include "shell/screens.h"
 #include "shell/settings.h"
-#include "shell_support.h"
 
 namespace zyr {
 namespace {
@@ -29,32 +28,26 @@ int count_colour(const Framebuffer& shot, int x1, int y1, int x2, int y2, int co
     return n;
 }
 
-bool has_event(const ReplayResult& result, const std::string& event) {
-    for (const auto& e : result.events())
-        if (e == event) return true;
-    return false;
-}
+using testing::Replay;
 
-void (*screen_under_test)() = nullptr;
+bool has_event(const Replay& run, const std::string& event) {
+    return testing::find_line(run.log_events, event) >= 0;
+}
 
 // Screens no key sequence reaches yet, or that never wait, are drawn on their own and held for the shot.
-void draw_then_wait() {
-    int driver = DETECT;
-    int mode = 0;
-    initgraph(driver, mode, driver_directory);
-    screen_under_test();
-    read_key();
-}
-
-ReplayResult shot_of(void (*draw)()) {
-    screen_under_test = draw;
-    return run_replay(scripted("shot:screen"), draw_then_wait);
+Replay shot_of(void (*draw)()) {
+    return testing::replay(testing::scripted("shot:screen"), [&] {
+        int driver = DETECT;
+        int mode = 0;
+        initgraph(driver, mode, driver_directory);
+        draw();
+        read_key();
+    });
 }
 
 TEST(ShellScreens, TitleShowsFieldShadowPanelBorderAndKeyBox) {
-    const ReplayResult result = run_replay(scripted("shot:title Enter shot:menu"), program_main);
-    ASSERT_TRUE(result.shots.contains("title"));
-    const Framebuffer& title = result.shots.at("title");
+    const Replay result = testing::replay("shot:title Enter shot:menu");
+    const Framebuffer& title = result.shot("title");
     const Probe probes[] = {
         {5, 5, 1, "blue field"},
         {635, 240, 1, "blue field right of the shadow"},
@@ -87,8 +80,7 @@ TEST(ShellScreens, TitleShowsFieldShadowPanelBorderAndKeyBox) {
     EXPECT_TRUE(has_event(result, "text 150 185 1 0 4 11 \"   ZYRKONADA         \""));
     EXPECT_TRUE(has_event(result, "text 477 385 1 0 1 14 \"< ENTER >\""));
     // The title stays during the chime and the menu replaces it.
-    ASSERT_TRUE(result.shots.contains("menu"));
-    EXPECT_EQ(result.shots.at("menu").at({583, 418}), 0) << "the key box is gone under the menu's shadow";
+    EXPECT_EQ(result.shot("menu").at({583, 418}), 0) << "the key box is gone under the menu's shadow";
 }
 
 struct FrameCase {
@@ -138,9 +130,9 @@ const FrameCase frame_cases[] = {
 
 TEST(ShellScreens, MenuFramesShowFieldShadowPanelAndTheBorderOpenAtTheTitle) {
     for (const auto& c : frame_cases) {
-        const ReplayResult result = c.draw ? shot_of(c.draw) : run_replay(scripted(c.script), program_main);
-        ASSERT_TRUE(result.shots.contains("screen")) << c.what;
-        const Framebuffer& shot = result.shots.at("screen");
+        SCOPED_TRACE(c.what);
+        const Replay result = c.draw ? shot_of(c.draw) : testing::replay(c.script);
+        const Framebuffer& shot = result.shot("screen");
         const Probe probes[] = {
             {5, 5, 1, "blue field"},
             {45, 410, 1, "blue field left of the shadow"},
@@ -177,9 +169,9 @@ TEST(ShellScreens, MenuFramesShowFieldShadowPanelAndTheBorderOpenAtTheTitle) {
 }
 
 TEST(ShellScreens, WithoutADisplayTheFirstDrawingCallEndsTheProgram) {
-    const ReplayResult result = run_replay(scripted("Enter F1 Esc", GraphicsHardware::absent), program_main);
+    const Replay result = testing::replay("Enter F1 Esc", GraphicsHardware::absent);
     EXPECT_EQ(result.exit_code, 1);
-    const std::vector<std::string> events = result.events();
+    const std::vector<std::string> events = testing::lines(result.log_events);
     ASSERT_EQ(events.size(), 2u) << "only the error line and the exit";
     EXPECT_EQ(events[0], "write 1 1 7 0 \"BGI Error: Graphics not initialized (use InitGraph)\"");
     EXPECT_EQ(events[1], "exit 1");

@@ -5,32 +5,23 @@
 #include <string>
 #include <vector>
 
-#include "host/headless/replay.h"
 #include "platform/platform.h"
+#include "replay_log.h"
 #include "shell/screen_kit.h"
 #include "shell/screens.h"
-#include "shell_support.h"
 
 namespace zyr {
 namespace {
 
-struct Timed {
-    long ms;
-    std::string event;
-};
+using Timed = testing::LogEvent;
 
-std::vector<Timed> timed_events(const ReplayResult& result) {
-    std::vector<Timed> out;
-    for (const auto& line : result.log) {
-        const auto space = line.find(' ');
-        out.push_back({std::stol(line.substr(0, space)), line.substr(space + 1)});
-    }
-    return out;
+std::vector<Timed> timed_events(const testing::Replay& run) {
+    return run.log_events;
 }
 
 long time_of(const std::vector<Timed>& events, const std::string& event) {
     for (const auto& e : events)
-        if (e.event == event) return e.ms;
+        if (e.line == event) return static_cast<long>(e.ms);
     ADD_FAILURE() << "no event \"" << event << "\" in the log";
     return -1;
 }
@@ -47,16 +38,16 @@ std::vector<Span> sounding(const std::vector<Timed>& events) {
     std::vector<Span> spans;
     bool on = false;
     for (const auto& e : events) {
-        if (e.event.starts_with("tone ")) {
-            const int hz = std::stoi(e.event.substr(5));
+        if (e.kind == "tone") {
+            const int hz = e.number(0);
             if (!spans.empty() && !on && spans.back().end_ms == e.ms && spans.back().hz == hz) {
                 on = true;  // restarted with no silence between
                 continue;
             }
-            spans.push_back({e.ms, -1, hz});
+            spans.push_back({static_cast<long>(e.ms), -1, hz});
             on = true;
-        } else if (e.event == "silence" && on) {
-            spans.back().end_ms = e.ms;
+        } else if (e.kind == "silence" && on) {
+            spans.back().end_ms = static_cast<long>(e.ms);
             on = false;
         }
     }
@@ -100,13 +91,6 @@ std::vector<Span> farewell_from(long start_ms) {
     return spans;
 }
 
-void (*cue_under_test)() = nullptr;
-
-void play_one_cue() {
-    cue_under_test();
-    end_program(0);
-}
-
 struct CueCase {
     const char* name;
     void (*cue)();
@@ -121,9 +105,11 @@ TEST(ShellSoundCues, PlayTheirTonesForTheirWholeLength) {
         {"error_beep", error_beep, {{0, 1000, 150}}, 1000},
     };
     for (const auto& c : cases) {
-        cue_under_test = c.cue;
         // Keys typed meanwhile are not read by the cue: the run still ends with the cue's own exit.
-        const ReplayResult result = run_replay(scripted("@10 Esc Enter"), play_one_cue);
+        const testing::Replay result = testing::replay(testing::scripted("@10 Esc Enter"), [&] {
+            c.cue();
+            end_program(0);
+        });
         const auto events = timed_events(result);
         EXPECT_EQ(result.exit_code, 0) << c.name;
         expect_spans(sounding(events), c.sound, c.name);
@@ -132,14 +118,14 @@ TEST(ShellSoundCues, PlayTheirTonesForTheirWholeLength) {
 }
 
 TEST(ShellSoundCues, TheTitleChimesBeforeTheMainMenu) {
-    const auto events = timed_events(run_replay(scripted("Enter"), program_main));
+    const auto events = timed_events(testing::replay("Enter"));
     expect_spans(sounding(events), chime_from(0), "title chime");
     EXPECT_EQ(time_of(events, "screen main_menu"), 8000);
 }
 
 TEST(ShellEndSequence, LastsFromEscToExitZero) {
     // Esc read at 8000 ms, after the title's chime; keys typed during the tune do not shorten it.
-    const ReplayResult result = run_replay(scripted("Esc @20000 Esc Enter F1"), program_main);
+    const testing::Replay result = testing::replay("Esc @20000 Esc Enter F1");
     const auto events = timed_events(result);
     EXPECT_EQ(result.exit_code, 0);
     EXPECT_EQ(time_of(events, "exit 0") - 8000, 57450);
@@ -152,7 +138,7 @@ TEST(ShellEndSequence, LastsFromEscToExitZero) {
 }
 
 TEST(ShellEndSequence, EscOnTheCalorimetryMenuChimesBeforeTheMainMenu) {
-    const auto events = timed_events(run_replay(scripted("F8 Esc"), program_main));
+    const auto events = timed_events(testing::replay("F8 Esc"));
     expect_spans(
         sounding(events),
         [] {
@@ -163,7 +149,7 @@ TEST(ShellEndSequence, EscOnTheCalorimetryMenuChimesBeforeTheMainMenu) {
         "title chime, then the menu's chime");
     std::vector<long> main_menu_times;
     for (const auto& e : events)
-        if (e.event == "screen main_menu") main_menu_times.push_back(e.ms);
+        if (e.line == "screen main_menu") main_menu_times.push_back(static_cast<long>(e.ms));
     EXPECT_EQ(main_menu_times, (std::vector<long>{8000, 16000}));
 }
 
