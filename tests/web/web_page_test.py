@@ -1,14 +1,15 @@
 #!/usr/bin/env python3
 """The browser build, opened from localhost in headless Chromium and driven by keys as a pupil would.
 
-Its canvas must equal the headless host's shots pixel for pixel at every stop of three journeys, which run
+Its canvas must equal the headless host's shots pixel for pixel at every stop of the journeys, which run
 side by side in their own browsers:
   menus     the title, the main menu, the heat page before and after Enter, Esc back to the menu, the
             speaker (silent before the first key, then the page chime at 800 Hz every 160 ms in the Web
             Audio graph) and Ctrl+Break, which ends the lesson with code 255 shown on the page;
   exercise  F8 F2 to the calorimeter exercise and typed text, a Polish letter included, in its first field;
   farewell  Esc on the main menu: the farewell tune, then the end with code 0 shown on the page.
-Also the canvas's size on pages of several sizes (whole pixels, 4:3).
+  page      the canvas's size on pages of several sizes (whole pixels, 4:3), Alt+Enter's fullscreen and the
+            keys kept from the browser's own shortcuts.
 Exits 77 (skipped) when the folder, Chromium, its driver or selenium is missing.
 """
 import argparse
@@ -272,16 +273,21 @@ class FarewellJourney(Journey):
         self.end_message(0, "Koniec")
 
 
-class SizingJourney(Journey):
-    """The canvas on pages of several sizes: whole device pixels per screen pixel where they fit, 4:3."""
-    cases = [((1400, 1000), (1280, 960)), ((2000, 1000), (1280, 960)), ((1000, 700), (640, 480)),
+class PageJourney(Journey):
+    """The page around the lesson: the canvas on pages of several sizes (whole device pixels per screen pixel
+    where they fit, 4:3), the fullscreen toggle, and which keys the browser may still act on."""
+    sizes = [((1400, 1000), (1280, 960)), ((2000, 1000), (1280, 960)), ((1000, 700), (640, 480)),
              ((600, 500), (600, 450))]
+    # Keys the lesson takes (the browser's own action suppressed), and the browser's F12.
+    default_prevented = [("F1", True), ("F5", True), ("Backspace", True), ("Tab", True), (" ", True),
+                         ("PageDown", True), ("F12", False)]
 
     def steps(self):
+        from selenium.webdriver.common.keys import Keys
         self.picture("title")
         rendering = self.js("return getComputedStyle(document.getElementById('screen')).imageRendering")
         self.check("the canvas is drawn without smoothing", rendering == "pixelated", rendering)
-        for (width, height), expected in self.cases:
+        for (width, height), expected in self.sizes:
             self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
                 "width": width, "height": height, "deviceScaleFactor": 1, "mobile": False})
             time.sleep(0.5)
@@ -289,6 +295,26 @@ class SizingJourney(Journey):
                           "return [r.width, r.height];")
             self.check(f"a {width} x {height} page shows the canvas at {expected}", tuple(box) == expected,
                        f"shown at {box}")
+        self.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+
+        for turn, expected in (("on", True), ("off", False)):
+            from selenium.webdriver.common.action_chains import ActionChains
+            ActionChains(self.driver).key_down(Keys.ALT).send_keys(Keys.ENTER).key_up(Keys.ALT).perform()
+            time.sleep(0.5)
+            full = self.js("return document.fullscreenElement !== null")
+            self.check(f"Alt+Enter turns fullscreen {turn}", full == expected, f"fullscreen {full}")
+
+        # A listener after the lesson's sees whether it kept the key from the browser.
+        self.js("window.zyrSeen = []; document.addEventListener('keydown',"
+                " (e) => window.zyrSeen.push([e.key, e.defaultPrevented]));")
+        names = {"F1": Keys.F1, "F5": Keys.F5, "Backspace": Keys.BACKSPACE, "Tab": Keys.TAB, " ": Keys.SPACE,
+                 "PageDown": Keys.PAGE_DOWN, "F12": Keys.F12}
+        for key, _ in self.default_prevented:
+            self.keys(names[key])
+        seen = dict(self.js("return window.zyrSeen"))
+        for key, prevented in self.default_prevented:
+            self.check(f"{key!r} is {'kept from' if prevented else 'left to'} the browser",
+                       seen.get(key) == prevented, f"seen {seen}")
 
 
 def main():
@@ -310,7 +336,7 @@ def main():
         server = serve(root)
         url = f"http://127.0.0.1:{server.server_address[1]}/index.html"
         journeys = [MenusJourney("menus", url), ExerciseJourney("exercise", url),
-                    FarewellJourney("farewell", url), SizingJourney("sizing", url)]
+                    FarewellJourney("farewell", url), PageJourney("page", url)]
         threads = [threading.Thread(target=j.run) for j in journeys]
         started = time.monotonic()
         for t in threads:
