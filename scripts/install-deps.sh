@@ -2,9 +2,9 @@
 # Installs the Debian packages the build and the tests need, only those missing.
 set -euo pipefail
 packages=(build-essential cmake ninja-build pkg-config libsdl2-dev libpng-dev zlib1g-dev
-          libgtest-dev libgmock-dev libbenchmark-dev hershey-fonts-data console-setup-linux
+          libgtest-dev libbenchmark-dev hershey-fonts-data console-setup-linux
           xvfb xauth xdotool desktop-file-utils man-db dpkg-dev file
-          python3 clang libclang-rt-14-dev emscripten chromium chromium-driver python3-selenium)
+          python3 clang clang-format libclang-rt-14-dev emscripten chromium chromium-driver python3-selenium)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

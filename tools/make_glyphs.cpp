@@ -10,6 +10,7 @@
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/code_page_852.h"
@@ -75,11 +76,9 @@ std::uint32_t le32(const std::vector<std::uint8_t>& d, std::size_t at) {
 
 // A PSF2 table entry is UTF-8; 0xFE starts a sequence (ignored here), 0xFF ends the glyph's entry.
 std::size_t read_utf8(const std::vector<std::uint8_t>& d, std::size_t at, char32_t& out) {
-    std::uint8_t b = d.at(at);
-    int extra = b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : b >= 0xC0 ? 1 : 0;
-    out = extra == 0 ? b : b & (0x3F >> extra);
-    for (int i = 1; i <= extra; ++i) out = out << 6 | (d.at(at + i) & 0x3F);
-    return at + 1 + extra;
+    const std::string_view bytes(reinterpret_cast<const char*>(d.data()), d.size());
+    out = zyr::next_code_point(bytes, at);
+    return at;
 }
 
 PsfFont parse_psf(const std::vector<std::uint8_t>& d, const std::string& path) {

@@ -1,5 +1,5 @@
-// Draws the lesson's desktop icon, a thermometer in the lesson's colours, through the graphics layer and saves
-// it as PNG in the sizes desktops use: make_icon OUTPUT_DIR writes OUTPUT_DIR/NxN/apps/zyrkonada.png.
+// Draws the lesson's desktop icon, a thermometer in the lesson's colours, through the graphics layer and
+// saves it as PNG in the sizes desktops use: make_icon OUTPUT_DIR writes OUTPUT_DIR/NxN/apps/zyrkonada.png.
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -15,7 +15,7 @@ namespace {
 
 // Enough of a host for drawing: a screen that always starts, no clock, no keys, no sound.
 class IconHost final : public zyr::Host {
-public:
+  public:
     void attach(zyr::Platform&) override {}
     bool open_graphics() override { return true; }
     void close_graphics() override {}

@@ -14,7 +14,7 @@ void delay(int ms);
 void sound(int hz);
 void nosound();
 
-void read_line();          // ends the pending line, else reads one and drops it
+void read_line();           // ends the pending line, else reads one and drops it
 std::string read_string();  // the pending line's text, reading a line if none is pending
 std::uint8_t read_char();   // the pending line's next character; 13 at its end
 

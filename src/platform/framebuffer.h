@@ -12,7 +12,7 @@ inline constexpr int screen_width = 640;
 inline constexpr int screen_height = 480;
 
 class Framebuffer {
-public:
+  public:
     Framebuffer(int width, int height) : width_(width), height_(height), pixels_(width * height, 0) {}
 
     int width() const { return width_; }
@@ -30,7 +30,7 @@ public:
     const std::uint8_t* row(int y) const { return pixels_.data() + y * width_; }
     const std::vector<std::uint8_t>& pixels() const { return pixels_; }
 
-private:
+  private:
     int width_;
     int height_;
     std::vector<std::uint8_t> pixels_;

@@ -33,7 +33,8 @@ void outtextxy(int x, int y, std::string_view text);
 int textwidth(std::string_view text);
 int textheight(std::string_view text);
 
-// Every drawing call starts with this: with graphics off it reports the error line and ends the program with 1.
+// Every drawing call starts with this: with graphics off it reports the error line and ends the program
+// with 1.
 void require_graphics();
 
 }  // namespace zyr

@@ -7,7 +7,7 @@
 namespace zyr {
 
 class KeyQueue {
-public:
+  public:
     void push(std::uint8_t byte) { bytes_.push_back(byte); }
     void push_scan(std::uint8_t scan_code) {
         bytes_.push_back(0);
@@ -23,7 +23,7 @@ public:
     void request_break() { break_requested_ = true; }
     bool break_requested() const { return break_requested_; }
 
-private:
+  private:
     std::deque<std::uint8_t> bytes_;
     bool break_requested_ = false;
 };

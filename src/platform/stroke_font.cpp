@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 
@@ -150,7 +151,14 @@ const StrokeFont* FontLibrary::get(Font f, const std::string& directory) {
     std::string name(font_file_name(f));
     if (!directory.empty()) fonts_[i] = StrokeFont::load(directory + "/" + name);
     if (!fonts_[i]) fonts_[i] = StrokeFont::load(name);
-    if (!fonts_[i]) failed_in_[i] = directory;
+    if (!fonts_[i]) {
+        failed_in_[i] = directory;
+        // Said once per font and directory; the text is then drawn in the bitmap font.
+        std::fprintf(
+            stderr,
+            "zyrkonada: stroked font %s not found in %s nor the working directory; using the 8x8 font\n",
+            name.c_str(), directory.empty() ? "(no driver directory)" : directory.c_str());
+    }
     return fonts_[i].get();
 }
 

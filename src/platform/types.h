@@ -42,8 +42,18 @@ inline constexpr Rgb palette[16] = {
 };
 
 enum class FillPattern : std::uint8_t {
-    empty = 0, solid = 1, line = 2, ltslash = 3, slash = 4, bkslash = 5, ltbkslash = 6,
-    hatch = 7, xhatch = 8, interleave = 9, wide_dot = 10, close_dot = 11,
+    empty = 0,
+    solid = 1,
+    line = 2,
+    ltslash = 3,
+    slash = 4,
+    bkslash = 5,
+    ltbkslash = 6,
+    hatch = 7,
+    xhatch = 8,
+    interleave = 9,
+    wide_dot = 10,
+    close_dot = 11,
 };
 inline constexpr FillPattern EMPTY_FILL = FillPattern::empty;
 inline constexpr FillPattern SOLID_FILL = FillPattern::solid;

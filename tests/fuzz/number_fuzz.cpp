@@ -22,7 +22,8 @@ double reference(const std::string& text) {
     // Exponents far outside the range stay far outside it however many digits stand behind the point.
     const double exponent = std::strtod(exponent_text.c_str(), nullptr);
     const double decimal_exponent = exponent - static_cast<double>(m[4].length());
-    if (decimal_exponent < zyr::decimal_exponent_min || decimal_exponent > zyr::decimal_exponent_max) return 0;
+    if (decimal_exponent < zyr::decimal_exponent_min || decimal_exponent > zyr::decimal_exponent_max)
+        return 0;
     if (m[2].length() == 0 && m[4].length() == 0) return 0;
     const double value = std::strtod(text.c_str() + text.find_first_not_of(' '), nullptr);
     return std::fabs(value) <= zyr::real_max ? value : 0;

@@ -160,11 +160,20 @@ TEST_F(TextCall, TextWithGraphicsOffEndsTheProgramWithCode1) {
     EXPECT_TRUE(host.texts.empty());
 }
 
-TEST_F(TextCall, AMissingFontFileGivesDefaultFontSizeOne) {
+TEST_F(TextCall, AMissingFontFileGivesDefaultFontSizeOneAndSaysSoOnce) {
     p.graphics.directory = "/nonexistent";
-    for (Font f : {TRIPLEX_FONT, SMALL_FONT, SANS_SERIF_FONT}) {
-        settextstyle(f, VERT_DIR, 4);
-        EXPECT_EQ(gettextstyle(), (TextStyle{DEFAULT_FONT, VERT_DIR, 1})) << "font " << int(f);
+    ::testing::internal::CaptureStderr();
+    for (int round = 0; round < 2; ++round) {
+        for (Font f : {TRIPLEX_FONT, SMALL_FONT, SANS_SERIF_FONT}) {
+            settextstyle(f, VERT_DIR, 4);
+            EXPECT_EQ(gettextstyle(), (TextStyle{DEFAULT_FONT, VERT_DIR, 1})) << "font " << int(f);
+        }
+    }
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    for (const char* file : {"rowmant.jhf", "rowmans.jhf", "futural.jhf"}) {
+        const std::size_t first = said.find(file);
+        EXPECT_NE(first, std::string::npos) << file << " not named in: " << said;
+        EXPECT_EQ(said.find(file, first + 1), std::string::npos) << file << " named twice: " << said;
     }
     outtextxy(10, 20, "A");
     settextstyle(DEFAULT_FONT, HORIZ_DIR, 1);

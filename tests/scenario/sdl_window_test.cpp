@@ -180,8 +180,10 @@ std::string leak_suppressions(const fs::path& dir) {
 class SdlWindow : public ::testing::Test {
   protected:
     void SetUp() override {
-        if (!on_path("Xvfb")) GTEST_SKIP() << "Xvfb is not installed (scripts/install-deps.sh installs it)";
-        ASSERT_TRUE(on_path("xdotool")) << "xdotool is missing: run scripts/install-deps.sh";
+        for (const char* program : {"Xvfb", "xdotool"}) {
+            if (!on_path(program))
+                GTEST_SKIP() << program << " is not installed (scripts/install-deps.sh installs it)";
+        }
         dir = fs::temp_directory_path() / ("zyr-sdl-window-" + std::to_string(getpid()));
         fs::create_directories(dir);
     }
@@ -278,8 +280,9 @@ TEST(WindowCommandLine, HelpVersionAndBadOptionsAnswerWithoutADisplay) {
         EXPECT_NE(out.find(c.says), std::string::npos) << c.arguments << " printed: " << out;
         EXPECT_NE(out.find("exit " + std::to_string(c.code) + "\n"), std::string::npos)
             << c.arguments << ": " << out;
-        if (c.code == 2)
+        if (c.code == 2) {
             EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 2) << c.arguments << ": one line, " << out;
+        }
     }
 }
 

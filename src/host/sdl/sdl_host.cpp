@@ -9,6 +9,7 @@
 #include "host/sdl/key_translation.h"
 #include "host/sdl/picture_scaling.h"
 #include "host/sdl/program_clock.h"
+#include "host/sdl/sdl_error.h"
 #include "platform/code_page_852.h"
 #include "platform/local_time.h"
 #include "platform/platform.h"
@@ -78,7 +79,10 @@ bool SdlHost::open_graphics() {
     if (!video_started_) {
         // The window's own surface, not a texture through a (software) OpenGL stack.
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            report_sdl_error("no video");
+            return false;
+        }
         video_started_ = true;
         if (!shows_on_a_screen()) {
             SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -91,7 +95,10 @@ bool SdlHost::open_graphics() {
     if (options_.start == WindowStart::fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     window_ = SDL_CreateWindow("Zyrkonada", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                screen_width * scale, screen_height * scale, flags);
-    if (window_ == nullptr) return false;
+    if (window_ == nullptr) {
+        report_sdl_error("no window");
+        return false;
+    }
     SDL_SetWindowMinimumSize(window_, screen_width / 4, screen_height / 4);
     SDL_StartTextInput();
     // No blank frame first: the first picture the program draws is shown at its first blocking point.
@@ -280,7 +287,10 @@ void SdlHost::present_if_changed(Urgency urgency) {
 
 void SdlHost::present() {
     SDL_Surface* surface = SDL_GetWindowSurface(window_);
-    if (surface == nullptr) return;
+    if (surface == nullptr) {
+        report_sdl_error_once(surface_error_said_, "the window has no surface to draw on");
+        return;
+    }
     const ShownFrame now = frame_now();
     const FrameUpdate update =
         frame_update(shown_, now, repaint_needed_ ? Repaint::forced : Repaint::when_changed);
@@ -309,7 +319,10 @@ void SdlHost::draw_whole(SDL_Surface* surface, const ShownFrame& now) {
         // Rare window formats: draw in 32 bits and let SDL convert.
         SDL_Surface* shadow =
             SDL_CreateRGBSurfaceWithFormat(0, surface->w, surface->h, 32, SDL_PIXELFORMAT_XRGB8888);
-        if (shadow == nullptr) return;
+        if (shadow == nullptr) {
+            report_sdl_error_once(surface_error_said_, "no surface to convert the picture in");
+            return;
+        }
         map_palette(shadow->format, colours);
         scale_picture(*source, rect, colours, 0,
                       {static_cast<std::uint32_t*>(shadow->pixels), shadow->w, shadow->h, shadow->pitch / 4});

@@ -68,6 +68,7 @@ class SdlHost final : public Host {
     Platform* platform_ = nullptr;
     SDL_Window* window_ = nullptr;
     bool video_started_ = false;
+    bool surface_error_said_ = false;
     bool close_requested_ = false;
     bool repaint_needed_ = false;
     Framebuffer text_picture_;

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "host/sdl/program_clock.h"
+#include "host/sdl/sdl_error.h"
 
 namespace zyr {
 
@@ -27,6 +28,7 @@ void Speaker::prepare() {
     if (tried_) return;
     tried_ = true;
     audio_started_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    if (!audio_started_) report_sdl_error("no sound");
 }
 
 void Speaker::set_tone_hz(int hz, std::int64_t at_ns) {
@@ -59,6 +61,7 @@ void Speaker::open_device() {
     SDL_AudioSpec have{};
     device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
     if (device_ == 0) {
+        report_sdl_error("no sound device");
         // Not asked again for every tone: a failing open can take milliseconds.
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         audio_started_ = false;

@@ -37,7 +37,6 @@ class Speaker {
     void close();  // ramps down what sounds and releases the device and SDL audio
 
     bool is_open() const { return device_ != 0; }
-    bool is_usable() const { return audio_started_; }
     std::int64_t latency_ns() const { return latency_ns_; }
     int sample_rate_hz() const { return sample_rate_hz_; }
     ToneStart last_tone_start() const;

@@ -50,7 +50,8 @@ CommandLine parse_command_line(std::span<const std::string_view> arguments) {
             }
             const std::optional<int> scale = scale_of(value);
             if (!scale)
-                return refused("invalid value '" + std::string(value) + "' for '--scale' (a whole number from 1 to " +
+                return refused("invalid value '" + std::string(value) +
+                               "' for '--scale' (a whole number from 1 to " +
                                std::to_string(largest_window_scale) + ")");
             line.options.scale = *scale;
         } else {
