@@ -83,7 +83,7 @@ screen_id heat_equation_page() {
     outtextxy(20, 395, "mianie ciepla,");
     settextstyle(SMALL_FONT, HORIZ_DIR, 4);
     outtextxy(30, 298, "1");
-    outtextxy(34, 313, "1");
+    outtextxy(34, 313, "1");  // at x 30 the "1" touches the last stem of the "m"
     outtextxy(30, 328, "1");
 
     chime_and_wait_for_enter();
@@ -106,7 +106,7 @@ screen_id heat_equation_page() {
     outtextxy(20, 365, "c  - cieplo wlasciwe ciala zimniejszego,");
     settextstyle(SMALL_FONT, HORIZ_DIR, 4);
     outtextxy(30, 343, "2");
-    outtextxy(34, 358, "2");
+    outtextxy(34, 358, "2");  // at x 30 the "2" runs into the last stem of the "m"
     outtextxy(30, 373, "2");
 
     settextstyle(SANS_SERIF_FONT, HORIZ_DIR, 1);
@@ -125,16 +125,16 @@ screen_id heat_equation_page() {
     outtextxy(270, 220, "Q  =Q ");
     settextstyle(SMALL_FONT, HORIZ_DIR, 6);
     outtextxy(283, 228, "1");
-    outtextxy(326, 228, "2");
+    outtextxy(333, 228, "2");
     settextstyle(SANS_SERIF_FONT, HORIZ_DIR, 1);
     outtextxy(180, 250, "c m (t - t) = c m (t - t )");
     settextstyle(SMALL_FONT, HORIZ_DIR, 6);
     outtextxy(190, 258, "1");
     outtextxy(215, 258, "1");
     outtextxy(238, 258, "1");
-    outtextxy(326, 258, "2");
+    outtextxy(326, 258, "2");  // at x 324 the "2" touches the end of the "c"
     outtextxy(350, 258, "2");
-    outtextxy(413, 258, "2");
+    outtextxy(413, 258, "2");  // at x 410 the "2" runs into the hook of the "t"
 
     farewell_tune();
 

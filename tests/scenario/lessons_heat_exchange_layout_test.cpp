@@ -140,15 +140,20 @@ TEST(HeatExchangeLayout, EverySubscriptSitsInTheGapOfItsLine) {
         const DrawnText line = drawn(equation_page.screen, g.line_at, g.line);
         const BlankRun blank = metrics().blank_after(line.style, line.at, line.text, g.needle, g.occurrence);
         int found = 0;
+        std::string near;  // subscripts at the line's height reaching into the blank, for the message
         for (std::size_t i = 0; i < texts.size(); ++i) {
             if (!is_subscript(texts[i]) || texts[i].text != g.subscript) continue;
             const Box s = ink_box(texts[i]);
-            if (blank.holds(s.left, s.right) && at_subscript_height(line, s)) {
+            if (!at_subscript_height(line, s)) continue;
+            if (blank.holds(s.left, s.right)) {
                 ++found;
                 ++claimed[i];
+            } else if (s.right >= blank.first && s.left <= blank.last) {
+                near += " at " + std::to_string(texts[i].at.x) + "," + std::to_string(texts[i].at.y) +
+                        " ink " + std::to_string(s.left) + ".." + std::to_string(s.right);
             }
         }
-        EXPECT_EQ(1, found) << "blank " << blank.first << ".." << blank.last;
+        EXPECT_EQ(1, found) << "blank " << blank.first << ".." << blank.last << near;
     }
     for (std::size_t i = 0; i < texts.size(); ++i) {
         if (is_subscript(texts[i])) {

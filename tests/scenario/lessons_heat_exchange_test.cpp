@@ -74,22 +74,22 @@ const Story equation_drawing = joined({
      text(20, 305, 2, 6, 13, "m  - masa cila cieplejszego,"),
      text(20, 320, 2, 6, 13, "c  - cieplo wlasciwe ciala cieplejszego,"),
      text(20, 380, 2, 6, 13, "t  - temperatura koncowa obydwu cial, ktora ustali sie po wy-"),
-     text(20, 395, 2, 6, 13, "mianie ciepla,"), text(30, 298, 2, 4, 13, "1"), text(34, 313, 2, 4, 13, "1"),
-     text(30, 328, 2, 4, 13, "1")},
+     text(20, 395, 2, 6, 13, "mianie ciepla,"), text(30, 298, 2, 4, 13, "1"),
+     shifted_text(30, 4, 313, 2, 4, 13, "1"), text(30, 328, 2, 4, 13, "1")},
     two_chimes_and_pause,
     taken_in_lead,
-    // The fourth "2" follows the last t: Q2 = c2 m2 (t - t2).
+    // The fourth "2" follows the last t instead of standing at x 533: Q2 = c2 m2 (t - t2).
     {text(430, 140, 3, 1, 13, "Q = c m (t  - t )"), text(443, 148, 2, 6, 13, "2"),
-     text(483, 148, 2, 6, 13, "2"), text(509, 148, 2, 6, 13, "2"), text(580, 148, 2, 6, 13, "2")},
+     text(483, 148, 2, 6, 13, "2"), text(509, 148, 2, 6, 13, "2"), shifted_text(534, 99, 148, 2, 6, 13, "2")},
     colder_legend,
-    {text(30, 343, 2, 4, 13, "2"), text(34, 358, 2, 4, 13, "2"), text(30, 373, 2, 4, 13, "2"),
+    {text(30, 343, 2, 4, 13, "2"), shifted_text(30, 4, 358, 2, 4, 13, "2"), text(30, 373, 2, 4, 13, "2"),
      text(115, 185, 3, 1, 15, "Mozemy napisac rownanie zyrkonada:")},
     two_chimes_and_pause,
     // The Enter button left TRIPLEX_FONT size 1 for the boxed Q1 = Q2.
-    {text(270, 220, 1, 1, 15, "Q  =Q "), text(283, 228, 2, 6, 15, "1"), text(326, 228, 2, 6, 15, "2"),
+    {text(270, 220, 1, 1, 15, "Q  =Q "), text(283, 228, 2, 6, 15, "1"), text(333, 228, 2, 6, 15, "2"),
      text(180, 250, 3, 1, 15, "c m (t - t) = c m (t - t )"), text(190, 258, 2, 6, 15, "1"),
-     text(215, 258, 2, 6, 15, "1"), text(238, 258, 2, 6, 15, "1"), text(326, 258, 2, 6, 15, "2"),
-     text(350, 258, 2, 6, 15, "2"), text(413, 258, 2, 6, 15, "2")},
+     text(215, 258, 2, 6, 15, "1"), text(238, 258, 2, 6, 15, "1"), shifted_text(324, 4, 258, 2, 6, 15, "2"),
+     text(350, 258, 2, 6, 15, "2"), shifted_text(410, 4, 258, 2, 6, 15, "2")},
     farewell_tune_tones(),
     {esc_caption},
     next_button,
@@ -362,7 +362,7 @@ TEST(HeatEquationPage, PlaysTheWholeFarewellTuneBeforeReadingAKey) {
         SCOPED_TRACE(nth == 0 ? "entered by PgUp" : "entered by PgDn");
         const std::vector<Timed> visit = timed_visit(result, "heat_equation_page", nth);
         const long start = ms_of(visit, "tone 200");
-        const std::string box_text = text(413, 258, 2, 6, 15, "2");
+        const std::string box_text = text(180, 250, 3, 1, 15, "c m (t - t) = c m (t - t )");
         EXPECT_EQ(start, ms_of(visit, box_text)) << "the tune follows the boxed equation at once";
         EXPECT_EQ(tune, speaker_before(visit, esc_caption, start));
         const auto first_read = std::find_if(visit.begin(), visit.end(),

@@ -103,10 +103,28 @@ inline DrawnText parse_text_event(const std::string& event) {
 // An expected line ending in '*' matches every event that begins with the rest: the lines of a paragraph that
 // the lesson words itself are checked for their place, font and colour here, for their fit by the layout
 // tests.
+// An expected "text A..B <rest>" matches a text drawn at an x from A to B with the same rest.
 inline bool story_line_matches(const std::string& expected, const std::string& actual) {
+    const std::size_t x_end = expected.find(' ', 5);
+    const std::size_t range = expected.find("..");
+    if (expected.starts_with("text ") && range < x_end) {
+        const std::size_t actual_x_end = actual.find(' ', 5);
+        if (!actual.starts_with("text ") || actual_x_end == std::string::npos) return false;
+        const int x = std::stoi(actual.substr(5, actual_x_end - 5));
+        return x >= std::stoi(expected.substr(5, range - 5)) && x <= std::stoi(expected.substr(range + 2)) &&
+               expected.substr(x_end) == actual.substr(actual_x_end);
+    }
     if (expected.ends_with('*'))
         return actual.starts_with(std::string_view(expected).substr(0, expected.size() - 1));
     return expected == actual;
+}
+
+// A subscript the page may set up to shift_px right of its point, clear of a wide letter; the layout test
+// proves the blank it stands in.
+inline std::string shifted_text(int x, int shift_px, int y, int font, int size, int colour,
+                                std::string_view content) {
+    const std::string line = text(x, y, font, size, colour, content);
+    return "text " + std::to_string(x) + ".." + std::to_string(x + shift_px) + line.substr(line.find(' ', 5));
 }
 
 inline std::string worded_line(int x, int y, int font, int size, int colour) {
