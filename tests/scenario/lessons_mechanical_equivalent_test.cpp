@@ -134,7 +134,7 @@ TEST(MechanicalEquivalentPage, PgDnReturnsToTheCallerInsteadOfNesting) {
 // temperature and internal energy rise; after it: a fixed ratio whatever the way, the mechanical equivalent
 // of heat; below the panel: SI, joules.
 TEST(MechanicalEquivalentPage, ParagraphsCarryWhatTheyTeach) {
-    const ReplayResult result = replay("F7 Enter Esc Esc");
+    const Replay result = replay("F7 Enter Esc Esc");
     const std::vector<std::string> events = story_of(result, "mechanical_equivalent_page");
     const auto pause = std::find(events.begin(), events.end(), "line \"\"");
     ASSERT_NE(events.end(), pause);
@@ -147,19 +147,27 @@ TEST(MechanicalEquivalentPage, ParagraphsCarryWhatTheyTeach) {
         {"paragraph 1",
          {events.begin(), pause},
          &paragraph_1,
-         {"energii mechanicznej w cieplo", "tarcia", "Sily zewnetrzne", "prace", "temperatury",
-          "energii wewnetrznej"}},
+         {"przyrodzie i w technice", "czesto", "przemianami energii mechanicznej w cieplo",
+          "ogrzewaja sie wskutek tarcia", "Sily zewnetrzne, pokonujac tarcie, wykonuja prace",
+          "zamienia sie w cieplo", "bezposrednim skutkiem", "wzrost temperatury", "energii wewnetrznej"}},
         {"paragraph 2",
          {pause, events.end()},
          &paragraph_2,
-         {"zawsze w tym samym stosunku ilosciowym", "sposob", "mechanicznym rownowaznikiem"}},
-        {"paragraph 3", {pause, events.end()}, &paragraph_3, {"SI", "cieplo", "prace", "dzulach"}},
+         {"zawsze w tym samym stosunku ilosciowym", "bez wzgledu na sposob", "przemiana zachodzi",
+          "mechanicznym rownowaznikiem"}},
+        {"paragraph 3",
+         {pause, events.end()},
+         &paragraph_3,
+         {"miedzynarodowym ukladzie jednostek SI", "cieplo", "prace", "dzulach"}},
     };
     for (const auto& c : cases) {
         const std::string words = paragraph_text(c.part, *c.lines);
         for (const char* fact : c.facts)
             EXPECT_NE(std::string::npos, words.find(fact)) << c.what << ": " << words;
     }
+    // The page gives the equivalent as J = W / Q only, with no number.
+    for (const DrawnText& t : texts(visit(result.log_events, "mechanical_equivalent_page")))
+        EXPECT_EQ(std::string::npos, t.text.find_first_of("0123456789")) << t.text;
 }
 
 TEST(MechanicalEquivalentPage, BluePanelHidesTitleAndParagraphAndTheEnterButtonGoes) {
