@@ -125,8 +125,8 @@ screen_id melting_page() {
     outtextxy(30, 90, "aby stopic jednostke masy danej substancji");
     outtextxy(30, 115, "w temperaturze topnienia, okreslamy jako cieplo topnienia q .");
     settextstyle(SMALL_FONT, HORIZ_DIR, 5);
-    // Four pixels above 132: this small font's t would hang below the q's tail onto the line under it.
-    outtextxy(559, 128, "t");
+    // Two pixels above 132: lower, this font's t would start below the q's tail and touch the line under it.
+    outtextxy(559, 130, "t");
     line(380, 145, 565, 145);
 
     draw_esc_button();

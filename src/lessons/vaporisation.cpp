@@ -41,8 +41,7 @@ screen_id vaporisation_page() {
     draw_delta(138, 82);
 
     setcolor(YELLOW);
-    // Two pixels left of 262, so that the subscript clears the equals sign's column.
-    outtextxy(260, 139, "w");
+    outtextxy(262, 139, "w");
     settextstyle(SANS_SERIF_FONT, HORIZ_DIR, 1);
     outtextxy(250, 130, "q =  ---");
     outtextxy(253, 120, "        E");

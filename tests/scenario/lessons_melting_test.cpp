@@ -45,7 +45,7 @@ std::vector<std::string> melting_page_drawing() {
         {text(345, 185, 2, 5, 15, "ciecz")},
         enter_pause(),  // heat of fusion
         worded_paragraph({{50, 65}, {30, 90}, {30, 115}}),
-        {text(559, 128, 2, 5, 15, "t")},
+        {text_placed_by_ink(559, std::nullopt, 2, 5, 15, "t")},  // its height: the layout test
         esc_and_next_buttons(),
     });
 }

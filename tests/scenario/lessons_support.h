@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -100,9 +101,45 @@ inline DrawnText parse_text_event(const std::string& event) {
     return texts({parse_log_line("0 " + event)}).at(0);
 }
 
+// In an expected line, a number the layout tests measure from the font's ink instead: it matches any word.
+inline constexpr std::string_view measured = "#";
+
+// A text line with its x or y (nullopt) left to the layout tests, for a symbol placed by the font's ink.
+inline std::string text_placed_by_ink(std::optional<int> x, std::optional<int> y, int font, int size,
+                                      int colour, std::string_view content) {
+    const std::string line = text(x.value_or(0), y.value_or(0), font, size, colour, content);
+    const std::size_t x_at = line.find(' ') + 1;
+    const std::size_t y_at = line.find(' ', x_at) + 1;
+    const std::size_t y_end = line.find(' ', y_at);
+    const std::string x_word = x ? line.substr(x_at, y_at - 1 - x_at) : std::string(measured);
+    const std::string y_word = y ? line.substr(y_at, y_end - y_at) : std::string(measured);
+    return line.substr(0, x_at) + x_word + " " + y_word + line.substr(y_end);
+}
+
+// The words before the quoted text compared one by one, a measured word matching any; the quoted text whole.
+inline bool words_match(std::string_view expected, std::string_view actual) {
+    const std::size_t e_quote = expected.find('"');
+    const std::size_t a_quote = actual.find('"');
+    if (e_quote == std::string_view::npos || a_quote == std::string_view::npos) return expected == actual;
+    if (expected.substr(e_quote) != actual.substr(a_quote)) return false;
+    auto words = [](std::string_view line) {
+        std::vector<std::string_view> out;
+        for (std::size_t at = 0, end = 0; at < line.size(); at = end + 1) {
+            end = std::min(line.find(' ', at), line.size());
+            if (end > at) out.push_back(line.substr(at, end - at));
+        }
+        return out;
+    };
+    const std::vector<std::string_view> e = words(expected.substr(0, e_quote));
+    const std::vector<std::string_view> a = words(actual.substr(0, a_quote));
+    return e.size() == a.size() && std::equal(e.begin(), e.end(), a.begin(), [](auto want, auto got) {
+               return want == measured || want == got;
+           });
+}
+
 // An expected line ending in '*' matches every event that begins with the rest: the lines of a paragraph that
 // the lesson words itself are checked for their place, font and colour here, for their fit by the layout
-// tests.
+// tests. A measured word matches any.
 // An expected "text A..B <rest>" matches a text drawn at an x from A to B with the same rest.
 inline bool story_line_matches(const std::string& expected, const std::string& actual) {
     const std::size_t x_end = expected.find(' ', 5);
@@ -116,6 +153,8 @@ inline bool story_line_matches(const std::string& expected, const std::string& a
     }
     if (expected.ends_with('*'))
         return actual.starts_with(std::string_view(expected).substr(0, expected.size() - 1));
+    if (expected.find(" " + std::string(measured) + " ") != std::string::npos)
+        return words_match(expected, actual);
     return expected == actual;
 }
 

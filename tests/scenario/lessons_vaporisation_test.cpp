@@ -25,7 +25,7 @@ std::vector<std::string> vaporisation_page_drawing() {
         traced_step(),
         enter_pause(),  // heat of vaporisation
         worded_paragraph({{50, 40}, {30, 65}, {30, 90}}),
-        {text(440, 96, 2, 6, 15, "w"), text(260, 139, 2, 6, 14, "w"), text(250, 130, 3, 1, 14, "q =  ---"),
+        {text(440, 96, 2, 6, 15, "w"), text(262, 139, 2, 6, 14, "w"), text(250, 130, 3, 1, 14, "q =  ---"),
          text(253, 120, 3, 1, 14, "        E"), text(253, 140, 3, 1, 14, "      m")},
         esc_and_next_buttons(),
     });
@@ -39,8 +39,9 @@ std::vector<std::string> vaporisation_table_drawing() {
         text(290, 118, 2, 5, 15, " (w  C)"),
         text(433, 90, 2, 5, 15, "Cieplo parowania"),
         text(465, 114, 2, 5, 15, " (w ---)"),
-        text(498, 103, 2, 5, 15, "kJ"),  // one space on, like the unit text
-        text(498, 122, 2, 5, 15, "kg"),
+        // over the dashes of the unit text, one space on with it: placed by the layout test
+        text_placed_by_ink(std::nullopt, 103, 2, 5, 15, "kJ"),
+        text_placed_by_ink(std::nullopt, 122, 2, 5, 15, "kg"),
         text(80, 161, 2, 5, 15, "Hel"),
         text(80, 187, 2, 5, 15, "Wodor"),
         text(80, 213, 2, 5, 15, "Tlen"),
