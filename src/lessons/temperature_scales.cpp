@@ -79,16 +79,16 @@ screen_id kelvin_page() {
 
     setcolor(63);
     settextstyle(SANS_SERIF_FONT, HORIZ_DIR, 2);
-    outtextxy(20, 65, "Jednostka temperatury przyjeta w ukladzie");
-    outtextxy(20, 90, "SI jako jednostka podstawowa jest kelwin");
-    outtextxy(20, 115, "(K). Jest to jednostka termometrycznej");
-    outtextxy(20, 140, "skali Kelvina, zwanej tez skala tempera-");
-    outtextxy(20, 165, "tur bezwzglednych. Punkt zerowy tej ska-");
-    outtextxy(20, 190, "li, zwany zerem bezwzglednym, odpowiada");
-    outtextxy(20, 215, "punktowi -273,15 skali Celsjusza. Stopnie");
-    outtextxy(20, 240, "obu skal sa rowne, wiec punktowi 0");
-    outtextxy(20, 265, "skali Celsjusza odpowiada punkt 273,15");
-    outtextxy(20, 290, "skali Kelvina.");
+    outtextxy(20, 65, "Jednostka temperatury przyjeta w ukladzie SI");
+    outtextxy(20, 90, "jako jednostka podstawowa jest kelwin (K).");
+    outtextxy(20, 115, "Jest to jednostka termometrycznej skali");
+    outtextxy(20, 140, "Kelvina, zwanej tez skala temperatur bez-");
+    outtextxy(20, 165, "wzglednych. Punkt zerowy tej skali, zwany");
+    outtextxy(20, 190, "zerem bezwzglednym, odpowiada punktowi");
+    outtextxy(20, 215, "-273,15 skali Celsjusza. Stopnie obu skal");
+    outtextxy(20, 240, "sa rowne, wiec punktowi 0 skali");
+    outtextxy(20, 265, "Celsjusza odpowiada punkt 273,15 skali");
+    outtextxy(20, 290, "Kelvina.");
     outtextxy(35, 315, "Temp. w skali Kelvina oznaczamy np. 273 K");
 
     draw_water_vessel();
