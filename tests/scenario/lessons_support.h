@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <map>
 #include <optional>
 #include <string>
@@ -56,6 +57,16 @@ inline std::string paragraph_text(const std::vector<std::string>& story,
         }
     }
     return out;
+}
+
+// A paragraph read back carries each of the facts, given as lower-case word stems and numbers.
+inline void expect_carries(const std::string& words, const std::vector<const char*>& facts,
+                           std::string_view what) {
+    std::string lower = words;
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    for (const char* fact : facts)
+        EXPECT_NE(std::string::npos, lower.find(fact)) << what << " lacks \"" << fact << "\": " << words;
 }
 
 inline constexpr std::string_view chime = "chime";

@@ -304,6 +304,11 @@ TEST(TemperatureScalePages, ShotsShowTheFigureTheColumnsAndTheVessel) {
 
         EXPECT_EQ(250, red_column_top(done, 510));
         EXPECT_EQ(250, red_column_top(done, 570)) << "second column at 0 C";
+        // The second pause's button is erased like the first: black from (220, 400) to (415, 455).
+        EXPECT_EQ(LIGHTBLUE, second.at({232, 445})) << "the Enter button while the page waits";
+        for (int y = 400; y <= 455; ++y)
+            for (int x = 220; x <= 415; ++x)
+                ASSERT_EQ(BLACK, done.at({x, y})) << "erased button (" << x << ", " << y << ")";
     }
 }
 
@@ -333,7 +338,8 @@ TEST(TemperatureScalePages, EveryVisitStartsWithAnEmptyColumn) {
     EXPECT_EQ(GREEN, r.shots.at("again").at({510, 300}));
 }
 
-TEST(TemperatureScalePages, ParagraphsCarryTheNumbersTheyTeach) {
+// The facts of each paragraph, as word stems any plain wording needs, the numbers as the pages teach them.
+TEST(TemperatureScalePages, ParagraphsCarryTheFactsAndNumbersTheyTeach) {
     const Replay result =
         replay(to_temperature_menu + "F1 Enter Esc F2 Enter Enter Esc F3 Enter Enter Esc Esc Esc");
     struct Case {
@@ -342,16 +348,21 @@ TEST(TemperatureScalePages, ParagraphsCarryTheNumbersTheyTeach) {
         std::vector<const char*> facts;
     };
     const Case cases[] = {
-        {"celsius_page", &celsius_paragraph, {"Celsjusza", " 0,", "100", "760 mm Hg", "ujemne"}},
-        {"kelvin_page", &kelvin_paragraph, {"SI", "kelwin (K)", "-273,15", "273,15 skali Kelvina", " 0 "}},
-        {"fahrenheit_page", &fahrenheit_paragraph, {"Fahrenheita", "32", "212", "salmiaku"}},
+        {"celsius_page",
+         &celsius_paragraph,
+         {"codzienn", "miedzynarodow", "celsjusza", "topnieni", "lod", " 0", "wrzeni", "wod", "100",
+          "cisnieni", "760 mm hg", "100 rownych", "stopni", "przedluz", "ponizej", "ujemne"}},
+        {"kelvin_page",
+         &kelvin_paragraph,
+         {" si ", "podstawow", "kelwin (k)", "kelvina", "bezwzgledn", "zer", "-273,15", "celsjusza", "rowne",
+          " 0 ", "273,15"}},
+        {"fahrenheit_page",
+         &fahrenheit_paragraph,
+         {"anglojezyczn", "fahrenheita", "topnieni", "lod", "32", "wrzeni", "wod", "212", "zerow",
+          "krzepnieci", "wodnego roztworu", "salmiak"}},
     };
-    for (const Case& c : cases) {
-        const std::string words = paragraph_text(story_of(result, c.screen), *c.described);
-        for (const char* fact : c.facts)
-            EXPECT_NE(std::string::npos, words.find(fact))
-                << c.screen << " lacks \"" << fact << "\": " << words;
-    }
+    for (const Case& c : cases)
+        expect_carries(paragraph_text(story_of(result, c.screen), *c.described), c.facts, c.screen);
 }
 
 }  // namespace

@@ -198,5 +198,51 @@ TEST(TemperaturePage, EachCaptionAndLeaderFollowTheChimeAfterTheirElement) {
     expect_story(expected, steps, "the figure's steps");
 }
 
+// Paragraphs 1 to 3 open with one space at x 30, paragraph 4 with two at x 20; the lines they break into
+// start at a letter. Each paragraph carries its facts, as word stems any plain wording needs.
+TEST(TemperaturePage, ParagraphsOpenIndentedAndCarryTheirFacts) {
+    const Replay result = replay("F2 " + five_enters + "Esc Esc");
+    const std::vector<std::string> story = story_of(result, "temperature_page");
+    struct Paragraph {
+        std::size_t first_line, lines;
+        std::string opening;  // the first line's leading blanks
+        std::vector<const char*> facts;
+    };
+    const Paragraph paragraphs[] = {
+        {0,
+         5,
+         " ",
+         {"gorac", "ciepl", "chlodn", "zimn", "dotyk", "cieplejsze", "chlodniejsze", "zawodn", "niedokladn"}},
+        {5,
+         4,
+         " ",
+         {"doswiadcz", "zmian", "temperatur", "wlasciwosci", "objetosc", "przyrzad", "dokladn", "pomiar",
+          "termometr"}},
+        {9,
+         4,
+         " ",
+         {"cieczow", "rozpowszechnion", "skal", "termometryczn", "punkt", "stal", "zjawisk", "zawsze",
+          "tej samej temperaturze"}},
+        {13,
+         4,
+         "  ",
+         {"ciecz termometryczn", "bance", "rozszerza", "ogrzewani", "rurce", "kapilar", "slup", "wysokosc",
+          "temperatur", "skali"}},
+    };
+    for (const Paragraph& p : paragraphs) {
+        SCOPED_TRACE("paragraph from line " + std::to_string(p.first_line + 1));
+        const std::vector<std::string> own(paragraph_lines.begin() + p.first_line,
+                                           paragraph_lines.begin() + p.first_line + p.lines);
+        for (std::size_t i = 0; i < own.size(); ++i) {
+            const std::string line = paragraph_text(story, {own[i]});
+            ASSERT_GE(line.size(), 4u) << own[i] << " not drawn";
+            // paragraph_text puts one blank before the line's own text
+            const std::string expected_opening = i == 0 ? p.opening : "";
+            EXPECT_EQ(expected_opening, line.substr(1, line.find_first_not_of(' ', 1) - 1)) << line;
+        }
+        expect_carries(paragraph_text(story, own), p.facts, "temperature_page");
+    }
+}
+
 }  // namespace
 }  // namespace zyr::lessons_test
