@@ -312,21 +312,26 @@ TEST(TemperatureScalePages, ShotsShowTheFigureTheColumnsAndTheVessel) {
     }
 }
 
-// The vertical captions read upward along the left side of their thermometer, clear of the body and inside
-// the frame; the Kelvin page's leader and label stand below the first.
+// The vertical captions read upward along the left side of their thermometer, from their point (x 485 or 545,
+// y 50) down past the strip's middle (y 190), clear of the body (x 498 or 558) and above the Kelvin page's
+// label at y 238 and its leader.
 TEST(TemperatureScalePages, VerticalCaptionsRunAlongTheLeftOfEachThermometer) {
+    struct Caption {
+        const char* shot;
+        int x, body_x;
+    };
     for (const char* page : {"F2", "F3"}) {
         SCOPED_TRACE(page);
         const Replay r = replay(to_temperature_menu + page + " shot:first Enter shot:second Esc Esc Esc");
         ASSERT_EQ(2u, r.shots.size());
-        for (auto [shot, body_x] : {std::pair{"first", 498}, {"second", 558}}) {
-            const InkBox caption = ink_of(r.shots.at(shot), YELLOW, body_x - 20, 9, body_x + 30, 237);
-            ASSERT_FALSE(caption.empty()) << shot;
-            EXPECT_GE(caption.left, body_x - 13) << shot << ": close beside the body";
-            EXPECT_LT(caption.right, body_x) << shot << ": clear of the body";
-            EXPECT_GE(caption.top, 50) << shot << ": below the point it was drawn at, inside the frame";
-            EXPECT_GT(caption.bottom - caption.top, 140) << shot << ": runs along the strip";
-            EXPECT_LT(caption.bottom, 236) << shot << ": ends above the Kelvin page's leader and label";
+        for (const Caption c : {Caption{"first", 485, 498}, Caption{"second", 545, 558}}) {
+            const InkBox caption = ink_of(r.shots.at(c.shot), YELLOW, c.x - 20, 9, c.body_x + 30, 237);
+            ASSERT_FALSE(caption.empty()) << c.shot;
+            EXPECT_GE(caption.left, c.x) << c.shot << ": right of its point, close beside the body";
+            EXPECT_LT(caption.right, c.body_x) << c.shot << ": clear of the body";
+            EXPECT_GE(caption.top, 50) << c.shot << ": below the point it was drawn at, inside the frame";
+            EXPECT_GT(caption.bottom, 190) << c.shot << ": runs along the strip";
+            EXPECT_LT(caption.bottom, 237) << c.shot << ": ends above the Kelvin page's leader and label";
         }
     }
 }

@@ -6,7 +6,10 @@
 #include <optional>
 
 #include "lessons_support.h"
+#include "platform/console.h"
+#include "platform/graphics.h"
 #include "platform/text_metrics.h"
+#include "shell/settings.h"
 
 namespace zyr::lessons_test {
 namespace {
@@ -84,13 +87,22 @@ std::optional<Obstacle> figure_primitive(const LogEvent& event) {
     return box;
 }
 
-// The yellow a vertical caption leaves in the finished page's shot, from 40 columns left of x up to x.
-Obstacle vertical_caption(const char* page, const DrawnText& d) {
-    const Framebuffer& shot = all_pages().shot(page);
+// A vertical caption's ink: the caption drawn again alone on an empty screen, read from its pixels.
+Obstacle vertical_caption(const DrawnText& d) {
+    const Replay alone = replay(scripted("shot:caption"), [&] {
+        int driver = DETECT;
+        int mode = 0;
+        initgraph(driver, mode, driver_directory);
+        setcolor(d.colour);
+        settextstyle(d.style.font, d.style.direction, d.style.size);
+        outtextxy(d.at.x, d.at.y, d.text);
+        read_key();
+    });
+    const Framebuffer& shot = alone.shot("caption");
     Obstacle o{"vertical text \"" + d.text + "\"", 1 << 30, 1 << 30, -1};
-    for (int y = 9; y < 236; ++y) {  // above the Kelvin page's leader and its label
-        for (int x = d.at.x; x < d.at.x + 13; ++x) {
-            if (shot.at({x, y}) != YELLOW) continue;
+    for (int y = 0; y < screen_height; ++y) {
+        for (int x = 0; x < screen_width; ++x) {
+            if (shot.at({x, y}) == BLACK) continue;
             o.left = std::min(o.left, x), o.top = std::min(o.top, y), o.bottom = std::max(o.bottom, y);
         }
     }
@@ -103,8 +115,7 @@ std::vector<Obstacle> figure_of(const char* page, TextMetrics& metrics) {
         if (event.kind == "text") {
             const DrawnText d = texts({event}).front();
             if (d.at.x < figure_from_x) continue;
-            figure.push_back(d.style.direction == VERT_DIR ? vertical_caption(page, d)
-                                                           : text_box(metrics, d));
+            figure.push_back(d.style.direction == VERT_DIR ? vertical_caption(d) : text_box(metrics, d));
         } else if (const std::optional<Obstacle> box = figure_primitive(event)) {
             figure.push_back(*box);
         }
