@@ -7,7 +7,8 @@ side by side in their own browsers:
             speaker (silent before the first key, then the page chime at 800 Hz every 160 ms in the Web
             Audio graph) and Ctrl+Break, which ends the lesson with code 255 shown on the page;
   exercise  F8 F2 to the calorimeter exercise and typed text, a Polish letter included, in its first field;
-  farewell  Esc on the main menu: the farewell tune, then the end with code 0 shown on the page.
+  farewell  Esc on the main menu: the farewell tune, the end with code 0 shown on the page, and Enter there
+            starting the lesson again;
   page      the canvas's size on pages of several sizes (whole pixels, 4:3), Alt+Enter's fullscreen and the
             keys kept from the browser's own shortcuts.
 Exits 77 (skipped) when the folder, Chromium, its driver or selenium is missing.
@@ -271,6 +272,9 @@ class FarewellJourney(Journey):
         self.picture("menu")
         self.keys(Keys.ESCAPE)
         self.end_message(0, "Koniec")
+        self.keys(Keys.ENTER)  # on the end message's button: the lesson starts again
+        self.picture("title")
+        self.check("the new run has not ended", self.js("return window.zyrExitCode === undefined"))
 
 
 class PageJourney(Journey):

@@ -59,8 +59,9 @@ bool WebHost::open_graphics() {
 }
 
 BrowserDefault WebHost::take_key(const EmscriptenKeyboardEvent& event) {
+    // Before the program starts and after it ends, keys are the page's (Enter on the end message's button).
+    if (platform_ == nullptr) return BrowserDefault::allowed;
     const WebKey web = translate_web_key(event.key, modifiers(event));
-    if (platform_ == nullptr) return web.browser;
     const TranslatedKey& key = web.key;
     if (key.action == KeyAction::bytes)
         for (int i = 0; i < key.count; ++i) platform_->keys.push(key.bytes[i]);

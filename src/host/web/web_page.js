@@ -168,5 +168,6 @@ mergeInto(LibraryManager.library, {
     var status = document.getElementById('end-code');
     if (status) status.textContent = 'Kod wyjscia: ' + code;
     end.hidden = false;
+    end.querySelector('button').focus();
   },
 });
