@@ -15,7 +15,7 @@ namespace {
 // Short absolute-deadline sleeps wake under 0.2 ms late (99.9th percentile, sdl_timing): the rest is spun.
 constexpr std::int64_t spin_ns = 200'000;
 
-void kernel_sleep_until_ns(std::int64_t wake_ns) {
+void kernel_sleep(std::int64_t wake_ns) {
 #ifdef __linux__
     // The steady clock is CLOCK_MONOTONIC here.
     const timespec at{static_cast<time_t>(wake_ns / 1'000'000'000),
@@ -34,11 +34,24 @@ std::int64_t clock_ns() {
         .count();
 }
 
-void sleep_until_ns(std::int64_t deadline_ns) {
+namespace {
+class SystemSleepClock final : public SleepClock {
+  public:
+    std::int64_t now_ns() override { return clock_ns(); }
+    void kernel_sleep_until_ns(std::int64_t wake_ns) override { kernel_sleep(wake_ns); }
+};
+}  // namespace
+
+SleepClock& system_sleep_clock() {
+    static SystemSleepClock clock;
+    return clock;
+}
+
+void sleep_until_ns(std::int64_t deadline_ns, SleepClock& clock) {
     const std::int64_t wake_ns = deadline_ns - spin_ns;
-    if (clock_ns() < wake_ns) kernel_sleep_until_ns(wake_ns);
+    if (clock.now_ns() < wake_ns) clock.kernel_sleep_until_ns(wake_ns);
     // A yield here could hand the processor away for a whole time slice.
-    while (clock_ns() < deadline_ns) {
+    while (clock.now_ns() < deadline_ns) {
     }
 }
 

@@ -7,8 +7,20 @@ namespace zyr {
 
 std::int64_t clock_ns();
 
+// The two halves of a precise sleep; the system's by default, a fake clock in tests.
+class SleepClock {
+  public:
+    virtual std::int64_t now_ns() = 0;
+    virtual void kernel_sleep_until_ns(std::int64_t wake_ns) = 0;
+
+  protected:
+    ~SleepClock() = default;
+};
+
+SleepClock& system_sleep_clock();
+
 // Sleeps in the kernel until just before deadline_ns, then waits out the rest on the clock.
-void sleep_until_ns(std::int64_t deadline_ns);
+void sleep_until_ns(std::int64_t deadline_ns, SleepClock& clock = system_sleep_clock());
 
 // Asks the kernel to wake this thread on time instead of batching its timers.
 void tighten_timer_slack();
