@@ -1,11 +1,6 @@
 #include "host/sdl/speaker.h"
 
-#include <SDL.h>
-
 #include <array>
-
-#include "host/sdl/program_clock.h"
-#include "host/sdl/sdl_error.h"
 
 namespace zyr {
 
@@ -18,7 +13,10 @@ std::int64_t latency_of(int samples, int rate_hz) {
 }
 }  // namespace
 
-Speaker::Speaker() : latency_ns_(latency_of(buffer_samples, requested_rate_hz)), gate_(latency_ns_) {}
+Speaker::Speaker(std::unique_ptr<AudioOutput> output)
+    : output_(std::move(output)),
+      latency_ns_(latency_of(buffer_samples, requested_rate_hz)),
+      gate_(latency_ns_) {}
 
 Speaker::~Speaker() {
     close();
@@ -27,21 +25,20 @@ Speaker::~Speaker() {
 void Speaker::prepare() {
     if (tried_) return;
     tried_ = true;
-    audio_started_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    if (!audio_started_) report_sdl_error("no sound");
+    audio_started_ = output_->start();
 }
 
 void Speaker::set_tone_hz(int hz, std::int64_t at_ns) {
     current_hz_ = hz;
     last_change_ns_ = at_ns;
-    if (gate_.on_tone(hz, at_ns) == DeviceAction::resume) open_device();
-    if (device_ == 0) return;
+    if (gate_.on_tone(hz, at_ns) == DeviceAction::resume) open_stream();
+    if (!open_) return;
     std::lock_guard lock(mutex_);
     pending_.push_back({at_ns, hz});
 }
 
 void Speaker::release_if_idle(std::int64_t now_ns) {
-    if (gate_.on_tick(now_ns) == DeviceAction::pause) close_device();
+    if (gate_.on_tick(now_ns) == DeviceAction::pause) close_stream();
 }
 
 ToneStart Speaker::last_tone_start() const {
@@ -49,26 +46,19 @@ ToneStart Speaker::last_tone_start() const {
 }
 
 // A fresh stream each time: the synth starts silent and the stream clock anchors on the first callback.
-void Speaker::open_device() {
-    if (!audio_started_ || device_ != 0) return;
-    SDL_AudioSpec want{};
-    want.freq = requested_rate_hz;
-    want.format = AUDIO_F32SYS;
-    want.channels = 1;
-    want.samples = buffer_samples;
-    want.callback = &Speaker::fill_stream;
-    want.userdata = this;
-    SDL_AudioSpec have{};
-    device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
-    if (device_ == 0) {
-        report_sdl_error("no sound device");
+void Speaker::open_stream() {
+    if (!audio_started_ || open_) return;
+    const std::optional<StreamFormat> got =
+        output_->open({requested_rate_hz, buffer_samples}, &Speaker::fill_stream, this);
+    if (!got) {
         // Not asked again for every tone: a failing open can take milliseconds.
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        output_->stop();
         audio_started_ = false;
         return;
     }
-    sample_rate_hz_ = have.freq;
-    latency_ns_ = latency_of(have.samples, have.freq);
+    open_ = true;
+    sample_rate_hz_ = got->rate_hz;
+    latency_ns_ = latency_of(got->buffer_samples, got->rate_hz);
     gate_.set_latency_ns(latency_ns_);
     synth_.emplace(sample_rate_hz_);
     stream_clock_.emplace(sample_rate_hz_, latency_ns_);
@@ -77,36 +67,34 @@ void Speaker::open_device() {
         std::lock_guard lock(mutex_);
         pending_.clear();
     }
-    SDL_PauseAudioDevice(device_, 0);
+    output_->play();
 }
 
-void Speaker::close_device() {
-    if (device_ == 0) return;
-    SDL_CloseAudioDevice(device_);
-    device_ = 0;
+void Speaker::close_stream() {
+    if (!open_) return;
+    output_->close();
+    open_ = false;
 }
 
-// Lets the last change, and the ramp down to silence, reach the stream before the device goes.
+// Lets the last change, and the ramp down to silence, reach the stream before it goes.
 void Speaker::close() {
-    if (device_ != 0) {
-        if (current_hz_ != 0) set_tone_hz(0, clock_ns());
+    if (open_) {
+        if (current_hz_ != 0) set_tone_hz(0, output_->now_ns());
         const std::int64_t played_ns =
             last_change_ns_ + latency_ns_ + static_cast<std::int64_t>((ToneSynth::ramp_ms + 2) * 1'000'000);
-        const std::int64_t wait_ns = played_ns - clock_ns();
-        if (wait_ns > 0) SDL_Delay(static_cast<Uint32>(wait_ns / 1'000'000 + 1));
-        close_device();
+        const std::int64_t wait_ns = played_ns - output_->now_ns();
+        if (wait_ns > 0) output_->wait_ms(static_cast<int>(wait_ns / 1'000'000 + 1));
+        close_stream();
     }
-    if (audio_started_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (audio_started_) output_->stop();
     audio_started_ = false;
 }
 
-void SDLCALL Speaker::fill_stream(void* self, Uint8* stream, int bytes) {
-    static_cast<Speaker*>(self)->fill(reinterpret_cast<float*>(stream),
-                                      bytes / static_cast<int>(sizeof(float)));
+void Speaker::fill_stream(void* self, float* out, int count, std::int64_t callback_ns) {
+    static_cast<Speaker*>(self)->fill(out, count, callback_ns);
 }
 
-void Speaker::fill(float* out, int count) {
-    const std::int64_t callback_ns = clock_ns();
+void Speaker::fill(float* out, int count, std::int64_t callback_ns) {
     stream_clock_->begin_buffer(callback_ns, count);
     std::array<ToneChange, 64> due{};
     std::size_t due_count = 0;

@@ -1,16 +1,16 @@
-// The PC speaker through SDL audio: each tone change is stamped with the host clock and played at that moment
-// of the stream, one fixed latency later. The device is taken for a tone and let go after a silence (SDL's
-// paused devices keep their thread waking). Without a usable audio device it stays silent.
+// The PC speaker on an audio stream: each tone change is stamped with the host clock and played at that
+// moment of the stream, one fixed latency later. The stream is opened for a tone and closed after a silence
+// (SDL's paused devices keep their thread waking). Without a usable audio device it stays silent.
 #pragma once
-
-#include <SDL_audio.h>
 
 #include <atomic>
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <mutex>
 #include <optional>
 
+#include "host/sdl/audio_output.h"
 #include "host/sdl/device_gate.h"
 #include "host/sdl/tone_schedule.h"
 #include "host/sdl/tone_synth.h"
@@ -25,18 +25,18 @@ struct ToneStart {
 
 class Speaker {
   public:
-    Speaker();
+    explicit Speaker(std::unique_ptr<AudioOutput> output = sdl_audio_output());
     ~Speaker();
     Speaker(const Speaker&) = delete;
     Speaker& operator=(const Speaker&) = delete;
 
-    void prepare();  // starts SDL audio once; failing leaves the speaker silent
+    void prepare();  // starts the audio system once; failing leaves the speaker silent
     void set_tone_hz(int hz, std::int64_t at_ns);
-    void release_if_idle(std::int64_t now_ns);  // lets the device go once the gate says so
+    void release_if_idle(std::int64_t now_ns);  // lets the stream go once the gate says so
     std::int64_t release_due_ns() const { return gate_.pause_due_ns(); }
-    void close();  // ramps down what sounds and releases the device and SDL audio
+    void close();  // ramps down what sounds and releases the stream and the audio system
 
-    bool is_open() const { return device_ != 0; }
+    bool is_open() const { return open_; }
     std::int64_t latency_ns() const { return latency_ns_; }
     int sample_rate_hz() const { return sample_rate_hz_; }
     ToneStart last_tone_start() const;
@@ -45,14 +45,15 @@ class Speaker {
     static constexpr int buffer_samples = 512;
 
   private:
-    static void SDLCALL fill_stream(void* self, Uint8* stream, int bytes);
-    void fill(float* out, int count);
-    void open_device();
-    void close_device();
+    static void fill_stream(void* self, float* out, int count, std::int64_t callback_ns);
+    void fill(float* out, int count, std::int64_t callback_ns);
+    void open_stream();
+    void close_stream();
 
+    std::unique_ptr<AudioOutput> output_;
     bool tried_ = false;
     bool audio_started_ = false;
-    SDL_AudioDeviceID device_ = 0;
+    bool open_ = false;
     int sample_rate_hz_ = requested_rate_hz;
     std::int64_t latency_ns_;
     DeviceGate gate_;
@@ -62,7 +63,7 @@ class Speaker {
     std::mutex mutex_;
     std::deque<ToneChange> pending_;  // guarded by mutex_
 
-    // Audio thread only while the device is open.
+    // Audio thread only while the stream is open.
     std::optional<ToneSynth> synth_;
     std::optional<StreamClock> stream_clock_;
     bool sounding_ = false;
