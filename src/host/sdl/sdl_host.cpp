@@ -59,10 +59,43 @@ void map_palette(const SDL_PixelFormat* format, std::uint32_t (&colours)[16]) {
     for (int i = 0; i < 16; ++i) colours[i] = SDL_MapRGB(format, palette[i].r, palette[i].g, palette[i].b);
 }
 
+// The system's clock and sleeps; uploads go to the host's window.
+class SdlSystem final : public HostSystem {
+  public:
+    explicit SdlSystem(SDL_Window* const& window) : window_(window) {}
+
+    std::int64_t now_ns() override { return clock_ns(); }
+    void sleep_until_ns(std::int64_t deadline_ns) override { zyr::sleep_until_ns(deadline_ns); }
+    void wait_for_events_ms(int timeout_ms) override {
+        if (SDL_WasInit(SDL_INIT_VIDEO) == 0)
+            SDL_Delay(static_cast<Uint32>(timeout_ms));
+        else
+            SDL_WaitEventTimeout(nullptr, timeout_ms);
+    }
+    void present(std::span<const PictureRect> areas) override {
+        if (areas.empty()) {
+            SDL_UpdateWindowSurface(window_);
+            return;
+        }
+        SDL_Rect rects[4];
+        int count = 0;
+        for (const PictureRect& a : areas.first(std::min<std::size_t>(areas.size(), 4)))
+            rects[count++] = {a.x, a.y, a.width, a.height};
+        SDL_UpdateWindowSurfaceRects(window_, rects, count);
+    }
+
+  private:
+    SDL_Window* const& window_;
+};
+
 }  // namespace
 
-SdlHost::SdlHost(const WindowOptions& options)
-    : options_(options), text_picture_(screen_width, text_screen_height), start_ns_(clock_ns()) {
+SdlHost::SdlHost(const WindowOptions& options, HostSystem* system)
+    : options_(options),
+      own_system_(system == nullptr ? std::make_unique<SdlSystem>(window_) : nullptr),
+      system_(system == nullptr ? own_system_.get() : system),
+      text_picture_(screen_width, text_screen_height),
+      start_ns_(system_->now_ns()) {
     tighten_timer_slack();
 }
 
@@ -117,20 +150,20 @@ void SdlHost::delay_ms(int ms) {
         present_if_changed(Urgency::throttled);
         start_speaker_after_first_frame();
         release_speaker_if_idle(deadline - release_room_ns);
-        const std::int64_t coarse_ms = (deadline - clock_ns() - precise_tail_ns) / ns_per_ms;
+        const std::int64_t coarse_ms = (deadline - system_->now_ns() - precise_tail_ns) / ns_per_ms;
         if (coarse_ms < 1) break;
         const int due_ms =
             std::min(ms_until_frame_due(), ms_until_speaker_release(deadline - release_room_ns));
         wait_event_ms(static_cast<int>(std::min<std::int64_t>(coarse_ms, due_ms)));
     }
-    sleep_until_ns(deadline);
+    system_->sleep_until_ns(deadline);
     last_deadline_ns_ = deadline;
-    last_return_ns_ = clock_ns();
+    last_return_ns_ = system_->now_ns();
     deadline_chain_ = true;
 }
 
 std::int64_t SdlHost::next_deadline_ns(int ms) {
-    const std::int64_t now = clock_ns();
+    const std::int64_t now = system_->now_ns();
     std::int64_t base = now;
     if (deadline_chain_ && now - last_return_ns_ < chain_gap_ns &&
         now - last_deadline_ns_ < chain_overshoot_ns)
@@ -177,7 +210,7 @@ void SdlHost::poll_keys() {
 void SdlHost::set_tone_hz(int hz) {
     note_other_call();
     open_speaker();
-    speaker_.set_tone_hz(hz, clock_ns());
+    speaker_.set_tone_hz(hz, system_->now_ns());
 }
 
 TimeOfDay SdlHost::time_of_day() {
@@ -204,16 +237,9 @@ void SdlHost::pump_events() {
     end_if_closed();
 }
 
-bool SdlHost::wait_event_ms(int timeout_ms) {
-    if (!video_started_) {
-        SDL_Delay(static_cast<Uint32>(timeout_ms));
-        return false;
-    }
-    SDL_Event event;
-    const bool got = SDL_WaitEventTimeout(&event, timeout_ms) != 0;
-    if (got) handle_event(event);
-    end_if_closed();
-    return got;
+void SdlHost::wait_event_ms(int timeout_ms) {
+    system_->wait_for_events_ms(timeout_ms);
+    pump_events();
 }
 
 void SdlHost::handle_event(const SDL_Event& event) {
@@ -251,7 +277,7 @@ void SdlHost::handle_event(const SDL_Event& event) {
 // Closing the window ends the program at once, from whatever it was waiting in.
 void SdlHost::end_if_closed() {
     if (!close_requested_) return;
-    speaker_.set_tone_hz(0, clock_ns());
+    speaker_.set_tone_hz(0, system_->now_ns());
     if (window_ != nullptr) SDL_HideWindow(window_);
     throw ProgramExit{0};
 }
@@ -273,14 +299,14 @@ FrameUpdate SdlHost::pending_update() const {
 int SdlHost::ms_until_frame_due() const {
     if (window_ == nullptr || pending_update().redraw == FrameRedraw::nothing)
         return std::numeric_limits<int>::max();
-    const std::int64_t due_ns = last_present_ns_ + min_frame_interval_ns - clock_ns();
+    const std::int64_t due_ns = last_present_ns_ + min_frame_interval_ns - system_->now_ns();
     return static_cast<int>(std::max<std::int64_t>(due_ns / ns_per_ms, 0) + 1);
 }
 
 void SdlHost::present_if_changed(Urgency urgency) {
     if (window_ == nullptr || pending_update().redraw == FrameRedraw::nothing) return;
     if (urgency == Urgency::throttled && !repaint_needed_ &&
-        clock_ns() - last_present_ns_ < min_frame_interval_ns)
+        system_->now_ns() - last_present_ns_ < min_frame_interval_ns)
         return;
     present();
 }
@@ -298,7 +324,7 @@ void SdlHost::present() {
     if (update.redraw != FrameRedraw::cells || !draw_cells(surface, update, now)) draw_whole(surface, now);
     repaint_needed_ = false;
     shown_ = now;
-    last_present_ns_ = clock_ns();
+    last_present_ns_ = system_->now_ns();
     if (first_present_ns_ == 0 && now.revision != 0) first_present_ns_ = last_present_ns_;
 }
 
@@ -329,7 +355,7 @@ void SdlHost::draw_whole(SDL_Surface* surface, const ShownFrame& now) {
         SDL_BlitSurface(shadow, nullptr, surface, nullptr);
         SDL_FreeSurface(shadow);
     }
-    SDL_UpdateWindowSurface(window_);
+    system_->present({});
 }
 
 // Redraws and uploads only the given text cells; false where the window's format needs a whole frame.
@@ -341,7 +367,7 @@ bool SdlHost::draw_cells(SDL_Surface* surface, const FrameUpdate& update, const 
     const PictureRect rect = fit_picture(surface->w, surface->h);
     const PixelTarget target{static_cast<std::uint32_t*>(surface->pixels), surface->w, surface->h,
                              surface->pitch / 4};
-    SDL_Rect rects[2];
+    PictureRect areas[2];
     SDL_LockSurface(surface);
     for (int i = 0; i < update.cell_count; ++i) {
         const CellPosition cell = update.cells[i];
@@ -350,10 +376,10 @@ bool SdlHost::draw_cells(SDL_Surface* surface, const FrameUpdate& update, const 
                                cell_width_px, cell_height_px};
         const PictureRect area = output_area(rect, text_picture_.width(), text_picture_.height(), part);
         scale_picture_area(text_picture_, rect, colours, target, area);
-        rects[i] = {area.x, area.y, area.width, area.height};
+        areas[i] = area;
     }
     SDL_UnlockSurface(surface);
-    SDL_UpdateWindowSurfaceRects(window_, rects, update.cell_count);
+    system_->present(std::span<const PictureRect>(areas, static_cast<std::size_t>(update.cell_count)));
     return true;
 }
 
@@ -369,22 +395,22 @@ void SdlHost::open_speaker() {
 
 // latest_ns: the last moment at which letting the device go may hold this call up.
 void SdlHost::release_speaker_if_idle(std::int64_t latest_ns) {
-    const std::int64_t now = clock_ns();
+    const std::int64_t now = system_->now_ns();
     if (now <= latest_ns) speaker_.release_if_idle(now);
 }
 
 int SdlHost::ms_until_speaker_release(std::int64_t latest_ns) const {
     const std::int64_t due = speaker_.release_due_ns();
     if (due > latest_ns) return std::numeric_limits<int>::max();
-    return static_cast<int>(std::max<std::int64_t>(due - clock_ns(), 0) / ns_per_ms + 1);
+    return static_cast<int>(std::max<std::int64_t>(due - system_->now_ns(), 0) / ns_per_ms + 1);
 }
 
 bool SdlHost::cursor_phase_on() const {
-    return (clock_ns() - start_ns_) / cursor_half_period_ns % 2 == 0;
+    return (system_->now_ns() - start_ns_) / cursor_half_period_ns % 2 == 0;
 }
 
 int SdlHost::ms_to_next_blink() const {
-    const std::int64_t into = (clock_ns() - start_ns_) % cursor_half_period_ns;
+    const std::int64_t into = (system_->now_ns() - start_ns_) % cursor_half_period_ns;
     return static_cast<int>((cursor_half_period_ns - into) / ns_per_ms) + 1;
 }
 

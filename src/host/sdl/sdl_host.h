@@ -2,9 +2,11 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 #include "host/sdl/frame_update.h"
+#include "host/sdl/host_system.h"
 #include "host/sdl/speaker.h"
 #include "host/sdl/window_options.h"
 #include "platform/framebuffer.h"
@@ -18,7 +20,8 @@ namespace zyr {
 
 class SdlHost final : public Host {
   public:
-    explicit SdlHost(const WindowOptions& options = {});
+    // system: the clock and screen uploads to use instead of the system's own (tests).
+    explicit SdlHost(const WindowOptions& options = {}, HostSystem* system = nullptr);
     ~SdlHost() override;
     SdlHost(const SdlHost&) = delete;
     SdlHost& operator=(const SdlHost&) = delete;
@@ -44,7 +47,7 @@ class SdlHost final : public Host {
     enum class Urgency : std::uint8_t { throttled, immediate };
 
     void pump_events();
-    bool wait_event_ms(int timeout_ms);
+    void wait_event_ms(int timeout_ms);
     void handle_event(const SDL_Event& event);
     void end_if_closed();
     ShownFrame frame_now() const;
@@ -65,6 +68,8 @@ class SdlHost final : public Host {
     void open_speaker();
 
     WindowOptions options_;
+    std::unique_ptr<HostSystem> own_system_;
+    HostSystem* system_;
     Platform* platform_ = nullptr;
     SDL_Window* window_ = nullptr;
     bool video_started_ = false;

@@ -1,0 +1,183 @@
+// The window host's waits on a fake clock and a counting screen (SDL's dummy video driver underneath): a
+// delay waits for window events and sleeps precisely only its last stretch, chained delays keep their
+// deadlines, a blinking cursor uploads its own cell alone twice in each blink period, and nothing is uploaded
+// while nothing changes.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "host/sdl/host_system.h"
+#include "host/sdl/sdl_host.h"
+#include "platform/console.h"
+#include "platform/graphics.h"
+#include "platform/platform.h"
+
+namespace zyr {
+namespace {
+
+constexpr std::int64_t us = 1000;
+constexpr std::int64_t ms = 1'000'000;
+
+struct Upload {
+    std::int64_t at_ns;
+    std::vector<PictureRect> areas;  // none: the whole window
+};
+
+// Event waits last their whole timeout and wake 0.3 ms late; precise sleeps end 20 us after their deadline.
+class FakeSystem final : public HostSystem {
+  public:
+    std::int64_t now_ns() override { return t_ns; }
+    void sleep_until_ns(std::int64_t deadline_ns) override {
+        sleeps_ns.push_back(deadline_ns);
+        if (deadline_ns > t_ns) t_ns = deadline_ns;
+        t_ns += 20 * us;
+    }
+    void wait_for_events_ms(int timeout_ms) override {
+        waits_ms.push_back(timeout_ms);
+        t_ns += timeout_ms * ms + 300 * us;
+        if (on_wait) on_wait();
+    }
+    void present(std::span<const PictureRect> areas) override {
+        uploads.push_back({t_ns, {areas.begin(), areas.end()}});
+    }
+
+    std::int64_t t_ns = 0;
+    std::vector<std::int64_t> sleeps_ns;
+    std::vector<int> waits_ms;
+    std::vector<Upload> uploads;
+    std::function<void()> on_wait;
+};
+
+class SdlHostWaits : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        ASSERT_TRUE(host.open_graphics()) << "SDL's dummy video driver";
+    }
+    void TearDown() override { host.shut_down(); }
+
+    // A key typed once the fake clock reaches at_ns.
+    void type_at(std::int64_t at_ns, std::uint8_t key) {
+        system.on_wait = [this, at_ns, key] {
+            if (system.t_ns < at_ns) return;
+            platform().keys.push(key);
+            system.on_wait = nullptr;
+        };
+    }
+
+    FakeSystem system;
+    SdlHost host{{WindowStart::windowed, 1, SpeakerOutput::muted}, &system};
+    PlatformScope scope{host};
+};
+
+TEST_F(SdlHostWaits, DelaysWaitForEventsAndSleepOnlyTheirLastStretch) {
+    struct Case {
+        const char* what;
+        int delay_ms;
+        std::int64_t gap_before_ns;  // time the program spends between this delay and the one before
+        std::int64_t deadline_ns;    // after the first delay's start
+        bool waits_for_events;
+    };
+    // A program drawing between its pauses ends the chain; a tune's delays one after another keep it.
+    const Case cases[] = {
+        {"80 ms", 80, 0, 80 * ms, true},
+        {"10 ms right after it: the chained deadline", 10, 0, 90 * ms, true},
+        {"1 ms right after it", 1, 0, 91 * ms, false},
+        {"40 ms after 5 ms of drawing: from its own call", 40, 5 * ms, 91 * ms + 20 * us + 5 * ms + 40 * ms,
+         true},
+        {"3 ms after 5 ms of drawing", 3, 5 * ms, 136 * ms + 40 * us + 5 * ms + 3 * ms, false},
+    };
+    const std::int64_t start = system.t_ns;
+    std::int64_t last_wait_end = 0;
+    system.on_wait = [&] { last_wait_end = system.t_ns; };
+    for (const Case& c : cases) {
+        system.t_ns += c.gap_before_ns;
+        const std::int64_t called = system.t_ns;
+        system.sleeps_ns.clear();
+        system.waits_ms.clear();
+        last_wait_end = called;
+        host.delay_ms(c.delay_ms);
+        ASSERT_EQ(system.sleeps_ns.size(), 1U) << c.what;
+        const std::int64_t deadline = system.sleeps_ns[0];
+        EXPECT_EQ(deadline - start, c.deadline_ns) << c.what;
+        EXPECT_EQ(!system.waits_ms.empty(), c.waits_for_events) << c.what;
+        EXPECT_LE(system.waits_ms.size(), 3U) << c.what << ": woke too often";
+        // SDL's event waits count whole milliseconds and wake late: they stop a millisecond or more early,
+        // and the precise sleep after them is short, so that a closed window is seen at once.
+        if (c.waits_for_events) {
+            EXPECT_LE(last_wait_end, deadline - 1 * ms) << c.what;
+        }
+        EXPECT_LE(deadline - last_wait_end, 4 * ms) << c.what << ": a long stretch without events";
+    }
+}
+
+TEST_F(SdlHostWaits, ABlinkingCursorUploadsItsCellAloneAndNothingElseChanges) {
+    textmode(3);
+    clrscr();
+    gotoxy(10, 5);
+    write("Odpowiedz: ");  // the cursor waits in cell (21, 5)
+    type_at(2000 * ms, 13);
+    const std::int64_t start = system.t_ns;
+    read_string();
+    ASSERT_FALSE(system.uploads.empty());
+    EXPECT_TRUE(system.uploads.front().areas.empty()) << "the first frame is uploaded whole";
+    // A VGA cursor blinks 16 frames on, 16 off at 70 Hz: a change every 228.6 ms, 8 in the 2 s of waiting.
+    std::vector<std::int64_t> blinks;
+    for (std::size_t i = 1; i < system.uploads.size(); ++i) {
+        const Upload& u = system.uploads[i];
+        if (u.at_ns >= start + 2000 * ms) break;  // Enter ends the line: the cursor goes, a whole frame
+        ASSERT_EQ(u.areas.size(), 1U) << "upload " << i << " at " << u.at_ns / ms << " ms";
+        // Cell (21, 5) of the 640 x 480 window: x 160..167, rows 4 x 480 / 25 = 76.8 to 96.
+        const PictureRect a = u.areas[0];
+        EXPECT_EQ(a.x, 160);
+        EXPECT_EQ(a.width, 8);
+        EXPECT_GE(a.y, 76);
+        EXPECT_LE(a.y + a.height, 97);
+        EXPECT_GE(a.height, 19);
+        blinks.push_back(u.at_ns - start);
+    }
+    ASSERT_EQ(blinks.size(), 8U);
+    for (std::size_t i = 0; i < blinks.size(); ++i) {
+        // Each shown within 2 ms of its change, the period kept within 0.5 %.
+        const double expected_ms = 228.57 * static_cast<double>(i + 1);
+        EXPECT_NEAR(static_cast<double>(blinks[i]) / ms, expected_ms, 2.0 + expected_ms * 0.005)
+            << "blink " << i;
+    }
+    EXPECT_LE(system.waits_ms.size(), blinks.size() + 2) << "woke between blinks";
+}
+
+TEST_F(SdlHostWaits, NothingIsUploadedWhileNothingChanges) {
+    struct Case {
+        const char* what;
+        std::function<void()> screen;
+    };
+    const Case cases[] = {
+        {"graphics",
+         [] {
+             int driver = 0;
+             int mode = 0;
+             initgraph(driver, mode, "");
+         }},
+        {"text without a cursor",
+         [] {
+             textmode(3);
+             write("Nacisnij klawisz");
+         }},
+    };
+    for (const Case& c : cases) {
+        c.screen();
+        system.uploads.clear();
+        system.waits_ms.clear();
+        type_at(system.t_ns + 5000 * ms, 'x');
+        host.wait_for_key();
+        platform().keys.pop();
+        ASSERT_EQ(system.uploads.size(), 1U) << c.what << ": the first frame only";
+        EXPECT_LE(system.waits_ms.size(), 7U) << c.what << ": woke more than about once a second";
+    }
+}
+
+}  // namespace
+}  // namespace zyr
