@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <limits>
 #include <string_view>
+#include <vector>
 
 #include "host/sdl/key_translation.h"
 #include "host/sdl/picture_scaling.h"
@@ -77,11 +78,9 @@ class SdlSystem final : public HostSystem {
             SDL_UpdateWindowSurface(window_);
             return;
         }
-        SDL_Rect rects[4];
-        int count = 0;
-        for (const PictureRect& a : areas.first(std::min<std::size_t>(areas.size(), 4)))
-            rects[count++] = {a.x, a.y, a.width, a.height};
-        SDL_UpdateWindowSurfaceRects(window_, rects, count);
+        std::vector<SDL_Rect> rects;
+        for (const PictureRect& a : areas) rects.push_back({a.x, a.y, a.width, a.height});
+        SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
     }
 
   private:
