@@ -36,7 +36,6 @@ class SdlHost final : public Host {
     TimeOfDay time_of_day() override;
 
     bool has_window() const { return window_ != nullptr; }
-    std::int64_t first_present_ns() const { return first_present_ns_; }
     const Speaker& speaker() const { return speaker_; }
 
     // Silences the speaker and closes the window and SDL; the entry point calls it once the program has

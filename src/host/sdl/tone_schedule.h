@@ -22,7 +22,6 @@ class StreamClock {
 
     // Starts the next buffer of count samples, asked for at callback_ns.
     void begin_buffer(std::int64_t callback_ns, int count);
-    std::int64_t start_ns() const { return start_ns_; }
     std::int64_t end_ns() const { return end_ns_; }
     // The sample of the current buffer at which a change stamped at_ns is played (late ones at its start).
     int offset_of(std::int64_t at_ns, int count) const;
