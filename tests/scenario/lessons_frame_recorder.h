@@ -15,6 +15,7 @@
 #include "host/headless/script.h"
 #include "platform/platform.h"
 #include "shell/screens.h"
+#include "stub_host.h"
 
 namespace zyr::lessons_test {
 
@@ -71,11 +72,12 @@ inline std::vector<PixelChange> changes_to(const std::vector<PixelChange>& pixel
 
 inline constexpr int never_moves = 0;
 
-class FrameRecorder final : public Host {
+class FrameRecorder final : public testing::ForwardingHost {
   public:
     // clock_step_ms: the time of day moves on in these steps of the virtual clock; never_moves freezes it.
     FrameRecorder(const ReplayOptions& options, int clock_step_ms)
-        : options_(options),
+        : ForwardingHost(headless_),
+          options_(options),
           sink_(result),
           headless_(options_, sink_),
           clock_step_ms_(clock_step_ms),
@@ -86,20 +88,16 @@ class FrameRecorder final : public Host {
 
     void attach(Platform& platform) override {
         platform_ = &platform;
-        headless_.attach(platform);
+        ForwardingHost::attach(platform);
     }
-    bool open_graphics() override { return headless_.open_graphics(); }
-    void close_graphics() override { headless_.close_graphics(); }
     void delay_ms(int ms) override {
         record(ms);
-        headless_.delay_ms(ms);
+        ForwardingHost::delay_ms(ms);
     }
     void wait_for_key() override {
         record(0);
-        headless_.wait_for_key();
+        ForwardingHost::wait_for_key();
     }
-    void poll_keys() override { headless_.poll_keys(); }
-    void set_tone_hz(int hz) override { headless_.set_tone_hz(hz); }
     TimeOfDay time_of_day() override {
         const std::int64_t now = headless_.now_ms();
         const std::int64_t shown_ms =
@@ -112,24 +110,12 @@ class FrameRecorder final : public Host {
         return {static_cast<int>(cs / 360000), static_cast<int>(cs / 6000 % 60),
                 static_cast<int>(cs / 100 % 60), static_cast<int>(cs % 100)};
     }
-    void on_text(const TextEvent& e) override { headless_.on_text(e); }
-    void on_draw(const DrawEvent& e) override { headless_.on_draw(e); }
-    void on_write(const WriteEvent& e) override { headless_.on_write(e); }
-    void on_line(std::string_view text) override { headless_.on_line(text); }
-    void on_read(std::uint8_t byte) override { headless_.on_read(byte); }
-    void on_mode(DisplayMode mode) override { headless_.on_mode(mode); }
-    void on_screen(std::string_view name) override { headless_.on_screen(name); }
-
     // Runs the whole program on this host; result then holds the log and the shots.
     void run() {
         int exit_code = 0;
         {
             PlatformScope scope(*this);
-            try {
-                program_main();
-            } catch (const ProgramExit& e) {
-                exit_code = e.code;
-            }
+            exit_code = run_to_exit(program_main);
         }
         headless_.finish(exit_code);
         result.exit_code = exit_code;

@@ -9,33 +9,18 @@
 #include "knowledge_test/question_bank.h"
 #include "platform/platform.h"
 #include "shell/screens.h"
+#include "stub_host.h"
 
 namespace zyr {
 namespace {
 
 // The headless host, except that the screen is gone by the time the test starts graphics again.
-class ScreenLostAfterStart final : public Host {
+class ScreenLostAfterStart final : public testing::ForwardingHost {
   public:
-    explicit ScreenLostAfterStart(HeadlessHost& inner) : inner_(inner) {}
-
-    void attach(Platform& platform) override { inner_.attach(platform); }
+    using ForwardingHost::ForwardingHost;
     bool open_graphics() override { return ++starts_ == 1 && inner_.open_graphics(); }
-    void close_graphics() override { inner_.close_graphics(); }
-    void delay_ms(int ms) override { inner_.delay_ms(ms); }
-    void wait_for_key() override { inner_.wait_for_key(); }
-    void poll_keys() override { inner_.poll_keys(); }
-    void set_tone_hz(int hz) override { inner_.set_tone_hz(hz); }
-    TimeOfDay time_of_day() override { return inner_.time_of_day(); }
-    void on_text(const TextEvent& e) override { inner_.on_text(e); }
-    void on_draw(const DrawEvent& e) override { inner_.on_draw(e); }
-    void on_write(const WriteEvent& e) override { inner_.on_write(e); }
-    void on_line(std::string_view text) override { inner_.on_line(text); }
-    void on_read(std::uint8_t byte) override { inner_.on_read(byte); }
-    void on_mode(DisplayMode mode) override { inner_.on_mode(mode); }
-    void on_screen(std::string_view name) override { inner_.on_screen(name); }
 
   private:
-    HeadlessHost& inner_;
     int starts_ = 0;
 };
 
@@ -51,11 +36,7 @@ TEST(KnowledgeTestRestart, FailedGraphicsStartEndsWithTheErrorLineAndCodeOne) {
     int exit_code = -1;
     {
         PlatformScope scope(host);
-        try {
-            program_main();
-        } catch (const ProgramExit& e) {
-            exit_code = e.code;
-        }
+        exit_code = run_to_exit(program_main);
     }
     headless.finish(exit_code);
 
