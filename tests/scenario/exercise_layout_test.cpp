@@ -10,6 +10,7 @@
 #include "exercise/number_field.h"
 #include "platform/text_metrics.h"
 #include "replay_log.h"
+#include "text_ink.h"
 
 namespace zyr {
 namespace {
@@ -98,11 +99,6 @@ bool page_drew(TextStyle style, Point at, int colour, std::string_view text) {
     return testing::find_line(finished_page().log_events, line) >= 0;
 }
 
-TextMetrics& metrics() {
-    static TextMetrics m{ZYR_TEST_DRIVER_DIRECTORY};
-    return m;
-}
-
 struct Columns {
     int left, right;
 };
@@ -114,13 +110,13 @@ Columns mark_columns(const SymbolGap& g) {
         case Mark::cells:
             return {g.at.x, g.at.x + 5 * 8 - 1};
         default:
-            return {metrics().ink_left(g.symbol_style, g.at, g.symbol),
-                    metrics().ink_right(g.symbol_style, g.at, g.symbol)};
+            return {testing::font_metrics().ink_left(g.symbol_style, g.at, g.symbol),
+                    testing::font_metrics().ink_right(g.symbol_style, g.at, g.symbol)};
     }
 }
 
 TEST(CalorimeterExerciseLayout, SymbolsAndFieldsSitInTheGapsOfTheirLines) {
-    ASSERT_EQ(metrics().face(small_5).style, small_5)
+    ASSERT_EQ(testing::font_metrics().face(small_5).style, small_5)
         << "font file missing from " << ZYR_TEST_DRIVER_DIRECTORY;
     const Framebuffer& shot = finished_page().shot("finished");
     for (const SymbolGap& g : symbol_gaps) {
@@ -132,7 +128,8 @@ TEST(CalorimeterExerciseLayout, SymbolsAndFieldsSitInTheGapsOfTheirLines) {
             EXPECT_EQ(shot.at({g.at.x, g.at.y - g.radius}), g.colour) << "top of the circle";
         }
         const Columns c = mark_columns(g);
-        const BlankRun gap = metrics().blank_after(small_5, g.line_at, g.line, g.needle, g.occurrence);
+        const BlankRun gap =
+            testing::font_metrics().blank_after(small_5, g.line_at, g.line, g.needle, g.occurrence);
         EXPECT_TRUE(gap.holds(c.left, c.right))
             << "columns " << c.left << ".." << c.right << ", blank after \"" << g.needle << "\" in \""
             << g.line << "\" is " << gap.first << ".." << gap.last;
@@ -142,16 +139,16 @@ TEST(CalorimeterExerciseLayout, SymbolsAndFieldsSitInTheGapsOfTheirLines) {
 // The result box (outline 550..590) covers the "?" of the last label and nothing else, and holds 100.0.
 TEST(CalorimeterExerciseLayout, ResultBoxCoversOnlyTheQuestionMark) {
     const BlankRun inside{551, 589};
-    const BlankRun after_equals = metrics().blank_after(small_5, {252, 292}, final_temp, "=");
-    const BlankRun after_question = metrics().blank_after(small_5, {252, 292}, final_temp, "?");
+    const BlankRun after_equals = testing::font_metrics().blank_after(small_5, {252, 292}, final_temp, "=");
+    const BlankRun after_question = testing::font_metrics().blank_after(small_5, {252, 292}, final_temp, "?");
     EXPECT_LE(after_equals.first, 550) << "\"=\" ends at " << after_equals.first - 1;
     EXPECT_GE(after_question.last, 590) << "\"C\" starts at " << after_question.last + 1;
-    const CharSpan question =
-        metrics().spans(small_5, {252, 292}, final_temp)[std::string_view(final_temp).find('?')];
+    const CharSpan question = testing::font_metrics().spans(
+        small_5, {252, 292}, final_temp)[std::string_view(final_temp).find('?')];
     EXPECT_TRUE(inside.holds(question.ink_left, question.ink_right))
         << "\"?\" ink " << question.ink_left << ".." << question.ink_right;
-    const int left = metrics().ink_left(small_5, {552, 291}, "100.0");
-    const int right = metrics().ink_right(small_5, {552, 291}, "100.0");
+    const int left = testing::font_metrics().ink_left(small_5, {552, 291}, "100.0");
+    const int right = testing::font_metrics().ink_right(small_5, {552, 291}, "100.0");
     EXPECT_TRUE(inside.holds(left, right)) << "100.0 ink " << left << ".." << right;
 }
 
@@ -167,7 +164,7 @@ TEST(CalorimeterExerciseLayout, EveryTextEndsInsideTheFrame) {
     const std::vector<testing::DrawnText> texts = small_texts_drawn();
     ASSERT_GT(texts.size(), std::size(symbol_gaps)) << "no small texts in the log";
     for (const testing::DrawnText& t : texts) {
-        const int right = metrics().ink_right(t.style, t.at, t.text);
+        const int right = testing::font_metrics().ink_right(t.style, t.at, t.text);
         EXPECT_LE(right, 626) << "size " << t.style.size << " at " << t.at.x << "," << t.at.y << " \""
                               << t.text << "\" ink ends at " << right;
     }
@@ -180,9 +177,10 @@ TEST(CalorimeterExerciseLayout, RowsContinueRightOfTheirFirstText) {
         const char* first;
         int next_left;  // first column of what follows in the row
     };
-    const int formula_left = metrics().ink_left(small_5, {280, 75}, formula);
-    const int wyrownania_left = metrics().ink_left(small_5, {423, 95}, "  wyrownania temperatur,");
-    const int wnioski_left = metrics().ink_left(small_5, {440, 130}, "  odpowiednie wnioski.");
+    const int formula_left = testing::font_metrics().ink_left(small_5, {280, 75}, formula);
+    const int wyrownania_left =
+        testing::font_metrics().ink_left(small_5, {423, 95}, "  wyrownania temperatur,");
+    const int wnioski_left = testing::font_metrics().ink_left(small_5, {440, 130}, "  odpowiednie wnioski.");
     const Row rows[] = {
         {{30, 75}, "Do obliczen zastosowano wzor: ", formula_left},
         {{15, 95}, " Oblicz temp., ktora ustali sie w kalorymetrze w wyniku", wyrownania_left},
@@ -190,7 +188,7 @@ TEST(CalorimeterExerciseLayout, RowsContinueRightOfTheirFirstText) {
         {{15, 130}, "  Porownaj swoj wynik z wynikiem z komputera i wyciagnij  ", wnioski_left},
     };
     for (const Row& r : rows) {
-        const int right = metrics().ink_right(small_5, r.first_at, r.first);
+        const int right = testing::font_metrics().ink_right(small_5, r.first_at, r.first);
         EXPECT_LT(right, r.next_left) << "\"" << r.first << "\" ink ends at " << right;
     }
 }

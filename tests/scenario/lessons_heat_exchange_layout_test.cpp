@@ -9,14 +9,10 @@
 
 #include "lessons_support.h"
 #include "platform/text_metrics.h"
+#include "text_ink.h"
 
 namespace zyr::lessons_test {
 namespace {
-
-TextMetrics& metrics() {
-    static TextMetrics m{ZYR_TEST_DRIVER_DIRECTORY};
-    return m;
-}
 
 const Replay& all_four_pages() {
     static const Replay result =
@@ -52,8 +48,8 @@ TEST(HeatExchangeLayout, FormulasFollowTheirLeadInLines) {
     for (const auto& r : rows) {
         const DrawnText lead = drawn("heat_equation_page", r.lead_at, r.lead);
         const DrawnText formula = drawn("heat_equation_page", r.formula_at, r.formula);
-        EXPECT_LT(metrics().ink_right(sans_1, lead.at, lead.text),
-                  metrics().ink_left(sans_1, formula.at, formula.text))
+        EXPECT_LT(font_metrics().ink_right(sans_1, lead.at, lead.text),
+                  font_metrics().ink_left(sans_1, formula.at, formula.text))
             << r.lead;
     }
 }
@@ -64,7 +60,7 @@ struct Box {
 
 Box ink_box(const DrawnText& t) {
     Box box{1 << 30, -(1 << 30), 1 << 30, -(1 << 30)};
-    for (const CharSpan& c : metrics().spans(t.style, t.at, t.text)) {
+    for (const CharSpan& c : font_metrics().spans(t.style, t.at, t.text)) {
         if (!c.inked()) continue;
         box = {std::min(box.left, c.ink_left), std::max(box.right, c.ink_right), std::min(box.top, c.ink_top),
                std::max(box.bottom, c.ink_bottom)};
@@ -138,7 +134,8 @@ TEST(HeatExchangeLayout, EverySubscriptSitsInTheGapOfItsLine) {
         SCOPED_TRACE(std::string(g.subscript) + " after \"" + g.needle + "\" #" +
                      std::to_string(g.occurrence) + " in \"" + g.line + "\"");
         const DrawnText line = drawn(equation_page.screen, g.line_at, g.line);
-        const BlankRun blank = metrics().blank_after(line.style, line.at, line.text, g.needle, g.occurrence);
+        const BlankRun blank =
+            font_metrics().blank_after(line.style, line.at, line.text, g.needle, g.occurrence);
         int found = 0;
         std::string near;  // subscripts at the line's height reaching into the blank, for the message
         for (std::size_t i = 0; i < texts.size(); ++i) {
@@ -166,7 +163,7 @@ TEST(HeatExchangeLayout, EverySubscriptSitsInTheGapOfItsLine) {
 // Q2 = c2 m2 (t - t2): the heat taken in is positive, so the blank after "(t" stays empty.
 TEST(HeatExchangeLayout, HeatTakenInLeavesTheFinalTemperatureWithoutSubscript) {
     const DrawnText line = drawn("heat_equation_page", {430, 140}, taken_in);
-    const BlankRun blank = metrics().blank_after(line.style, line.at, line.text, "(t");
+    const BlankRun blank = font_metrics().blank_after(line.style, line.at, line.text, "(t");
     for (const DrawnText& t : texts_of("heat_equation_page")) {
         if (!is_subscript(t)) continue;
         const Box s = ink_box(t);
@@ -211,12 +208,13 @@ TEST(HeatExchangeLayout, MagentaTermEndsBeforeTheYellowPrzez) {
     EXPECT_EQ(YELLOW, yellow.colour);
     EXPECT_EQ(LIGHTMAGENTA, magenta.colour);
     EXPECT_EQ(47u, magenta.text.size());
-    const int term_end = metrics().ink_right(magenta.style, magenta.at, magenta.text);
-    const int przez_start = metrics().ink_left(yellow.style, yellow.at, yellow.text);
+    const int term_end = font_metrics().ink_right(magenta.style, magenta.at, magenta.text);
+    const int przez_start = font_metrics().ink_left(yellow.style, yellow.at, yellow.text);
     EXPECT_LT(term_end, przez_start) << "the magenta term ends at " << term_end;
-    EXPECT_GT(przez_start - term_end, metrics().spans(yellow.style, yellow.at, " ")[0].pen_end - yellow.at.x)
+    EXPECT_GT(przez_start - term_end,
+              font_metrics().spans(yellow.style, yellow.at, " ")[0].pen_end - yellow.at.x)
         << "at least a space between them";
-    for (const CharSpan& c : metrics().spans(magenta.style, magenta.at, magenta.text)) {
+    for (const CharSpan& c : font_metrics().spans(magenta.style, magenta.at, magenta.text)) {
         if (c.ch != ' ') {
             EXPECT_TRUE(c.inked()) << "'" << c.ch << "' draws nothing";
         }

@@ -9,14 +9,10 @@
 
 #include "lessons_support.h"
 #include "platform/text_metrics.h"
+#include "text_ink.h"
 
 namespace zyr::lessons_test {
 namespace {
-
-TextMetrics& metrics() {
-    static TextMetrics m{ZYR_TEST_DRIVER_DIRECTORY};
-    return m;
-}
 
 const ReplayResult& all_four_screens() {
     static const ReplayResult result = replay(
@@ -38,33 +34,14 @@ std::vector<std::string> events_of(std::string_view screen) {
     return out;
 }
 
-struct Ink {
-    int left = 1 << 30, right = -(1 << 30), top = 1 << 30, bottom = -(1 << 30);
-    bool crosses(const Ink& o) const {
-        return left <= o.right && o.left <= right && top <= o.bottom && o.top <= bottom;
-    }
-};
-
-std::ostream& operator<<(std::ostream& os, const Ink& i) {
-    return os << "x " << i.left << ".." << i.right << ", y " << i.top << ".." << i.bottom;
-}
-
-Ink ink_of(const std::vector<CharSpan>& spans) {
-    Ink box;
-    for (const CharSpan& c : spans) {
-        if (!c.inked()) continue;
-        box = {std::min(box.left, c.ink_left), std::max(box.right, c.ink_right), std::min(box.top, c.ink_top),
-               std::max(box.bottom, c.ink_bottom)};
-    }
-    return box;
-}
+using testing::ink_of;  // beside the overload for a drawn text below
 
 // A text's ink on the screen; vertical text is laid out along y, reading upward from its point's row down.
 Ink ink_of(const DrawnText& d) {
-    if (d.style.direction != VERT_DIR) return ink_of(metrics().spans(d.style, d.at, d.text));
+    if (d.style.direction != VERT_DIR) return ink_of(font_metrics().spans(d.style, d.at, d.text));
     const TextStyle along{d.style.font, HORIZ_DIR, d.style.size};
-    const Ink flat = ink_of(metrics().spans(along, {0, 0}, d.text));
-    const int width = text_width_px(metrics().face(along), d.text);
+    const Ink flat = ink_of(font_metrics().spans(along, {0, 0}, d.text));
+    const int width = text_width_px(font_metrics().face(along), d.text);
     return {d.at.x + flat.top, d.at.x + flat.bottom, d.at.y + width - 1 - flat.right,
             d.at.y + width - 1 - flat.left};
 }
@@ -82,7 +59,7 @@ TEST(HeatingCurveLayout, EveryLineStaysInsideTheLessonFrame) {
         const std::vector<DrawnText> texts = texts_of(events_of(screen));
         EXPECT_GT(texts.size(), 10u) << screen;
         for (const DrawnText& d : texts) {
-            ASSERT_EQ(d.style, metrics().face(d.style).style) << "font file missing";
+            ASSERT_EQ(d.style, font_metrics().face(d.style).style) << "font file missing";
             const Ink ink = ink_of(d);
             // The inner frame rectangle runs along x 8 and 627, y 8 and 467.
             EXPECT_TRUE(ink.left > 8 && ink.right < 627 && ink.top > 8 && ink.bottom < 467)
@@ -230,19 +207,19 @@ TEST_P(HeatingCurveSymbols, SitInTheirBlankAtTheHeightOfTheirRole) {
     ASSERT_TRUE(line) << "no line holds \"" << g.anchor << "\"";
     const std::optional<Ink> s = find_symbol(g, events);
     ASSERT_TRUE(s) << "symbol not drawn";
-    const std::vector<CharSpan> spans = metrics().spans(line->style, line->at, line->text);
+    const std::vector<CharSpan> spans = font_metrics().spans(line->style, line->at, line->text);
     const BlankRun blank = blank_after(spans, line->text.find(g.anchor));
     EXPECT_TRUE(blank.holds(s->left, s->right))
         << "symbol at " << *s << ", blank of \"" << line->text << "\" " << blank.first << ".." << blank.last;
 
-    const Ink h = ink_of(metrics().spans(line->style, line->at, "H"));
+    const Ink h = ink_of(font_metrics().spans(line->style, line->at, "H"));
     const double middle = (h.top + h.bottom) / 2.0;
     const double centre = (s->top + s->bottom) / 2.0;
     SCOPED_TRACE("symbol rows " + std::to_string(s->top) + ".." + std::to_string(s->bottom) + ", capitals " +
                  std::to_string(h.top) + ".." + std::to_string(h.bottom));
     switch (g.role) {
         case Role::subscript: {
-            const Ink descender = ink_of(metrics().spans(line->style, line->at, "q"));
+            const Ink descender = ink_of(font_metrics().spans(line->style, line->at, "q"));
             EXPECT_GT(centre, middle) << "a subscript sits in the lower half";
             EXPECT_LE(s->top, descender.bottom) << "and starts above the foot of the line's descenders";
             break;
@@ -286,7 +263,7 @@ TEST(HeatingCurveLayout, KilojoulesPerKilogramStandOverTheirDashes) {
         const std::optional<DrawnText> kj = line_with("kJ", events);
         const std::optional<DrawnText> kg = line_with("kg", events);
         ASSERT_TRUE(unit && kj && kg);
-        const std::vector<CharSpan> spans = metrics().spans(unit->style, unit->at, unit->text);
+        const std::vector<CharSpan> spans = font_metrics().spans(unit->style, unit->at, unit->text);
         const std::size_t first_dash = unit->text.find('-');
         const Ink dashes = ink_of({spans.begin() + static_cast<std::ptrdiff_t>(first_dash),
                                    spans.begin() + static_cast<std::ptrdiff_t>(first_dash) + 3});

@@ -10,6 +10,7 @@
 #include "lessons_support.h"
 #include "lessons_symbol_gaps.h"
 #include "platform/text_metrics.h"
+#include "text_ink.h"
 
 namespace zyr::lessons_test {
 
@@ -19,34 +20,13 @@ void PrintTo(const SymbolGap& g, std::ostream* os) {
 
 namespace {
 
-struct Box {
-    int left, right, top, bottom;
-    int centre_x() const { return (left + right) / 2; }
-    double centre_y() const { return (top + bottom) / 2.0; }
-};
-
-TextMetrics& metrics() {
-    static TextMetrics m{ZYR_TEST_DRIVER_DIRECTORY};
-    return m;
-}
-
-Box ink_box(const std::vector<CharSpan>& spans) {
-    Box box{1 << 30, -(1 << 30), 1 << 30, -(1 << 30)};
-    for (const CharSpan& c : spans) {
-        if (!c.inked()) continue;
-        box = {std::min(box.left, c.ink_left), std::max(box.right, c.ink_right), std::min(box.top, c.ink_top),
-               std::max(box.bottom, c.ink_bottom)};
-    }
-    return box;
-}
-
 // The symbols of a role the page drew, as the boxes they cover.
-std::vector<Box> drawn_symbols(const Events& page, Mark mark, TextStyle line_style) {
-    std::vector<Box> boxes;
+std::vector<Ink> drawn_symbols(const Events& page, Mark mark, TextStyle line_style) {
+    std::vector<Ink> boxes;
     if (mark == Mark::raised_o) {
         for (const DrawnText& t : texts(page))
             if (t.text == "o" && t.style == line_style)
-                boxes.push_back(ink_box(metrics().spans(t.style, t.at, "o")));
+                boxes.push_back(ink_of(font_metrics().spans(t.style, t.at, "o")));
         return boxes;
     }
     if (mark == Mark::delta) {
@@ -55,7 +35,7 @@ std::vector<Box> drawn_symbols(const Events& page, Mark mark, TextStyle line_sty
         for (std::size_t i = 0; i + 2 < lines.size(); ++i) {
             const std::vector<int>& base = lines[i].numbers;
             if (base[1] != base[3] || std::abs(base[2] - base[0]) != 8) continue;
-            Box box{base[0], base[0], base[1], base[1]};
+            Ink box{base[0], base[0], base[1], base[1]};
             for (std::size_t k = i; k <= i + 2; ++k) {
                 const std::vector<int>& n = lines[k].numbers;
                 box = {std::min({box.left, n[0], n[2]}), std::max({box.right, n[0], n[2]}),
@@ -80,7 +60,7 @@ struct CapRows {
 
 struct Found {
     DrawnText line;
-    Box symbol;
+    Ink symbol;
 };
 
 // The gap's line as the page drew it, and the symbol of the gap's role nearest to its blank within the line's
@@ -94,11 +74,11 @@ std::optional<Found> find_in_drawing(const SymbolGap& g) {
         ADD_FAILURE() << g.what << ": " << g.screen << " never drew \"" << g.line << "\"";
         return std::nullopt;
     }
-    const Box caps = ink_box(metrics().spans(line->style, line->at, "H"));
-    const BlankRun blank = metrics().blank_after(line->style, line->at, g.line, g.needle, g.occurrence);
+    const Ink caps = ink_of(font_metrics().spans(line->style, line->at, "H"));
+    const BlankRun blank = font_metrics().blank_after(line->style, line->at, g.line, g.needle, g.occurrence);
     const int blank_centre = (blank.first + blank.last) / 2;
-    std::optional<Box> nearest;
-    for (const Box& b : drawn_symbols(page, g.mark, line->style)) {
+    std::optional<Ink> nearest;
+    for (const Ink& b : drawn_symbols(page, g.mark, line->style)) {
         if (b.bottom < caps.top - 12 || b.top > caps.bottom + 12) continue;
         if (!nearest || std::abs(b.centre_x() - blank_centre) < std::abs(nearest->centre_x() - blank_centre))
             nearest = b;
@@ -116,11 +96,11 @@ TEST_P(LessonSymbols, SitsInTheBlankItsLineLeaves) {
     const SymbolGap& g = GetParam();
     const std::optional<Found> found = find_in_drawing(g);
     if (!found) return;
-    ASSERT_EQ(found->line.style, metrics().face(found->line.style).style)
+    ASSERT_EQ(found->line.style, font_metrics().face(found->line.style).style)
         << "font file missing from " << ZYR_TEST_DRIVER_DIRECTORY;
-    const Box& s = found->symbol;
+    const Ink& s = found->symbol;
     const BlankRun blank =
-        metrics().blank_after(found->line.style, found->line.at, g.line, g.needle, g.occurrence);
+        font_metrics().blank_after(found->line.style, found->line.at, g.line, g.needle, g.occurrence);
     EXPECT_TRUE(blank.holds(s.left, s.right))
         << g.what << ": symbol columns " << s.left << ".." << s.right << ", blank after \"" << g.needle
         << "\" in \"" << g.line << "\" is " << blank.first << ".." << blank.last;
@@ -130,8 +110,8 @@ TEST_P(LessonSymbols, StandsAtTheHeightOfItsRole) {
     const SymbolGap& g = GetParam();
     const std::optional<Found> found = find_in_drawing(g);
     if (!found) return;
-    const Box& s = found->symbol;
-    const Box h = ink_box(metrics().spans(found->line.style, found->line.at, "H"));
+    const Ink& s = found->symbol;
+    const Ink h = ink_of(font_metrics().spans(found->line.style, found->line.at, "H"));
     const CapRows caps{h.top, h.bottom};
     const double centre = s.centre_y();
     SCOPED_TRACE(std::string(g.what) + ": symbol rows " + std::to_string(s.top) + ".." +
