@@ -191,8 +191,24 @@ class SdlWindow : public ::testing::Test {
         std::error_code ignored;
         fs::remove_all(dir, ignored);
     }
+    // The lesson on the virtual display, its speaker written to audio() by SDL's disk driver.
+    Child start_lesson(const VirtualDisplay& x_server, std::vector<std::string> argv) const {
+        return Child(std::move(argv),
+                     {{"DISPLAY", x_server.name},
+                      {"SDL_AUDIODRIVER", "disk"},
+                      {"SDL_DISKAUDIOFILE", audio().string()},
+                      {"LSAN_OPTIONS", leak_suppressions(dir)}},
+                     (dir / "lesson.out").string());
+    }
+    fs::path audio() const { return dir / "speaker.f32"; }
     fs::path dir;
 };
+
+// The id of the window titled as the lesson once it is visible; empty if none shows within the timeout.
+std::string visible_window(const VirtualDisplay& x_server, int timeout_s) {
+    return run_output("DISPLAY=" + x_server.name + " timeout " + std::to_string(timeout_s) +
+                      " xdotool search --sync --onlyvisible --name '^" + title_text + "$'");
+}
 
 TEST_F(SdlWindow, ShowsTheTitleTakesAKeyAndEndsWithZeroWhenClosed) {
     // The same screens through the headless host, as the window must show them.
@@ -206,17 +222,9 @@ TEST_F(SdlWindow, ShowsTheTitleTakesAKeyAndEndsWithZeroWhenClosed) {
 
     VirtualDisplay x_server(dir);
     ASSERT_FALSE(x_server.name.empty()) << "Xvfb did not start; see " << (dir / "xvfb.log");
-    const fs::path audio = dir / "speaker.f32";
-    Child lesson({ZYR_LESSON_BINARY},
-                 {{"DISPLAY", x_server.name},
-                  {"SDL_AUDIODRIVER", "disk"},
-                  {"SDL_DISKAUDIOFILE", audio.string()},
-                  {"LSAN_OPTIONS", leak_suppressions(dir)}},
-                 (dir / "lesson.out").string());
-
+    Child lesson = start_lesson(x_server, {ZYR_LESSON_BINARY});
     const std::string on_display = "DISPLAY=" + x_server.name + " ";
-    const std::string found = run_output(
-        on_display + "timeout 10 xdotool search --sync --onlyvisible --name '^" + title_text + "$'");
+    const std::string found = visible_window(x_server, 10);
     ASSERT_FALSE(found.empty()) << "no visible window titled " << title_text;
     const Window window = std::stoul(found);
 
@@ -235,7 +243,7 @@ TEST_F(SdlWindow, ShowsTheTitleTakesAKeyAndEndsWithZeroWhenClosed) {
     EXPECT_EQ(*code, 0);
 
     // The title's chime: 800 Hz beats, written by SDL's disk driver as 32-bit float mono at 48 kHz.
-    std::ifstream in(audio, std::ios::binary);
+    std::ifstream in(audio(), std::ios::binary);
     std::vector<float> samples;
     float s = 0;
     while (in.read(reinterpret_cast<char*>(&s), sizeof s)) samples.push_back(s);
@@ -298,16 +306,9 @@ std::string window_size(const std::string& display, Window window) {
 TEST_F(SdlWindow, ScaleTwoOpensTwiceTheScreenAndMuteKeepsTheSpeakerSilent) {
     VirtualDisplay x_server(dir, "1920x1080x24");
     ASSERT_FALSE(x_server.name.empty()) << "Xvfb did not start; see " << (dir / "xvfb.log");
-    const fs::path audio = dir / "speaker.f32";
-    Child lesson({ZYR_LESSON_BINARY, "--scale", "2", "--mute"},
-                 {{"DISPLAY", x_server.name},
-                  {"SDL_AUDIODRIVER", "disk"},
-                  {"SDL_DISKAUDIOFILE", audio.string()},
-                  {"LSAN_OPTIONS", leak_suppressions(dir)}},
-                 (dir / "lesson.out").string());
+    Child lesson = start_lesson(x_server, {ZYR_LESSON_BINARY, "--scale", "2", "--mute"});
     const std::string on_display = "DISPLAY=" + x_server.name + " ";
-    const std::string found = run_output(
-        on_display + "timeout 30 xdotool search --sync --onlyvisible --name '^" + title_text + "$'");
+    const std::string found = visible_window(x_server, 30);
     ASSERT_FALSE(found.empty()) << "no visible window titled " << title_text;
     const Window window = std::stoul(found);
     EXPECT_EQ(window_size(x_server.name, window), "1280x960");
@@ -327,7 +328,7 @@ TEST_F(SdlWindow, ScaleTwoOpensTwiceTheScreenAndMuteKeepsTheSpeakerSilent) {
     ASSERT_TRUE(code.has_value()) << "the lesson did not end when its window was closed";
     EXPECT_EQ(*code, 0);
 
-    std::ifstream in(audio, std::ios::binary);
+    std::ifstream in(audio(), std::ios::binary);
     float s = 0;
     long loud = 0;
     while (in.read(reinterpret_cast<char*>(&s), sizeof s)) loud += s != 0.0F;
