@@ -54,23 +54,14 @@ TEST(HeatExchangeLayout, FormulasFollowTheirLeadInLines) {
     }
 }
 
-struct Box {
-    int left, right, top, bottom;
-};
-
-Box ink_box(const DrawnText& t) {
-    Box box{1 << 30, -(1 << 30), 1 << 30, -(1 << 30)};
-    for (const CharSpan& c : font_metrics().spans(t.style, t.at, t.text)) {
-        if (!c.inked()) continue;
-        box = {std::min(box.left, c.ink_left), std::max(box.right, c.ink_right), std::min(box.top, c.ink_top),
-               std::max(box.bottom, c.ink_bottom)};
-    }
-    return box;
+// The ink of a text as the page drew it.
+Ink ink_box(const DrawnText& t) {
+    return ink_of(font_metrics().spans(t.style, t.at, t.text));
 }
 
 // A subscript stands in the lower half of its line's capitals and reaches up past their baseline.
-bool at_subscript_height(const DrawnText& line, const Box& s) {
-    const Box h = ink_box({line.at, line.style, 0, "H"});
+bool at_subscript_height(const DrawnText& line, const Ink& s) {
+    const Ink h = ink_box({line.at, line.style, 0, "H"});
     return (s.top + s.bottom) / 2.0 > (h.top + h.bottom) / 2.0 && s.top <= h.bottom;
 }
 
@@ -140,7 +131,7 @@ TEST(HeatExchangeLayout, EverySubscriptSitsInTheGapOfItsLine) {
         std::string near;  // subscripts at the line's height reaching into the blank, for the message
         for (std::size_t i = 0; i < texts.size(); ++i) {
             if (!is_subscript(texts[i]) || texts[i].text != g.subscript) continue;
-            const Box s = ink_box(texts[i]);
+            const Ink s = ink_box(texts[i]);
             if (!at_subscript_height(line, s)) continue;
             if (blank.holds(s.left, s.right)) {
                 ++found;
@@ -166,7 +157,7 @@ TEST(HeatExchangeLayout, HeatTakenInLeavesTheFinalTemperatureWithoutSubscript) {
     const BlankRun blank = font_metrics().blank_after(line.style, line.at, line.text, "(t");
     for (const DrawnText& t : texts_of("heat_equation_page")) {
         if (!is_subscript(t)) continue;
-        const Box s = ink_box(t);
+        const Ink s = ink_box(t);
         EXPECT_FALSE(s.right >= blank.first && s.left <= blank.last && at_subscript_height(line, s))
             << "\"" << t.text << "\" at " << t.at.x << "," << t.at.y;
     }
@@ -176,7 +167,7 @@ TEST(HeatExchangeLayout, HeatTakenInLeavesTheFinalTemperatureWithoutSubscript) {
 TEST(HeatExchangeLayout, PanelTextsStayOnTheirPanels) {
     const struct {
         const char* screen;
-        Box panel;  // outline, inclusive
+        Ink panel;  // outline, inclusive
     } panels[] = {
         {"mechanical_equivalent_page", {25, 610, 20, 260}},
         {"calorimeter_page", {15, 620, 15, 150}},
@@ -189,7 +180,7 @@ TEST(HeatExchangeLayout, PanelTextsStayOnTheirPanels) {
             const DrawnText t = parse_text_event(*e);
             if (t.at.y >= p.panel.bottom) continue;
             ++on_panel;
-            const Box ink = ink_box(t);
+            const Ink ink = ink_box(t);
             EXPECT_TRUE(ink.left > p.panel.left && ink.right < p.panel.right && ink.top > p.panel.top &&
                         ink.bottom < p.panel.bottom)
                 << p.screen << ": \"" << t.text << "\" ink " << ink.left << ".." << ink.right << " x "
