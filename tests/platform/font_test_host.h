@@ -1,9 +1,12 @@
 // A host for text tests: graphics always open, and each outtextxy call recorded with the picture as it stood.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
+#include "platform/platform.h"
 #include "support/stub_host.h"
 
 namespace zyr::testing {
@@ -25,6 +28,19 @@ class FontTestHost : public StubHost {
     }
 
     std::vector<RecordedText> texts;
+};
+
+// Graphics on, fonts from the build's data directory, on a black screen.
+class TextTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        p.graphics.active = true;
+        p.graphics.directory = ZYR_TEST_DRIVER_DIRECTORY;
+        p.display.mode = DisplayMode::graphics;
+    }
+    FontTestHost host;
+    PlatformScope scope{host};
+    Platform& p = scope.get();
 };
 
 }  // namespace zyr::testing

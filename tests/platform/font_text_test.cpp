@@ -15,16 +15,8 @@
 namespace zyr {
 namespace {
 
-using testing::FontTestHost;
-
-// Graphics on, fonts from the build's data directory, on a black screen.
-class TextCall : public ::testing::Test {
+class TextCall : public testing::TextTest {
   protected:
-    void SetUp() override {
-        p.graphics.active = true;
-        p.graphics.directory = ZYR_TEST_DRIVER_DIRECTORY;
-        p.display.mode = DisplayMode::graphics;
-    }
     // Rows of the picture from (x, y), '#' for colour, '.' for black.
     std::vector<std::string> picture(int x, int y, int w, int h) const {
         std::vector<std::string> rows;
@@ -40,9 +32,6 @@ class TextCall : public ::testing::Test {
         for (auto px : p.display.pixels.pixels()) n += px == colour;
         return n;
     }
-    FontTestHost host;
-    PlatformScope scope{host};
-    Platform& p = scope.get();
 };
 
 const std::vector<std::string> letter_a = {

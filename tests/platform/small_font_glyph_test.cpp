@@ -17,20 +17,13 @@
 namespace zyr {
 namespace {
 
-using testing::FontTestHost;
-
 // Lit pixels of one glyph, x counted from its leftmost ink column, y from the text's top.
 using Ink = std::set<std::pair<int, int>>;
 
 constexpr Point origin{20, 20};
 
-class SmallFontGlyphs : public ::testing::Test {
+class SmallFontGlyphs : public testing::TextTest {
   protected:
-    void SetUp() override {
-        p.graphics.active = true;
-        p.graphics.directory = ZYR_TEST_DRIVER_DIRECTORY;
-        p.display.mode = DisplayMode::graphics;
-    }
     Ink ink_of(char ch, int size) {
         p.display.pixels.fill(BLACK);
         settextstyle(SMALL_FONT, HORIZ_DIR, size);
@@ -44,9 +37,6 @@ class SmallFontGlyphs : public ::testing::Test {
         for (auto [x, y] : ink) shifted.insert({x - left, y});
         return shifted;
     }
-    FontTestHost host;
-    PlatformScope scope{host};
-    Platform& p = scope.get();
 };
 
 int pixels_apart(const Ink& a, const Ink& b) {
