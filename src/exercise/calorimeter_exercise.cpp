@@ -63,6 +63,7 @@ void draw_calorimeter_figure() {
     line(100, 250, 100, 370);
     line(100, 370, 200, 370);
     line(200, 370, 200, 250);
+    setlinestyle(DASHED_LINE, 0, NORM_WIDTH);
     fill_with_water(265);
     nosound();
     delay(1000);

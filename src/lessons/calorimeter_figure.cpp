@@ -7,7 +7,6 @@ namespace zyr {
 
 void fill_with_water(int min_level_y) {
     setcolor(LIGHTCYAN);
-    setlinestyle(DASHED_LINE, 0, NORM_WIDTH);
     int level = 369;
     do {
         level -= 4;

@@ -3,9 +3,9 @@
 
 namespace zyr {
 
-// The water rises in dashed light-cyan lines 4 pixels and 100 ms apart between the inner walls, each with a
-// tone of (level - 200) Hz that sounds on through the next line, while the level stays at least min_level_y.
-// The last tone is left on.
+// The water rises in light-cyan lines of the current line style 4 pixels and 100 ms apart between the inner
+// walls, each with a tone of (level - 200) Hz that sounds on through the next line, while the level stays at
+// least min_level_y. The last tone is left on.
 void fill_with_water(int min_level_y);
 
 // The column grows in the current colour and line style up the tube at x 113 from bottom_y to just above

@@ -161,7 +161,7 @@ screen_id calorimeter_page() {
     chime_and_wait_for_enter();
     erase_button_area(400, BLACK);
     text_panel(BLUE, 15, 15, 620, 150, 100, 50);
-    setlinestyle(SOLID_LINE, 0, NORM_WIDTH);
+    setlinestyle(SOLID_LINE, 0, LineWidth{0});
 
     // In the TRIPLEX_FONT size 1 that the Enter button left.
     setcolor(WHITE);
@@ -180,7 +180,7 @@ screen_id calorimeter_page() {
     line(80, 250, 80, 390);
     line(80, 390, 220, 390);
     line(220, 390, 220, 250);
-    setlinestyle(SOLID_LINE, 0, NORM_WIDTH);
+    setlinestyle(SOLID_LINE, 0, LineWidth{0});
     settextstyle(SMALL_FONT, HORIZ_DIR, 5);
     setcolor(WHITE);
     line(222, 265, 422, 265);
@@ -203,7 +203,7 @@ screen_id calorimeter_page() {
     line(100, 250, 100, 370);
     line(100, 370, 200, 370);
     line(200, 370, 200, 250);
-    setlinestyle(SOLID_LINE, 0, NORM_WIDTH);
+    setlinestyle(SOLID_LINE, 0, LineWidth{0});
     setcolor(WHITE);
     line(200, 295, 425, 295);
     outtextxy(270, 280, "naczynie wewnetrzne");
@@ -218,10 +218,11 @@ screen_id calorimeter_page() {
     erase_button_area(400, BLACK);
     delay(50);
     chime_and_wait_for_enter();
+    setlinestyle(DASHED_LINE, 0, LineWidth{0});
     fill_with_water(280);
     nosound();
     delay(1000);
-    setlinestyle(SOLID_LINE, 0, NORM_WIDTH);
+    setlinestyle(SOLID_LINE, 0, LineWidth{0});
     erase_button_area(400, BLACK);
     setcolor(WHITE);
     settextstyle(SMALL_FONT, HORIZ_DIR, 5);
@@ -241,7 +242,7 @@ screen_id calorimeter_page() {
     line(77, 250, 108, 250);
     line(118, 250, 223, 250);
     settextstyle(SMALL_FONT, HORIZ_DIR, 5);
-    setlinestyle(SOLID_LINE, 0, NORM_WIDTH);
+    setlinestyle(SOLID_LINE, 0, LineWidth{0});
     setcolor(WHITE);
     line(180, 250, 200, 235);
     line(200, 235, 355, 235);
@@ -255,7 +256,7 @@ screen_id calorimeter_page() {
     setcolor(RED);
     rectangle(112, 335, 114, 340);
     thermometer_rise(338, 240);
-    setlinestyle(SOLID_LINE, 0, NORM_WIDTH);
+    setlinestyle(SOLID_LINE, 0, LineWidth{0});
     setcolor(WHITE);
     line(17, 215, 105, 215);
     outtextxy(20, 200, " termometr ");
