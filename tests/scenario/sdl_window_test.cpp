@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "host/headless/replay.h"
+#include "host/sdl/x_error_filter.h"
 #include "platform/types.h"
 #include "shell/screens.h"
 // After GoogleTest: Xlib's macros (None, Bool, Status) would break its headers.
@@ -333,6 +334,47 @@ TEST_F(SdlWindow, ScaleTwoOpensTwiceTheScreenAndMuteKeepsTheSpeakerSilent) {
     long loud = 0;
     while (in.read(reinterpret_cast<char*>(&s), sizeof s)) loud += s != 0.0F;
     EXPECT_EQ(loud, 0) << "samples that are not silence in the muted lesson's audio stream";
+}
+
+// SDL wakes its waiting loop by a message to the window over a second connection, which the X server may
+// serve after the pupil's close destroyed the window: that answer alone must not end the lesson with 1.
+TEST_F(SdlWindow, BadWindowForAMessageToTheDestroyedWindowIsLetPassAnyOtherXErrorEndsTheProgram) {
+    VirtualDisplay x_server(dir);
+    ASSERT_FALSE(x_server.name.empty()) << "Xvfb did not start; see " << (dir / "xvfb.log");
+    enum class Probe : std::uint8_t { message_to_destroyed, message_to_another_gone, read_destroyed };
+    struct Case {
+        Probe probe;
+        int code;
+        const char* says;
+    };
+    const Case cases[] = {
+        {Probe::message_to_destroyed, 0, ""},
+        {Probe::message_to_another_gone, 1, "BadWindow.*X_SendEvent"},
+        {Probe::read_destroyed, 1, "X_GetImage"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EXIT(
+            {
+                zyr::install_x_error_filter();
+                zyr::XClient owner(x_server.name.c_str());
+                const Window lesson_window = owner.new_window();
+                const Window other_window = owner.new_window();
+                zyr::let_pass_sends_to_destroyed(lesson_window);
+                owner.remove_window(lesson_window);
+                owner.remove_window(other_window);
+                {
+                    zyr::XClient waker(x_server.name.c_str());
+                    if (c.probe == Probe::read_destroyed)
+                        waker.capture(lesson_window, 0, 0, 1, 1);
+                    else
+                        waker.ask_to_close(c.probe == Probe::message_to_destroyed ? lesson_window
+                                                                                  : other_window);
+                }  // Closing the connection collects the server's answer, as SDL's shutdown does.
+                std::exit(0);
+            },
+            ::testing::ExitedWithCode(c.code), c.says)
+            << static_cast<int>(c.probe);
+    }
 }
 
 }  // namespace

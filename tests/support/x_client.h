@@ -1,4 +1,4 @@
-// The few Xlib calls the window test and the launch benchmark need, loaded at run time (neither links Xlib).
+// The few Xlib calls the window tests and the launch benchmark need, loaded at run time.
 #pragma once
 
 #include <X11/Xlib.h>
@@ -19,6 +19,9 @@ struct XClient {
     decltype(&XInternAtom) intern_atom = nullptr;
     decltype(&XSendEvent) send_event = nullptr;
     decltype(&XFlush) flush = nullptr;
+    decltype(&XCreateSimpleWindow) create_simple_window = nullptr;
+    decltype(&XDestroyWindow) destroy_window = nullptr;
+    decltype(&XSync) sync = nullptr;
 
     // name: an X display such as ":5"; null takes $DISPLAY.
     explicit XClient(const char* name) {
@@ -29,6 +32,10 @@ struct XClient {
         intern_atom = reinterpret_cast<decltype(intern_atom)>(dlsym(lib, "XInternAtom"));
         send_event = reinterpret_cast<decltype(send_event)>(dlsym(lib, "XSendEvent"));
         flush = reinterpret_cast<decltype(flush)>(dlsym(lib, "XFlush"));
+        create_simple_window =
+            reinterpret_cast<decltype(create_simple_window)>(dlsym(lib, "XCreateSimpleWindow"));
+        destroy_window = reinterpret_cast<decltype(destroy_window)>(dlsym(lib, "XDestroyWindow"));
+        sync = reinterpret_cast<decltype(sync)>(dlsym(lib, "XSync"));
         display = open_display(name);
     }
     ~XClient() {
@@ -48,6 +55,18 @@ struct XClient {
                 pixels.push_back(static_cast<std::uint32_t>(image->f.get_pixel(image, px, py) & 0xFFFFFF));
         image->f.destroy_image(image);
         return pixels;
+    }
+
+    // A small window on the root, known to the server once this returns.
+    Window new_window() {
+        const Window window =
+            create_simple_window(display, DefaultRootWindow(display), 0, 0, 16, 16, 0, 0, 0);
+        sync(display, False);
+        return window;
+    }
+    void remove_window(Window window) {
+        destroy_window(display, window);
+        sync(display, False);
     }
 
     // What a window manager sends when the pupil clicks the close button.

@@ -11,6 +11,7 @@
 #include "host/sdl/picture_scaling.h"
 #include "host/sdl/program_clock.h"
 #include "host/sdl/sdl_error.h"
+#include "host/sdl/x_error_filter.h"
 #include "platform/code_page_852.h"
 #include "platform/local_time.h"
 #include "platform/platform.h"
@@ -111,6 +112,7 @@ bool SdlHost::open_graphics() {
     if (!video_started_) {
         // The window's own surface, not a texture through a (software) OpenGL stack.
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        install_x_error_filter();
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             report_sdl_error("no video");
             return false;
@@ -219,6 +221,8 @@ TimeOfDay SdlHost::time_of_day() {
 void SdlHost::shut_down() {
     speaker_.close();
     if (window_ != nullptr) {
+        // A wakeup SDL sent the window just before may reach the X server after it is gone.
+        let_pass_sends_to_destroyed(x_window_of(window_));
         SDL_DestroyWindow(window_);
         window_ = nullptr;
     }

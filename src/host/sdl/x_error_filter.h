@@ -1,0 +1,20 @@
+// Xlib ends the program on any X error; a message that finds the lesson's own window already destroyed is
+// moot.
+#pragma once
+
+#include <cstdint>
+
+struct SDL_Window;
+
+namespace zyr {
+
+// Installed before SDL's video starts, so that SDL's own handler passes errors on to it.
+void install_x_error_filter();
+
+// From now on a BadWindow answer to a message sent to x_window is let pass (it is being destroyed).
+void let_pass_sends_to_destroyed(std::uint64_t x_window);
+
+// The X window behind an SDL window; 0 when SDL does not draw through X11.
+std::uint64_t x_window_of(SDL_Window* window);
+
+}  // namespace zyr
