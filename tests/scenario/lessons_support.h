@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <map>
 #include <optional>
 #include <string>
@@ -127,7 +128,20 @@ inline std::string text_placed_by_ink(std::optional<int> x, std::optional<int> y
     return line.substr(0, x_at) + x_word + " " + y_word + line.substr(y_end);
 }
 
-// The words before the quoted text compared one by one, a measured word matching any; the quoted text whole.
+// A word of an expected line before its quoted text: itself, `measured` (any word) or "A..B" (a number from A
+// to B).
+inline bool word_matches(std::string_view want, std::string_view got) {
+    if (want == measured) return true;
+    const std::size_t range = want.find("..");
+    if (range == std::string_view::npos) return want == got;
+    int value = 0;
+    const auto [end, error] = std::from_chars(got.data(), got.data() + got.size(), value);
+    return error == std::errc{} && end == got.data() + got.size() &&
+           value >= std::stoi(std::string(want.substr(0, range))) &&
+           value <= std::stoi(std::string(want.substr(range + 2)));
+}
+
+// The words before the quoted text compared one by one by word_matches; the quoted text whole.
 inline bool words_match(std::string_view expected, std::string_view actual) {
     const std::size_t e_quote = expected.find('"');
     const std::size_t a_quote = actual.find('"');
@@ -143,30 +157,16 @@ inline bool words_match(std::string_view expected, std::string_view actual) {
     };
     const std::vector<std::string_view> e = words(expected.substr(0, e_quote));
     const std::vector<std::string_view> a = words(actual.substr(0, a_quote));
-    return e.size() == a.size() && std::equal(e.begin(), e.end(), a.begin(), [](auto want, auto got) {
-               return want == measured || want == got;
-           });
+    return e.size() == a.size() && std::equal(e.begin(), e.end(), a.begin(), word_matches);
 }
 
 // An expected line ending in '*' matches every event that begins with the rest: the lines of a paragraph that
 // the lesson words itself are checked for their place, font and colour here, for their fit by the layout
-// tests. A measured word matches any.
-// An expected "text A..B <rest>" matches a text drawn at an x from A to B with the same rest.
+// tests. Other lines match word by word (words_match).
 inline bool story_line_matches(const std::string& expected, const std::string& actual) {
-    const std::size_t x_end = expected.find(' ', 5);
-    const std::size_t range = expected.find("..");
-    if (expected.starts_with("text ") && range < x_end) {
-        const std::size_t actual_x_end = actual.find(' ', 5);
-        if (!actual.starts_with("text ") || actual_x_end == std::string::npos) return false;
-        const int x = std::stoi(actual.substr(5, actual_x_end - 5));
-        return x >= std::stoi(expected.substr(5, range - 5)) && x <= std::stoi(expected.substr(range + 2)) &&
-               expected.substr(x_end) == actual.substr(actual_x_end);
-    }
     if (expected.ends_with('*'))
         return actual.starts_with(std::string_view(expected).substr(0, expected.size() - 1));
-    if (expected.find(" " + std::string(measured) + " ") != std::string::npos)
-        return words_match(expected, actual);
-    return expected == actual;
+    return words_match(expected, actual);
 }
 
 // A subscript the page may set up to shift_px right of its point, clear of a wide letter; the layout test
