@@ -32,21 +32,16 @@ std::vector<std::string> step_draws(std::string_view screen, int pause) {
 }
 
 std::string line(int x1, int y1, int x2, int y2, int colour) {
-    return "draw line " + std::to_string(x1) + " " + std::to_string(y1) + " " + std::to_string(x2) + " " +
-           std::to_string(y2) + " " + std::to_string(colour) + " 0 1";
+    return line_event(x1, y1, x2, y2, colour);
 }
 
 std::string dotted_line(int x1, int y1, int x2, int y2, int colour) {
-    std::string solid = line(x1, y1, x2, y2, colour);
-    return solid.replace(solid.size() - 3, 3, "1 1");
+    return line_event(x1, y1, x2, y2, colour, 1, 1);  // DOTTED_LINE
 }
 
 // An outline rectangle and the solid flood fill in its colour from the seed: a panel, or an erased button.
 std::vector<std::string> filled(int x1, int y1, int x2, int y2, int colour, Point seed) {
-    const std::string c = std::to_string(colour);
-    return {"draw rectangle " + std::to_string(x1) + " " + std::to_string(y1) + " " + std::to_string(x2) +
-                " " + std::to_string(y2) + " " + c + " 0 1",
-            "draw floodfill " + std::to_string(seed.x) + " " + std::to_string(seed.y) + " " + c + " 1 " + c};
+    return {rectangle_event(x1, y1, x2, y2, colour), solid_fill_event(seed.x, seed.y, colour, colour)};
 }
 
 std::vector<std::string> erased_button(int top, int colour) {
@@ -75,11 +70,9 @@ std::vector<std::string> lattice() {
     for (const Group& g : order) {
         for (int y : g.rows) {
             for (int x : g.columns) {
-                const std::string c = std::to_string(g.colour);
-                out.push_back("draw circle " + std::to_string(x) + " " + std::to_string(y) + " 14 " + c);
-                out.push_back("draw floodfill " + std::to_string(x + 2) + " " + std::to_string(y + 2) + " " +
-                              c + " 1 " + c);
-                out.push_back("draw circle " + std::to_string(x + 5) + " " + std::to_string(y + 5) + " 1 15");
+                out.push_back(circle_event(x, y, 14, g.colour));
+                out.push_back(solid_fill_event(x + 2, y + 2, g.colour, g.colour));
+                out.push_back(circle_event(x + 5, y + 5, 1, WHITE));
             }
         }
     }

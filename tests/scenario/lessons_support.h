@@ -24,6 +24,26 @@ inline std::string text(int x, int y, int font, int size, int colour, std::strin
     return text_line({x, y}, {static_cast<Font>(font), HORIZ_DIR, size}, colour, content);
 }
 
+// Drawing calls as the log writes them: lines and outlines solid and one pixel wide unless a style and width
+// are given; a solid fill (pattern 1) from its seed within its border.
+inline std::string numbers_event(std::string_view call, std::initializer_list<int> values) {
+    std::string out = "draw " + std::string(call);
+    for (int v : values) out += " " + std::to_string(v);
+    return out;
+}
+inline std::string line_event(int x1, int y1, int x2, int y2, int colour, int style = 0, int width = 1) {
+    return numbers_event("line", {x1, y1, x2, y2, colour, style, width});
+}
+inline std::string rectangle_event(int x1, int y1, int x2, int y2, int colour) {
+    return numbers_event("rectangle", {x1, y1, x2, y2, colour, 0, 1});
+}
+inline std::string circle_event(int x, int y, int radius, int colour) {
+    return numbers_event("circle", {x, y, radius, colour});
+}
+inline std::string solid_fill_event(int x, int y, int border, int fill) {
+    return numbers_event("floodfill", {x, y, border, 1, fill});
+}
+
 // The same line without its text: a line of a paragraph worded freely, matched by place, style and colour.
 inline std::string described_text(int x, int y, int font, int size, int colour) {
     const std::string line = text(x, y, font, size, colour, "");
@@ -308,7 +328,7 @@ inline std::vector<LessonTablePaging> lesson_table_paging(const std::string& les
     };
 }
 
-// Stories of the heating-curve lessons, put together from their parts.
+// Stories and drawings put together from their parts.
 inline std::vector<std::string> joined(std::initializer_list<std::vector<std::string>> parts) {
     std::vector<std::string> out;
     for (const auto& part : parts) out.insert(out.end(), part.begin(), part.end());

@@ -12,27 +12,6 @@ namespace {
 
 using Drawing = std::vector<std::string>;
 
-std::string line_event(int x1, int y1, int x2, int y2, int colour) {
-    return "draw line " + std::to_string(x1) + " " + std::to_string(y1) + " " + std::to_string(x2) + " " +
-           std::to_string(y2) + " " + std::to_string(colour) + " 0 1";
-}
-
-std::string rectangle_event(int x1, int y1, int x2, int y2, int colour) {
-    return "draw rectangle " + std::to_string(x1) + " " + std::to_string(y1) + " " + std::to_string(x2) +
-           " " + std::to_string(y2) + " " + std::to_string(colour) + " 0 1";
-}
-
-std::string solid_fill_event(int x, int y, int border, int fill) {
-    return "draw floodfill " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(border) +
-           " 1 " + std::to_string(fill);
-}
-
-Drawing joined_drawing(std::initializer_list<Drawing> parts) {
-    Drawing out;
-    for (const Drawing& p : parts) out.insert(out.end(), p.begin(), p.end());
-    return out;
-}
-
 // The figure's elements as given for the first thermometer, every x moved by dx.
 Drawing body(int dx, int colour) {
     return {rectangle_event(498 + dx, 30, 522 + dx, 350, colour),
@@ -59,12 +38,11 @@ Drawing marks(int dx, int lowest_y, int count) {
     return out;
 }
 Drawing bulb(int dx) {
-    return {"draw circle " + std::to_string(510 + dx) + " 432 6 4",
-            solid_fill_event(515 + dx, 430, RED, RED)};
+    return {circle_event(510 + dx, 432, 6, RED), solid_fill_event(515 + dx, 430, RED, RED)};
 }
 Drawing thermometer(int dx, int body_colour, int strip_colour, int lowest_mark_y, int marks_count) {
-    return joined_drawing({body(dx, body_colour), strip(dx, strip_colour, body_colour), capillary(dx),
-                           marks(dx, lowest_mark_y, marks_count), bulb(dx)});
+    return joined({body(dx, body_colour), strip(dx, strip_colour, body_colour), capillary(dx),
+                   marks(dx, lowest_mark_y, marks_count), bulb(dx)});
 }
 Drawing underline(int x1, int x2) {
     return {line_event(x1, 50, x2, 50, LIGHTMAGENTA)};
@@ -149,27 +127,26 @@ const std::string to_temperature_menu = "F2 Enter Enter Enter Enter Enter PgUp "
 
 const std::vector<FigurePage> figure_pages = {
     {"temperature_page", "F2 Enter Enter Enter Enter Enter Esc Esc",
-     joined_drawing({underline(205, 350), body(0, BLUE), leader(525, 150, 610),
-                     caption(530, 138, "obudowa term. "), strip(0, DARKGRAY, BLUE), marks(0, 350, 11),
-                     leader(525, 250, 600), caption(530, 238, "skala term. "), capillary(0),
-                     leader(515, 60, 590), caption(540, 48, "kapilara"), bulb(0), leader(520, 432, 615),
-                     caption(525, 420, "banka z ciecza")})},
+     joined({underline(205, 350), body(0, BLUE), leader(525, 150, 610), caption(530, 138, "obudowa term. "),
+             strip(0, DARKGRAY, BLUE), marks(0, 350, 11), leader(525, 250, 600),
+             caption(530, 238, "skala term. "), capillary(0), leader(515, 60, 590),
+             caption(540, 48, "kapilara"), bulb(0), leader(520, 432, 615),
+             caption(525, 420, "banka z ciecza")})},
     {"celsius_page", to_temperature_menu + "F1 Enter Esc Esc Esc",
-     joined_drawing({underline(205, 360), thermometer(0, BLUE, DARKGRAY, 350, 11), erased_enter_button,
-                     column(0, 210, 220)})},
+     joined({underline(205, 360), thermometer(0, BLUE, DARKGRAY, 350, 11), erased_enter_button,
+             column(0, 210, 220)})},
     {"kelvin_page", to_temperature_menu + "F2 Enter Enter Esc Esc Esc",
-     joined_drawing({underline(205, 360), vessel, thermometer(0, LIGHTMAGENTA, LIGHTBLUE, 350, 11),
-                     leader(445, 250, 495), caption(447, 238, "273,15 K"),
-                     vertical_caption(485, "termometr ze skala Kelvina"), erased_enter_button,
-                     column(0, 250, 180), thermometer(60, BLUE, DARKGRAY, 340, 10),
-                     vertical_caption(545, " termometr ze skala Celsjusza"), erased_enter_button,
-                     column(60, 250, 180)})},
+     joined({underline(205, 360), vessel, thermometer(0, LIGHTMAGENTA, LIGHTBLUE, 350, 11),
+             leader(445, 250, 495), caption(447, 238, "273,15 K"),
+             vertical_caption(485, "termometr ze skala Kelvina"), erased_enter_button, column(0, 250, 180),
+             thermometer(60, BLUE, DARKGRAY, 340, 10), vertical_caption(545, " termometr ze skala Celsjusza"),
+             erased_enter_button, column(60, 250, 180)})},
     {"fahrenheit_page", to_temperature_menu + "F3 Enter Enter Esc Esc Esc",
-     joined_drawing({underline(185, 380), vessel, thermometer(0, LIGHTMAGENTA, LIGHTBLUE, 340, 11),
-                     vertical_caption(485, "termometr ze skala Fahrenheita"), erased_enter_button,
-                     column(0, 250, 180), thermometer(60, BLUE, DARKGRAY, 340, 10),
-                     vertical_caption(545, "termometr ze skala Celsjusza"), erased_enter_button,
-                     column(60, 250, 180)})},
+     joined({underline(185, 380), vessel, thermometer(0, LIGHTMAGENTA, LIGHTBLUE, 340, 11),
+             vertical_caption(485, "termometr ze skala Fahrenheita"), erased_enter_button,
+             column(0, 250, 180), thermometer(60, BLUE, DARKGRAY, 340, 10),
+             vertical_caption(545, "termometr ze skala Celsjusza"), erased_enter_button,
+             column(60, 250, 180)})},
 };
 
 TEST(ThermometerFigure, EachPageDrawsItsFigureCallByCall) {
