@@ -60,7 +60,7 @@ inline constexpr std::array<Substance, 18> substances{{
     {1, 1, "drewno  ", "2400 ", "(debowe) "},
     {1, 2, "granit ", "750 "},
     {1, 3, "glina ", "850 "},
-    {1, 4, "lod ** ", "2400 "},
+    {1, 4, "lod ** ", "2100 "},  // ice just below 0 C; 2400 is oak's
     {2, 0, "rtec  ", "139 "},
     {2, 1, "nafta  ", "2100 "},
     {2, 2, "alkohol ", "2403 ", "etylowy "},
