@@ -2,7 +2,7 @@
 #include <cstddef>
 
 #include "exercise/exercise.h"
-#include "knowledge_test/knowledge_test.h"
+#include "knowledge_test/test_run.h"
 #include "lessons/lessons.h"
 #include "platform/platform.h"
 #include "shell/screens.h"

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "knowledge_test/knowledge_test.h"
 #include "knowledge_test/question_bank.h"
+#include "knowledge_test/test_run.h"
 
 namespace zyr {
 namespace {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "knowledge_test/knowledge_test.h"
 #include "knowledge_test/question_bank.h"
+#include "knowledge_test/test_run.h"
 #include "platform/console.h"
 #include "replay_log.h"
 #include "shell/screens.h"

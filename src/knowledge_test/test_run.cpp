@@ -1,4 +1,4 @@
-#include "knowledge_test/knowledge_test.h"
+#include "knowledge_test/test_run.h"
 
 #include <cstdint>
 #include <cstdio>

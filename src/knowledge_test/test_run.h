@@ -1,4 +1,4 @@
-// The ten-question knowledge test in text mode.
+// The ten-question knowledge test in text mode: its run, from the intro to the result.
 #pragma once
 
 #include <array>
