@@ -1,15 +1,19 @@
 // Draws the lesson's desktop icon, a thermometer in the lesson's colours, through the graphics layer and
-// saves it as PNG in the sizes desktops use: make_icon OUTPUT_DIR writes OUTPUT_DIR/NxN/apps/zyrkonada.png.
+// saves it as PNG in the sizes desktops use: make_icon OUTPUT_DIR writes OUTPUT_DIR/NxN/apps/zyrkonada.png;
+// make_icon OUTPUT_DIR WINDOW_ICON_CPP also writes the window's icon as C++ for the window host to embed.
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
+#include "host/sdl/window_icon.h"
 #include "platform/framebuffer.h"
 #include "platform/graphics.h"
 #include "platform/host.h"
 #include "platform/platform.h"
 #include "platform/png_writer.h"
+#include "platform/types.h"
 
 namespace {
 
@@ -49,11 +53,29 @@ void draw_icon(int n) {
     for (int mark = 200; mark <= 600; mark += 100) line(at(620), at(mark), at(720), at(mark));
 }
 
+// The picture as 0xAARRGGBB words (opaque, through the 16-colour palette), row by row.
+bool write_window_icon(const zyr::Framebuffer& icon, const std::string& path) {
+    std::ofstream out(path);
+    out << "// Written by make_icon: the window's icon, the " << zyr::window_icon_size_px
+        << " px desktop icon.\n"
+        << "#include \"host/sdl/window_icon.h\"\n\nnamespace zyr {\n\n"
+        << "const std::array<std::uint32_t, window_icon_size_px * window_icon_size_px> window_icon_argb{{";
+    int column = 0;
+    for (std::uint8_t index : icon.pixels()) {
+        const zyr::Rgb c = zyr::palette[index & 15];
+        char word[16];
+        std::snprintf(word, sizeof word, "0x%08X,", 0xFF000000U | c.r << 16 | c.g << 8 | c.b);
+        out << (column++ % 8 == 0 ? "\n    " : " ") << word;
+    }
+    out << "\n}};\n\n}  // namespace zyr\n";
+    return static_cast<bool>(out);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: make_icon OUTPUT_DIR\n");
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: make_icon OUTPUT_DIR [WINDOW_ICON_CPP]\n");
         return 2;
     }
     IconHost host;
@@ -70,6 +92,10 @@ int main(int argc, char** argv) {
         std::filesystem::create_directories(dir);
         if (!zyr::save_png(icon, (dir / "zyrkonada.png").string())) {
             std::fprintf(stderr, "make_icon: cannot write %s\n", (dir / "zyrkonada.png").c_str());
+            return 1;
+        }
+        if (n == zyr::window_icon_size_px && argc == 3 && !write_window_icon(icon, argv[2])) {
+            std::fprintf(stderr, "make_icon: cannot write %s\n", argv[2]);
             return 1;
         }
     }

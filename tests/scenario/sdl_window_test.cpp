@@ -1,7 +1,8 @@
-// The lesson in its real window, under a virtual X display: the window appears with the title picture, a
-// typed key reaches the program, closing the window ends it with 0; the speaker's tone reaches SDL's disk
-// audio stream.
+// The lesson in its real window, under a virtual X display: the window appears with the title picture and
+// the lesson's icon, a typed key reaches the program, closing the window ends it with 0; the speaker's tone
+// reaches SDL's disk audio stream.
 #include <gtest/gtest.h>
+#include <png.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -140,6 +141,23 @@ std::string first_difference(const std::vector<std::uint32_t>& got,
     return "equal";
 }
 
+// The 48 px desktop icon make_icon wrote into the build tree, as _NET_WM_ICON holds it: width, height, then
+// 0xAARRGGBB pixels row by row.
+std::vector<std::uint32_t> desktop_icon_48() {
+    const fs::path file = fs::path(ZYR_LESSON_BINARY).parent_path() / "icons/48x48/apps/zyrkonada.png";
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (png_image_begin_read_from_file(&image, file.c_str()) == 0) return {};
+    image.format = PNG_FORMAT_ARGB;
+    std::vector<std::uint8_t> argb(PNG_IMAGE_SIZE(image));
+    if (png_image_finish_read(&image, nullptr, argb.data(), 0, nullptr) == 0) return {};
+    std::vector<std::uint32_t> property{image.width, image.height};
+    for (std::size_t i = 0; i + 3 < argb.size(); i += 4)
+        property.push_back(static_cast<std::uint32_t>(argb[i]) << 24 | argb[i + 1] << 16 | argb[i + 2] << 8 |
+                           argb[i + 3]);
+    return property;
+}
+
 // Polls the window until it shows expected (the program presents at its next blocking point).
 bool shows(zyr::XClient& x, Window window, const std::vector<std::uint32_t>& expected,
            std::chrono::seconds timeout, std::string& last_difference) {
@@ -233,6 +251,9 @@ TEST_F(SdlWindow, ShowsTheTitleTakesAKeyAndEndsWithZeroWhenClosed) {
     ASSERT_NE(x.display, nullptr) << "cannot open " << x_server.name << " through libX11";
     std::string difference;
     EXPECT_TRUE(shows(x, window, title, 10s, difference)) << "title picture: " << difference;
+    const std::vector<std::uint32_t> icon = desktop_icon_48();
+    ASSERT_EQ(icon.size(), 2U + 48 * 48) << "the build tree's 48 px icon";
+    EXPECT_EQ(x.cardinals(window, "_NET_WM_ICON"), icon) << "the window's icon is the 48 px desktop icon";
 
     // Enter ends the title's wait; after its 8-second chime the main menu is drawn and waits for a key.
     run_output(on_display + "xdotool mousemove --window " + std::to_string(window) + " 100 100 key Return");

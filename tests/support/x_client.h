@@ -1,6 +1,7 @@
 // The few Xlib calls the window tests and the launch benchmark need, loaded at run time.
 #pragma once
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <dlfcn.h>
@@ -22,6 +23,8 @@ struct XClient {
     decltype(&XCreateSimpleWindow) create_simple_window = nullptr;
     decltype(&XDestroyWindow) destroy_window = nullptr;
     decltype(&XSync) sync = nullptr;
+    decltype(&XGetWindowProperty) get_window_property = nullptr;
+    decltype(&XFree) free = nullptr;
 
     // name: an X display such as ":5"; null takes $DISPLAY.
     explicit XClient(const char* name) {
@@ -36,6 +39,9 @@ struct XClient {
             reinterpret_cast<decltype(create_simple_window)>(dlsym(lib, "XCreateSimpleWindow"));
         destroy_window = reinterpret_cast<decltype(destroy_window)>(dlsym(lib, "XDestroyWindow"));
         sync = reinterpret_cast<decltype(sync)>(dlsym(lib, "XSync"));
+        get_window_property =
+            reinterpret_cast<decltype(get_window_property)>(dlsym(lib, "XGetWindowProperty"));
+        free = reinterpret_cast<decltype(free)>(dlsym(lib, "XFree"));
         display = open_display(name);
     }
     ~XClient() {
@@ -55,6 +61,26 @@ struct XClient {
                 pixels.push_back(static_cast<std::uint32_t>(image->f.get_pixel(image, px, py) & 0xFFFFFF));
         image->f.destroy_image(image);
         return pixels;
+    }
+
+    // A 32-bit CARDINAL property of a window (such as _NET_WM_ICON), one value an element; empty if unset.
+    std::vector<std::uint32_t> cardinals(Window window, const char* property) {
+        Atom type = 0;
+        int format = 0;
+        unsigned long count = 0, remaining = 0;
+        unsigned char* data = nullptr;
+        const Atom name = intern_atom(display, property, False);
+        if (get_window_property(display, window, name, 0, 1L << 20, False, XA_CARDINAL, &type, &format,
+                                &count, &remaining, &data) != Success ||
+            data == nullptr)
+            return {};
+        std::vector<std::uint32_t> values;
+        // Xlib hands 32-bit items over as longs.
+        if (format == 32)
+            for (unsigned long i = 0; i < count; ++i)
+                values.push_back(static_cast<std::uint32_t>(reinterpret_cast<const long*>(data)[i]));
+        free(data);
+        return values;
     }
 
     // A small window on the root, known to the server once this returns.

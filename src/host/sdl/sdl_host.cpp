@@ -11,6 +11,7 @@
 #include "host/sdl/picture_scaling.h"
 #include "host/sdl/program_clock.h"
 #include "host/sdl/sdl_error.h"
+#include "host/sdl/window_icon.h"
 #include "host/sdl/x_error_filter.h"
 #include "platform/code_page_852.h"
 #include "platform/local_time.h"
@@ -55,6 +56,18 @@ int window_scale() {
     // Leave room for the window's frame.
     const int scale = std::min(usable.w / screen_width, (usable.h - 64) / screen_height);
     return std::max(scale, 1);
+}
+
+// The thermometer the desktop shows for the lesson, also on the window's title bar and task switcher.
+void set_window_icon(SDL_Window* window) {
+    // SDL copies the pixels; the surface only borrows the table for this call.
+    void* pixels = const_cast<std::uint32_t*>(window_icon_argb.data());
+    SDL_Surface* icon =
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels, window_icon_size_px, window_icon_size_px, 32,
+                                           window_icon_size_px * 4, SDL_PIXELFORMAT_ARGB8888);
+    if (icon == nullptr) return;
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
 }
 
 void map_palette(const SDL_PixelFormat* format, std::uint32_t (&colours)[16]) {
@@ -134,6 +147,7 @@ bool SdlHost::open_graphics() {
         return false;
     }
     SDL_SetWindowMinimumSize(window_, screen_width / 4, screen_height / 4);
+    set_window_icon(window_);
     SDL_StartTextInput();
     // No blank frame first: the first picture the program draws is shown at its first blocking point.
     repaint_needed_ = true;
