@@ -140,10 +140,22 @@ TEST_F(ReplayCli, NoDisplayEndsWithTheErrorLineAndCode1) {
     EXPECT_EQ(log.find("tone"), std::string::npos) << "no sound before the error";
 }
 
-TEST_F(ReplayCli, HelpExitsWith0) {
-    const CliRun r = run("--help");
-    EXPECT_EQ(r.code, 0);
-    EXPECT_NE(slurp(dir_ / "stdout.txt").find("usage: zyrkonada-replay"), std::string::npos);
+TEST_F(ReplayCli, HelpAndVersionAnswerOnStandardOutputWithExitCode0) {
+    struct Case {
+        const char* args;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"--help", "usage: zyrkonada-replay"},
+        {"--version", "zyrkonada-replay 0.1\n"},
+        {"--shots x --version", "zyrkonada-replay 0.1\n"},
+    };
+    for (const Case& c : cases) {
+        const CliRun r = run(c.args);
+        EXPECT_EQ(r.code, 0) << c.args << ": " << r.err;
+        EXPECT_NE(slurp(dir_ / "stdout.txt").find(c.says), std::string::npos) << c.args;
+        EXPECT_EQ(r.err, "") << c.args;
+    }
 }
 
 }  // namespace

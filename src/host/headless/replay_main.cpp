@@ -25,6 +25,7 @@ constexpr int exit_bad_arguments = 2;
 constexpr const char* usage =
     "usage: zyrkonada-replay [--script FILE]... [--shots DIR] [--shot-at MS:NAME]... [--log FILE]\n"
     "                        [--wav FILE] [--time-of-day HH:MM:SS.hh] [--no-display] [TOKEN ...]\n"
+    "       zyrkonada-replay --help | --version\n"
     "tokens: F1..F12 Esc Enter Backspace Tab Space PgUp PgDn Home End Up Down Left Right Ins Del,\n"
     "        Shift+/Ctrl+/Alt+ before those or a letter, Ctrl+Break, a single character, \"text\",\n"
     "        @MS (the following keys typed at MS ms), shot:NAME (at the next wait for a key),\n"
@@ -127,6 +128,9 @@ Arguments parse_arguments(int argc, char** argv) {
             args.options.graphics = zyr::GraphicsHardware::absent;
         } else if (arg == "--help") {
             std::cout << usage;
+            std::exit(0);
+        } else if (arg == "--version") {
+            std::cout << "zyrkonada-replay " << ZYR_VERSION << "\n";
             std::exit(0);
         } else {
             throw BadArguments{"unknown option '" + arg + "'"};
