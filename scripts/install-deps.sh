@@ -4,6 +4,7 @@ set -euo pipefail
 packages=(build-essential cmake ninja-build pkg-config libsdl2-dev libx11-dev libpng-dev zlib1g-dev
           libgtest-dev libbenchmark-dev hershey-fonts-data console-setup-linux
           xvfb xauth xdotool desktop-file-utils man-db dpkg-dev file
+          debhelper fakeroot lintian appstream appstream-compose
           python3 clang clang-format libclang-rt-14-dev emscripten chromium chromium-driver python3-selenium)
 missing=()
 for p in "${packages[@]}"; do

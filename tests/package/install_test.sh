@@ -1,26 +1,39 @@
 #!/usr/bin/env bash
-# What an administrator gets: `install BUILD_DIR` installs into a temporary prefix and tries what was installed;
-# `package BUILD_DIR` builds the Debian package and reads its contents and dependencies.
+# What an administrator gets:
+#   install BUILD_DIR           installs into a temporary prefix and tries what was installed;
+#   deb SOURCE_DIR BUILD_DIR    builds the Debian package with dpkg-buildpackage from a copy of the source into
+#                               BUILD_DIR/package and reads its contents and dependencies;
+#   lintian BUILD_DIR           lintian --pedantic on that package: no tag at all;
+#   appstream BUILD_DIR         the package's AppStream metainfo, validated and composed as a software centre would.
+# Exit 77 (skipped) when a tool the step needs is missing.
 set -euo pipefail
 what=$1
-build=$(cd "$2" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+skip() { echo "SKIP: $*"; exit 77; }
+need() { for tool in "$@"; do command -v "$tool" >/dev/null || skip "$tool is not installed (scripts/install-deps.sh installs it)"; done; }
 
 icons=(16x16 32x32 48x48 64x64 128x128 256x256)
+metainfo=share/metainfo/io.github.zyrkonada.zyrkonada.metainfo.xml
 expect_files() {  # root, then paths below it
     local root=$1; shift
     for f in "$@"; do [ -e "$root/$f" ] || fail "missing $f"; done
 }
+# The package built by the deb step, for the steps that read it.
+built_deb() {
+    ls "$1"/package/zyrkonada_*_*.deb 2>/dev/null | head -n 1 || true
+}
 
 case "$what" in
 install)
+    build=$(cd "$2" && pwd)
     prefix="$work/prefix"
     cmake --install "$build" --prefix "$prefix" >/dev/null
     expect_files "$prefix" bin/zyrkonada bin/zyrkonada-replay share/applications/zyrkonada.desktop \
-        share/man/man1/zyrkonada.1 share/man/man1/zyrkonada-replay.1 share/doc/zyrkonada/HERSHEY-FONTS.txt
+        share/man/man1/zyrkonada.1 share/man/man1/zyrkonada-replay.1 share/doc/zyrkonada/HERSHEY-FONTS.txt \
+        "$metainfo"
     for size in "${icons[@]}"; do
         icon="$prefix/share/icons/hicolor/$size/apps/zyrkonada.png"
         [ "$(file -b "$icon" 2>/dev/null | grep -o '[0-9]* x [0-9]*')" = "${size/x/ x }" ] || fail "icon $size: $(file -b "$icon")"
@@ -29,22 +42,46 @@ install)
     "$prefix/bin/zyrkonada-replay" --shots "$work/installed" shot:title >/dev/null || [ $? -eq 3 ] || fail "installed replay"
     "$build/zyrkonada-replay" --shots "$work/built" shot:title >/dev/null || [ $? -eq 3 ] || fail "build tree replay"
     cmp -s "$work/installed/title.png" "$work/built/title.png" || fail "installed title shot differs from the build tree's"
-    desktop-file-validate "$prefix/share/applications/zyrkonada.desktop" || fail "desktop entry"
-    grep -q '^Name\[pl\]=' "$prefix/share/applications/zyrkonada.desktop" || fail "no Polish name"
-    grep -q '^Categories=Education;' "$prefix/share/applications/zyrkonada.desktop" || fail "not in Education"
+    desktop=$prefix/share/applications/zyrkonada.desktop
+    desktop-file-validate "$desktop" || fail "desktop entry"
+    grep -q '^Name\[pl\]=' "$desktop" || fail "no Polish name"
+    grep -q '^Categories=Education;' "$desktop" || fail "not in Education"
+    grep -q '^Keywords\[pl\]=.*;ciepło;' "$desktop" || fail "Polish keywords without Polish letters: $(grep Keywords "$desktop")"
     for page in zyrkonada zyrkonada-replay; do
         warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$prefix/share/man/man1/$page.1" 2>&1 >/dev/null)
         [ -z "$warnings" ] || fail "manual page $page: $warnings"
         grep -q "\"$page - " <<<"$(lexgrog "$prefix/share/man/man1/$page.1")" || fail "manual page $page has no NAME line"
+        version=$("$prefix/bin/$page" --version) || fail "$page --version exits with $?"
+        grep -q "^$page [0-9]" <<<"$version" || fail "$page --version says: $version"
+        help=$("$prefix/bin/$page" --help) || fail "$page --help exits with $?"
+        # Every option the program names in its help is described in its manual page.
+        manual=$(LC_ALL=C.UTF-8 MANWIDTH=200 man -l "$prefix/share/man/man1/$page.1" 2>/dev/null)
+        for option in $(grep -o -- '--[a-z][a-z-]*' <<<"$help" | sort -u); do
+            grep -q -- "^ *$option\b" <<<"$manual" || fail "manual page $page does not describe $option"
+        done
     done
-    grep -q '^zyrkonada [0-9]' <<<"$("$prefix/bin/zyrkonada" --version)" || fail "installed --version"
     ;;
-package)
-    (cd "$work" && cpack --config "$build/CPackConfig.cmake" -B "$work" >/dev/null) || fail "cpack"
-    deb=$(ls "$work"/zyrkonada_*.deb)
+deb)
+    need dpkg-buildpackage dh fakeroot
+    source=$(cd "$2" && pwd)
+    out=$(cd "$3" && pwd)/package
+    rm -rf "$out"
+    mkdir -p "$out/source"
+    # A copy without the build trees, so that the package build leaves the source tree as it was.
+    tar -C "$source" --exclude=./.git --exclude='./build*' --exclude='./obj-*' --exclude=./debian/.debhelper \
+        --exclude=./debian/zyrkonada --exclude=./debian/tmp -cf - . | tar -C "$out/source" -xf -
+    jobs=${JOBS:-4}
+    if ! (cd "$out/source" && DEB_BUILD_OPTIONS="parallel=$jobs" dpkg-buildpackage -us -uc -b >"$out/build.log" 2>&1); then
+        tail -n 30 "$out/build.log"
+        fail "dpkg-buildpackage -us -uc -b (log: $out/build.log)"
+    fi
+    deb=$(built_deb "$3")
+    [ -n "$deb" ] || { echo "FAIL: no package in $out"; exit 1; }
     contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
     for f in ./usr/bin/zyrkonada ./usr/bin/zyrkonada-replay ./usr/share/applications/zyrkonada.desktop \
-        ./usr/share/man/man1/zyrkonada.1 ./usr/share/man/man1/zyrkonada-replay.1; do
+        ./usr/share/man/man1/zyrkonada.1.gz ./usr/share/man/man1/zyrkonada-replay.1.gz "./usr/$metainfo" \
+        ./usr/share/doc/zyrkonada/copyright ./usr/share/doc/zyrkonada/changelog.gz \
+        ./usr/share/doc/zyrkonada/HERSHEY-FONTS.txt; do
         grep -qx "$f" <<<"$contents" || fail "package lacks $f"
     done
     for size in "${icons[@]}"; do
@@ -57,9 +94,43 @@ package)
     [ "$(dpkg-deb -f "$deb" Package)" = zyrkonada ] || fail "package name"
     # Here-strings, not pipes: grep -q stops reading early and pipefail would count the writer's SIGPIPE.
     grep -q 'Section: education' <<<"$(dpkg-deb -I "$deb")" || fail "section"
+    # Debian's build flags reached the compiler, and the programs are shipped stripped.
+    grep -q -- '-D_FORTIFY_SOURCE=2 .*-c .*/sdl_host.cpp' "$out/build.log" || fail "sdl_host.cpp built without Debian's flags"
+    dpkg-deb -x "$deb" "$work/root"
+    for program in zyrkonada zyrkonada-replay; do
+        grep -q ', stripped' <<<"$(file -b "$work/root/usr/bin/$program")" || fail "$program is not stripped"
+    done
+    ;;
+lintian)
+    need lintian
+    deb=$(built_deb "$2")
+    [ -n "$deb" ] || skip "no package in $2/package (the package.deb test builds it)"
+    # Every tag, pedantic and informational ones too: the package is clean of all of them.
+    tags=$(lintian --pedantic -I -E "$deb" 2>/dev/null) || fail "lintian exits with $?"
+    [ -z "$tags" ] || fail "lintian on $(basename "$deb"):"$'\n'"$tags"
+    ;;
+appstream)
+    need appstreamcli
+    deb=$(built_deb "$2")
+    [ -n "$deb" ] || skip "no package in $2/package (the package.deb test builds it)"
+    dpkg-deb -x "$deb" "$work/root"
+    report=$(appstreamcli validate --pedantic --no-net "$work/root/usr/$metainfo" 2>&1) || fail "appstreamcli validate: $report"
+    grep -q '^✔ Validation was successful\.$' <<<"$report" || fail "appstreamcli validate has remarks: $report"
+    [ -x /usr/libexec/appstreamcli-compose ] || skip "appstream-compose is not installed (scripts/install-deps.sh installs it)"
+    appstreamcli compose --prefix=/usr --origin=zyrkonada --result-root="$work/catalog" "$work/root" >"$work/compose.log" 2>&1 ||
+        fail "appstreamcli compose: $(cat "$work/compose.log")"
+    catalog=$(zcat "$work/catalog/usr/share/swcatalog/xml/zyrkonada.xml.gz" 2>/dev/null || true)
+    [ "$(grep -c '<component type="desktop-application">' <<<"$catalog")" = 1 ] ||
+        fail "compose gives no single desktop application: $(cat "$work/compose.log") $catalog"
+    for size in 48 64 128; do
+        grep -q "<icon type=\"cached\" width=\"$size\" height=\"$size\">" <<<"$catalog" || fail "catalog lacks the $size px icon"
+        [ -s "$work/catalog/usr/share/swcatalog/icons/zyrkonada/${size}x$size/io.github.zyrkonada.zyrkonada.png" ] ||
+            fail "compose wrote no $size px icon"
+    done
+    grep -q '<launchable type="desktop-id">zyrkonada.desktop</launchable>' <<<"$catalog" || fail "catalog lacks the launchable"
     ;;
 *)
-    echo "usage: install_test.sh install|package BUILD_DIR" >&2
+    echo "usage: install_test.sh install BUILD_DIR | deb SOURCE_DIR BUILD_DIR | lintian BUILD_DIR | appstream BUILD_DIR" >&2
     exit 2
     ;;
 esac
