@@ -85,14 +85,14 @@ void nosound() {
     platform().host.set_tone_hz(0);
 }
 
-void read_line() {
+void read_line(LastRowLineEnd last_row) {
     ConsoleState& c = console();
     if (c.pending_line) {
         c.pending_line.reset();
         c.pending_pos = 0;
         return;
     }
-    read_edited_line(platform());
+    read_edited_line(platform(), last_row);
 }
 
 std::string read_string() {

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/console_state.h"
+
 namespace zyr {
 
 std::uint8_t read_key();
@@ -14,7 +16,8 @@ void delay(int ms);
 void sound(int hz);
 void nosound();
 
-void read_line();           // ends the pending line, else reads one and drops it
+// Ends the pending line, else reads one and drops it.
+void read_line(LastRowLineEnd last_row = LastRowLineEnd::scroll);
 std::string read_string();  // the pending line's text, reading a line if none is pending
 std::uint8_t read_char();   // the pending line's next character; 13 at its end
 

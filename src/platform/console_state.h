@@ -7,6 +7,10 @@
 
 namespace zyr {
 
+// What a line end does on the window's last row: the window's rows move up one, or over the graphics screen
+// the cursor stays on that row, in its first column, so the picture under the cells keeps still.
+enum class LastRowLineEnd { scroll, stay_over_graphics };
+
 struct TextWindow {
     int x1 = 1, y1 = 1, x2 = 80, y2 = 25;
 };

@@ -16,12 +16,12 @@ constexpr std::uint8_t key_enter = 13;
 
 class LineEditor {
   public:
-    explicit LineEditor(Platform& p) : p_(p) {}
+    LineEditor(Platform& p, LastRowLineEnd last_row) : p_(p), last_row_(last_row) {}
 
     void add(std::uint8_t ch) {
         if (text_.size() >= max_line_length) return;
         text_.push_back(static_cast<char>(ch));
-        echo_char(p_.display, p_.console, ch);
+        echo_char(p_.display, p_.console, ch, last_row_);
     }
     void remove_last() {
         if (text_.empty()) return;
@@ -41,6 +41,7 @@ class LineEditor {
 
   private:
     Platform& p_;
+    LastRowLineEnd last_row_;
     std::string text_;
 };
 
@@ -67,8 +68,8 @@ std::uint8_t take_key_byte(Platform& p) {
     }
 }
 
-std::string read_edited_line(Platform& p) {
-    LineEditor editor(p);
+std::string read_edited_line(Platform& p, LastRowLineEnd last_row) {
+    LineEditor editor(p, last_row);
     sync_cursor(p.display, p.console);
     for (;;) {
         show_cursor_in_text_mode(p.display);
@@ -90,7 +91,7 @@ std::string read_edited_line(Platform& p) {
         }
     }
     hide_cursor(p.display);
-    line_end(p.display, p.console);
+    line_end(p.display, p.console, last_row);
     p.console.previous_line = editor.text();
     p.host.on_line(editor.text());
     return editor.text();

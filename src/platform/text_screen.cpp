@@ -80,25 +80,25 @@ void shift_rows_up(Display& display, const TextWindow& window, int first_row, st
     blank_cells(display, TextWindow{window.x1, window.y2, window.x2, window.y2}, attribute);
 }
 
-void line_end(Display& display, ConsoleState& console) {
+void line_end(Display& display, ConsoleState& console, LastRowLineEnd last_row) {
     const TextWindow& w = console.window;
     console.cursor_x = 1;
     if (w.y1 + console.cursor_y - 1 < w.y2) {
         ++console.cursor_y;
-    } else {
+    } else if (last_row == LastRowLineEnd::scroll || !over_graphics(display)) {
         shift_rows_up(display, w, w.y1, console.attribute);
     }
     sync_cursor(display, console);
 }
 
-void echo_char(Display& display, ConsoleState& console, std::uint8_t ch) {
+void echo_char(Display& display, ConsoleState& console, std::uint8_t ch, LastRowLineEnd last_row) {
     const TextWindow& w = console.window;
     put_cell(display, w.x1 + console.cursor_x - 1, w.y1 + console.cursor_y - 1, ch, console.attribute);
     if (w.x1 + console.cursor_x - 1 < w.x2) {
         ++console.cursor_x;
         sync_cursor(display, console);
     } else {
-        line_end(display, console);
+        line_end(display, console, last_row);
     }
 }
 

@@ -23,9 +23,11 @@ void blank_cells(Display& display, const TextWindow& area, std::uint8_t attribut
 void shift_rows_up(Display& display, const TextWindow& window, int first_row, std::uint8_t attribute);
 
 // At the cursor, moving right; past the window's last column it takes a line end.
-void echo_char(Display& display, ConsoleState& console, std::uint8_t ch);
-// Cursor to the window's first column one row down; on the last row the window's rows move up one.
-void line_end(Display& display, ConsoleState& console);
+void echo_char(Display& display, ConsoleState& console, std::uint8_t ch,
+               LastRowLineEnd last_row = LastRowLineEnd::scroll);
+// Cursor to the window's first column one row down; on the last row the window's rows move up one, unless
+// last_row keeps the cursor there over graphics.
+void line_end(Display& display, ConsoleState& console, LastRowLineEnd last_row = LastRowLineEnd::scroll);
 // Backspace as the line input shows it: one cell left (never past the first) and an empty cell there.
 void erase_back(Display& display, ConsoleState& console);
 

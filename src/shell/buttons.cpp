@@ -73,7 +73,9 @@ void draw_enter_button() {
 
 void wait_for_enter() {
     draw_enter_button();
-    read_line();
+    // Over the page the pause's line ends stay on the window's last row: no pause moves or blanks the
+    // picture.
+    read_line(LastRowLineEnd::stay_over_graphics);
 }
 
 void erase_button_area(int top, int colour) {

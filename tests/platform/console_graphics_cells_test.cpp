@@ -143,6 +143,85 @@ TEST(ConsoleGraphicsCells, LineEndOnRow25MovesPixelRowsUp) {
     EXPECT_EQ(g.scope.get().console.cursor_y, 25);
 }
 
+// A line read with LastRowLineEnd::stay_over_graphics, as a pause reads it: over graphics its line ends on
+// the window's last row leave the cursor there, so only the cells typed into change; in text mode the rows
+// move.
+struct StayCase {
+    const char* what;
+    DisplayMode mode;
+    TextWindow window;
+    int cursor_row;      // within the window
+    std::string typed;   // before Enter
+    TextWindow changed;  // the only cells whose pixels change over graphics (empty: none)
+    int cursor_x_after;
+};
+
+const std::vector<StayCase> stay_cases = {
+    {"whole screen, cursor on row 25", DisplayMode::graphics, {1, 1, 80, 25}, 25, "bc", {1, 25, 2, 25}, 1},
+    {"one-row window of four cells, nothing typed", DisplayMode::graphics, {25, 12, 28, 12}, 1, "", {}, 1},
+    {"one-row window, six characters wrap back to its first cell",
+     DisplayMode::graphics,
+     {25, 12, 28, 12},
+     1,
+     "abcdef",
+     {25, 12, 28, 12},
+     1},
+    {"whole screen, row 25, a full row of 80 wraps onto itself",
+     DisplayMode::graphics,
+     {1, 1, 80, 25},
+     25,
+     std::string(81, 'x'),
+     {1, 25, 80, 25},
+     1},
+};
+
+TEST(ConsoleGraphicsCells, PauseLineEndsStayOnTheWindowsLastRowOverGraphics) {
+    for (const StayCase& c : stay_cases) {
+        SCOPED_TRACE(c.what);
+        GraphicsConsole g;
+        fill_bands(g.fb);
+        window(c.window.x1, c.window.y1, c.window.x2, c.window.y2);
+        textcolor(LIGHTRED);
+        gotoxy(1, c.cursor_row);
+        g.host.type(c.typed);
+        g.host.type({13});
+        read_line(LastRowLineEnd::stay_over_graphics);
+        int changed_outside = 0, changed_inside = 0;
+        for (int y = 0; y < screen_height; ++y)
+            for (int x = 0; x < screen_width; ++x) {
+                const int column = x / 8 + 1, row = y / 16 + 1;
+                const bool in_cells = y < 400 && column >= c.changed.x1 && column <= c.changed.x2 &&
+                                      row >= c.changed.y1 && row <= c.changed.y2;
+                const bool changed = g.fb.at({x, y}) != band(y);
+                (in_cells ? changed_inside : changed_outside) += changed;
+            }
+        EXPECT_EQ(changed_outside, 0) << "pixels changed outside the typed cells";
+        if (!c.typed.empty()) {
+            EXPECT_GT(changed_inside, 0) << "the typed characters show";
+        }
+        const ConsoleState& console = g.scope.get().console;
+        EXPECT_EQ(console.cursor_y, c.cursor_row) << "the cursor stays on the last row";
+        EXPECT_EQ(console.cursor_x, c.cursor_x_after);
+    }
+}
+
+// In text mode the same line end moves the window's rows up, as the test's answers need.
+TEST(ConsoleGraphicsCells, PauseLineEndOnRow25StillMovesTheRowsInTextMode) {
+    ConsoleTestHost host;
+    PlatformScope scope{host};
+    textmode(3);
+    gotoxy(1, 24);
+    write("above");
+    gotoxy(1, 25);
+    host.type("last");
+    host.type({13});
+    read_line(LastRowLineEnd::stay_over_graphics);
+    EXPECT_EQ(testing::cell_row(scope.get().display, 23, 1, 5), "above");
+    EXPECT_EQ(testing::cell_row(scope.get().display, 24, 1, 5), "last ");
+    EXPECT_EQ(testing::cell_row(scope.get().display, 25, 1, 5), "     ");
+    EXPECT_EQ(scope.get().console.cursor_y, 25);
+}
+
 TEST(ConsoleGraphicsCells, DellineAndClrscrInAWindow) {
     GraphicsConsole g;
     fill_bands(g.fb);

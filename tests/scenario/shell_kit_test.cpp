@@ -275,8 +275,8 @@ TEST(ShellKit, EraseButtonAreaRemovesOnlyTheMiddleButton) {
     }
 }
 
-// The pause for Enter: typed characters echo in 8 x 16 cells, each line end goes one cell row down, and on
-// row 25 it moves pixel rows 16-399 up by one cell row.
+// The pause for Enter: typed characters echo in 8 x 16 cells and each line end goes one cell row down; from
+// row 25 on the pauses stay there, and the picture changes only in the cells typed into.
 void stripes_then_pauses() {
     start_graphics();
     for (int y = 0; y < 400; ++y) {
@@ -290,20 +290,30 @@ int stripe_colour(int y) {
     return 1 + y % 13;
 }
 
-TEST(ShellKit, WaitForEnterEchoesDownTheCellsAndMovesRowsUpAtTheBottom) {
+// Pixels of the two shots that differ outside cells x1..x2 of one cell row.
+int changed_outside_cells(const Framebuffer& before, const Framebuffer& after, int row, int x1, int x2) {
+    int changed = 0;
+    for (int y = 0; y < screen_height; ++y)
+        for (int x = 0; x < screen_width; ++x) {
+            const bool in_cells = y / 16 + 1 == row && x / 8 + 1 >= x1 && x / 8 + 1 <= x2;
+            changed += !in_cells && before.at({x, y}) != after.at({x, y});
+        }
+    return changed;
+}
+
+TEST(ShellKit, WaitForEnterEchoesDownTheCellsAndStaysOnTheLastRow) {
     std::string script;
     for (int row = 1; row <= 24; ++row) script += "a Enter ";
-    script += "shot:row25 b c Enter shot:moved";
+    script += "shot:row25 b c Enter shot:typed Enter Enter Enter shot:later d Enter shot:overwritten";
     const testing::Replay result = testing::replay(testing::scripted(script), stripes_then_pauses);
     EXPECT_EQ(result.exit_code, 3);
 
     const std::vector<std::string> lines = testing::lines(testing::of_kind(result.log_events, "line"));
-    ASSERT_EQ(lines.size(), 25u);
+    ASSERT_EQ(lines.size(), 29u);
     EXPECT_EQ(lines[0], "line \"a\"");
     EXPECT_EQ(lines[24], "line \"bc\"");
 
     const Framebuffer& before = result.shot("row25");
-    const Framebuffer& after = result.shot("moved");
     // Before the 25th pause: an 'a' echoed in column 1 of each of the first 24 rows, nothing in column 2.
     for (int row = 1; row <= 24; ++row) {
         EXPECT_GT(count_colour(before, 0, 16 * (row - 1), 7, 16 * row - 1, 7), 4) << "'a' in row " << row;
@@ -311,16 +321,20 @@ TEST(ShellKit, WaitForEnterEchoesDownTheCellsAndMovesRowsUpAtTheBottom) {
     }
     EXPECT_EQ(before.at({400, 390}), stripe_colour(390)) << "row 25 before the line end";
 
-    // After it: rows 16-399 one cell row up; "bc" in row 24; row 25 blanked in the text colour; below 400
-    // kept.
-    for (int y = 0; y < 368; ++y) {
-        const int x = 320 + y % 300;
-        ASSERT_EQ(after.at({x, y}), before.at({x, y + 16})) << "pixel row " << y << " is old row " << y + 16;
-    }
-    EXPECT_EQ(after.at({400, 370}), stripe_colour(386)) << "stripes of row 25 moved to row 24";
-    EXPECT_GT(count_colour(after, 0, 368, 15, 383, 7), 8) << "\"bc\" in row 24";
-    EXPECT_EQ(count_colour(after, 0, 384, 639, 399, 7), 640 * 16) << "row 25 blanked in the text colour";
-    EXPECT_EQ(after.at({400, 420}), 9) << "the Enter button below the cells stays";
+    // "bc" in cells 1-2 of row 25 and nothing else changed, also after three more empty pauses.
+    const Framebuffer& typed = result.shot("typed");
+    EXPECT_GT(count_colour(typed, 0, 384, 15, 399, 7), 8) << "\"bc\" in row 25";
+    EXPECT_EQ(changed_outside_cells(before, typed, 25, 1, 2), 0) << "the pause with \"bc\" moved the page";
+    EXPECT_EQ(changed_outside_cells(typed, result.shot("later"), 25, 1, 0), 0) << "empty pauses on row 25";
+    // The next typed character goes to column 1 of row 25 again.
+    const Framebuffer& overwritten = result.shot("overwritten");
+    EXPECT_EQ(changed_outside_cells(typed, overwritten, 25, 1, 1), 0) << "\"d\" moved the page";
+    int redrawn = 0;
+    for (int y = 384; y < 400; ++y)
+        for (int x = 0; x < 8; ++x) redrawn += overwritten.at({x, y}) != typed.at({x, y});
+    EXPECT_GT(redrawn, 0) << "\"d\" over the \"b\" in column 1";
+    EXPECT_EQ(overwritten.at({400, 390}), stripe_colour(390)) << "the stripes of row 25 stay";
+    EXPECT_EQ(overwritten.at({400, 420}), 9) << "the Enter button below the cells stays";
 }
 
 }  // namespace
