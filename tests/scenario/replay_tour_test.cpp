@@ -1,6 +1,6 @@
-// The whole-lesson tour through zyrkonada-replay with every output on: the log, the speaker's samples and every
-// shot's decoded pixels must equal what the tool wrote before its writers and fills were made fast
-// (lesson_tour_outputs.txt, which says how it was made).
+// The whole-lesson tour through zyrkonada-replay with every output on: the log, the speaker's samples and
+// every shot's decoded pixels must equal the reference values (lesson_tour_outputs.txt, which says how they
+// were made), so that a faster writer or fill is proven to change no byte of what the tool puts out.
 #include <gtest/gtest.h>
 #include <png.h>
 #include <sys/wait.h>
@@ -15,6 +15,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "lesson_tour.h"
 
 namespace {
 
@@ -41,22 +43,6 @@ std::string hex(std::uint64_t value) {
     return text;
 }
 
-// The tour with a shot at every wait for a key: "shot:wNNN" before each of its tokens.
-std::string with_shots(const std::string& tour) {
-    std::istringstream lines(tour);
-    std::string script;
-    int count = 0;
-    for (std::string line; std::getline(lines, line);) {
-        std::istringstream words(line.substr(0, line.find('#')));
-        for (std::string token; words >> token;) {
-            char name[16];
-            std::snprintf(name, sizeof name, "shot:w%03d ", ++count);
-            script += name + token + "\n";
-        }
-    }
-    return script;
-}
-
 // "WIDTHxHEIGHT HASH" of the picture as RGB, or what went wrong.
 std::string picture_digest(const fs::path& path) {
     png_image image{};
@@ -80,11 +66,11 @@ TEST(ReplayTour, OutputsEqualThoseOfTheReference) {
     const fs::path dir = fs::temp_directory_path() / ("zyr-replay-tour-" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
-    std::ofstream(dir / "tour.txt") << with_shots(slurp(ZYR_LESSON_TOUR));
-    const std::string command = std::string("'") + ZYR_REPLAY_BINARY +
-                                "' --time-of-day 10:00:00.00 --script '" + (dir / "tour.txt").string() +
-                                "' --log '" + (dir / "log.txt").string() + "' --wav '" +
-                                (dir / "speaker.wav").string() + "' --shots '" + (dir / "shots").string() + "'";
+    std::ofstream(dir / "tour.txt") << testing::with_shot_at_every_wait(slurp(ZYR_LESSON_TOUR));
+    const std::string command =
+        std::string("'") + ZYR_REPLAY_BINARY + "' --time-of-day 10:00:00.00 --script '" +
+        (dir / "tour.txt").string() + "' --log '" + (dir / "log.txt").string() + "' --wav '" +
+        (dir / "speaker.wav").string() + "' --shots '" + (dir / "shots").string() + "'";
     const int status = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command;
 
@@ -97,12 +83,20 @@ TEST(ReplayTour, OutputsEqualThoseOfTheReference) {
     for (const fs::path& shot : shots)
         digest += "shot " + shot.stem().string() + " " + picture_digest(shot) + "\n";
 
-    std::string expected;
+    // The reference's comment lines, then its values.
+    std::string comments, expected;
     std::istringstream reference(slurp(ZYR_LESSON_TOUR_OUTPUTS));
     for (std::string line; std::getline(reference, line);)
-        if (!line.empty() && line[0] != '#') expected += line + "\n";
-    EXPECT_EQ(digest, expected) << "outputs in " << dir;
-    if (digest == expected) fs::remove_all(dir);
+        (line.starts_with("#") ? comments : expected) += line + "\n";
+    if (digest == expected) {
+        fs::remove_all(dir);
+        return;
+    }
+    std::ofstream(dir / "lesson_tour_outputs.txt") << comments << digest;
+    ADD_FAILURE() << "the tour's outputs (in " << dir.string() << ") differ from " << ZYR_LESSON_TOUR_OUTPUTS
+                  << ". Where the screens, tones or log changed on purpose, take the new values: cp "
+                  << (dir / "lesson_tour_outputs.txt").string() << " " << ZYR_LESSON_TOUR_OUTPUTS;
+    EXPECT_EQ(digest, expected);
 }
 
 }  // namespace
