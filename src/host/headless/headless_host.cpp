@@ -17,11 +17,16 @@ HeadlessHost::HeadlessHost(const ReplayOptions& options, ReplaySink& sink)
 }
 
 void HeadlessHost::log(const std::string& event) {
-    flush();
+    flush_pixels();
     sink_.event(now_ms_, event);
 }
 
 void HeadlessHost::flush() {
+    flush_pixels();
+    if (speaker_) speaker_->flush();
+}
+
+void HeadlessHost::flush_pixels() {
     if (!pixels_) return;
     const PixelRun run = *pixels_;
     pixels_.reset();
@@ -132,7 +137,7 @@ void HeadlessHost::on_draw(const DrawEvent& e) {
         ++pixels_->length;
         return;
     }
-    flush();
+    flush_pixels();
     pixels_ = PixelRun{e, 1, now_ms_};
 }
 void HeadlessHost::on_write(const WriteEvent& e) {
@@ -153,7 +158,9 @@ void HeadlessHost::on_screen(std::string_view name) {
 
 void HeadlessHost::finish(int exit_code) {
     log("exit " + std::to_string(exit_code));
-    if (speaker_) speaker_->play_to(now_ms_);
+    if (!speaker_) return;
+    speaker_->play_to(now_ms_);
+    speaker_->flush();
 }
 
 }  // namespace zyr

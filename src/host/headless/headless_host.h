@@ -39,7 +39,7 @@ class HeadlessHost final : public Host {
 
     // Logs the exit and plays the speaker up to now.
     void finish(int exit_code);
-    // Hands on what is still held back (a run of pixels).
+    // Hands on what is still held back: a run of pixels, the samples not yet handed on.
     void flush();
     std::int64_t now_ms() const { return now_ms_; }
 
@@ -52,6 +52,7 @@ class HeadlessHost final : public Host {
     };
 
     void log(const std::string& event);
+    void flush_pixels();
     const ScriptStep* peek();  // the next step, read when first needed; nullptr after the last
     void advance_to(std::int64_t target_ms);
     void take_timed_shots(std::int64_t until_ms);

@@ -39,7 +39,10 @@ ReplayEnd run_replay(const ReplayOptions& options, const std::function<void()>& 
             exit_code = e.code;
         }
     } catch (...) {
-        host.flush();
+        try {
+            host.flush();
+        } catch (...) {  // the first failure is the one to pass on
+        }
         throw;
     }
     host.finish(exit_code);

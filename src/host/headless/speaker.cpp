@@ -1,6 +1,8 @@
 #include "host/headless/speaker.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 
 #include "host/headless/replay.h"
 
@@ -12,31 +14,89 @@ std::int64_t sample_index(std::int64_t ms) {
     return (ms * speaker_sample_rate + 500) / 1000;
 }
 
+// A run of one level, stored in whole chunks of fixed size (a few vector stores each, half-waves being
+// short); the last chunk may reach past the run, into samples the next run overwrites or the block's spare
+// room.
+using LevelChunk = std::array<std::int16_t, SpeakerSignal::chunk_samples>;
+constexpr LevelChunk level_chunk(std::int16_t level) {
+    LevelChunk chunk{};
+    chunk.fill(level);
+    return chunk;
+}
+constexpr LevelChunk high_chunk = level_chunk(speaker_amplitude);
+constexpr LevelChunk low_chunk = level_chunk(-speaker_amplitude);
+
+std::int16_t* fill_level(std::int16_t* out, std::size_t count, std::int16_t level) {
+    const LevelChunk& chunk = level > 0 ? high_chunk : low_chunk;
+    for (std::size_t done = 0; done < count; done += chunk.size())
+        std::memcpy(out + done, chunk.data(), sizeof chunk);
+    return out + count;
+}
+
 }  // namespace
 
 void SpeakerSignal::change(std::int64_t at_ms, int hz) {
     play_to(at_ms);
-    hz_ = std::max(hz, 0);
+    step_ = 2 * static_cast<std::int64_t>(std::max(hz, 0));
+    if (step_ == 0) return;
+    rate_steps_ = speaker_sample_rate / step_;
+    rate_left_ = speaker_sample_rate % step_;
     accumulator_ = 0;
     level_ = speaker_amplitude;
+    start_half_wave();
 }
 
-// Half-waves counted exactly: the accumulator gains 2 hz per sample and flips the level at each rate.
 void SpeakerSignal::play_to(std::int64_t end_ms) {
     const std::int64_t end = sample_index(end_ms);
     while (next_sample_ < end) {
-        const auto count = static_cast<std::size_t>(
-            std::min<std::int64_t>(end - next_sample_, static_cast<std::int64_t>(block_.size())));
-        for (std::size_t n = 0; n < count; ++n) {
-            block_[n] = hz_ == 0 ? std::int16_t{0} : level_;
-            accumulator_ += 2 * static_cast<std::int64_t>(hz_);
-            while (accumulator_ >= speaker_sample_rate) {
-                accumulator_ -= speaker_sample_rate;
-                level_ = static_cast<std::int16_t>(-level_);
-            }
-        }
+        const std::size_t room = block_samples - held_;
+        const auto count = static_cast<std::size_t>(std::min<std::int64_t>(end - next_sample_, room));
+        append(count);
         next_sample_ += static_cast<std::int64_t>(count);
-        output_(std::span<const std::int16_t>(block_.data(), count));
+        if (held_ == block_samples) flush();
+    }
+}
+
+void SpeakerSignal::flush() {
+    if (held_ == 0) return;
+    const std::size_t count = held_;
+    held_ = 0;
+    output_(std::span<const std::int16_t>(block_.get(), count));
+}
+
+// Half-waves counted exactly, as a sample-by-sample count would: below half the rate, the accumulator stays
+// under one step at each flip, so a half-wave is rate_steps samples, or one more while the accumulator is
+// under rate_left. Above it, each sample is a half-wave of its own, flipping once for each rate passed.
+void SpeakerSignal::start_half_wave() {
+    if (step_ < speaker_sample_rate) {
+        const bool longer = accumulator_ < rate_left_;
+        half_wave_left_ = longer ? rate_steps_ + 1 : rate_steps_;
+        accumulator_ += (longer ? step_ : 0) - rate_left_;
+        flips_ = 1;
+        return;
+    }
+    half_wave_left_ = 1;
+    accumulator_ += step_;
+    flips_ = accumulator_ / speaker_sample_rate;
+    accumulator_ %= speaker_sample_rate;
+}
+
+void SpeakerSignal::append(std::size_t count) {
+    std::int16_t* out = block_.get() + held_;
+    held_ += count;
+    if (step_ == 0) {
+        std::fill_n(out, count, std::int16_t{0});
+        return;
+    }
+    while (count > 0) {
+        const auto run = static_cast<std::size_t>(
+            std::min<std::int64_t>(half_wave_left_, static_cast<std::int64_t>(count)));
+        out = fill_level(out, run, level_);
+        count -= run;
+        half_wave_left_ -= static_cast<std::int64_t>(run);
+        if (half_wave_left_ > 0) return;
+        if (flips_ % 2 == 1) level_ = static_cast<std::int16_t>(-level_);
+        start_half_wave();
     }
 }
 

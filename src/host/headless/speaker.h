@@ -1,9 +1,9 @@
 // The speaker on the virtual clock as a square wave, synthesised as the clock moves and handed on in blocks.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <span>
 
 namespace zyr {
@@ -13,20 +13,42 @@ inline constexpr std::int16_t speaker_amplitude = 8000;
 class SpeakerSignal {
   public:
     using Output = std::function<void(std::span<const std::int16_t>)>;
-    explicit SpeakerSignal(Output output) : output_(std::move(output)) {}
+    // 32 768 samples: each block handed on is one 64 KB write of a WAV file.
+    static constexpr std::size_t block_samples = 32768;
+    // Half-waves are written a chunk at a time; the block has room for one past its end.
+    static constexpr std::size_t chunk_samples = 32;
+
+    explicit SpeakerSignal(Output output)
+        : output_(std::move(output)),
+          block_(std::make_unique<std::int16_t[]>(block_samples + chunk_samples)) {}
 
     // Plays the tone in force up to at_ms, then hz from there (0 is silence); each tone starts at the top of
     // its first half-wave.
     void change(std::int64_t at_ms, int hz);
-    // Plays the tone in force up to end_ms.
+    // Plays the tone in force up to end_ms; full blocks are handed on.
     void play_to(std::int64_t end_ms);
+    // Hands on the samples played so far that are still held in the block (once, even if the output throws).
+    void flush();
 
   private:
+    // Appends count samples of the tone in force, a half-wave (or the whole silence) at a time.
+    void append(std::size_t count);
+    // Measures the half-wave that starts now: its length and the flips at its end.
+    void start_half_wave();
+
     Output output_;
-    std::array<std::int16_t, 4096> block_{};
+    std::unique_ptr<std::int16_t[]> block_;
+    std::size_t held_ = 0;  // samples in the block not yet handed on
     std::int64_t next_sample_ = 0;
-    int hz_ = 0;
+    // The tone: the accumulator gains step (2 hz) per sample, and the level flips each time it passes the
+    // rate, which is rate_steps steps and a remainder of rate_left.
+    std::int64_t step_ = 0;
+    std::int64_t rate_steps_ = 0;
+    std::int64_t rate_left_ = 0;
+    // The accumulator as the current half-wave ends, its samples still to play and the flips after them.
     std::int64_t accumulator_ = 0;
+    std::int64_t half_wave_left_ = 0;
+    std::int64_t flips_ = 0;
     std::int16_t level_ = speaker_amplitude;
 };
 
