@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <stdexcept>
 
 namespace zyr {
@@ -58,20 +59,30 @@ WavFile::WavFile(const std::string& path, int sample_rate, std::uint64_t data_li
 bool WavFile::write(std::span<const std::int16_t> samples) {
     const std::uint64_t room = (data_limit_ - data_bytes_) / 2;
     const auto count = static_cast<std::size_t>(std::min<std::uint64_t>(room, samples.size()));
-    std::array<char, 8192> bytes;
-    for (std::size_t done = 0; done < count;) {
-        const std::size_t part = std::min(count - done, bytes.size() / 2);
-        for (std::size_t i = 0; i < part; ++i) {
-            const auto v = static_cast<std::uint16_t>(samples[done + i]);
-            bytes[2 * i] = static_cast<char>(v);
-            bytes[2 * i + 1] = static_cast<char>(v >> 8);
-        }
-        out_.write(bytes.data(), static_cast<std::streamsize>(2 * part));
-        if (!out_) fail();
-        done += part;
-    }
+    put_samples(samples.first(count));
     data_bytes_ += 2 * count;
     return count == samples.size();
+}
+
+// 16-bit little-endian: the samples' own bytes in one write where the machine is little-endian.
+void WavFile::put_samples(std::span<const std::int16_t> samples) {
+    if constexpr (std::endian::native == std::endian::little) {
+        out_.write(reinterpret_cast<const char*>(samples.data()),
+                   static_cast<std::streamsize>(samples.size_bytes()));
+    } else {
+        std::array<char, 65536> bytes;
+        for (std::size_t done = 0; done < samples.size();) {
+            const std::size_t part = std::min(samples.size() - done, bytes.size() / 2);
+            for (std::size_t i = 0; i < part; ++i) {
+                const auto v = static_cast<std::uint16_t>(samples[done + i]);
+                bytes[2 * i] = static_cast<char>(v);
+                bytes[2 * i + 1] = static_cast<char>(v >> 8);
+            }
+            out_.write(bytes.data(), static_cast<std::streamsize>(2 * part));
+            done += part;
+        }
+    }
+    if (!out_) fail();
 }
 
 void WavFile::close() {

@@ -35,6 +35,7 @@ class WavFile {
     std::uint64_t data_bytes() const { return data_bytes_; }
 
   private:
+    void put_samples(std::span<const std::int16_t> samples);
     void fail() const;
 
     std::string path_;
