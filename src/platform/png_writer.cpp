@@ -2,58 +2,105 @@
 
 #include <png.h>
 
-#include <array>
+#include <bit>
+#include <csetjmp>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 namespace zyr {
 
 namespace {
 
-png_image describe(const Framebuffer& fb) {
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    image.width = static_cast<png_uint_32>(fb.width());
-    image.height = static_cast<png_uint_32>(fb.height());
-    image.format = PNG_FORMAT_RGB_COLORMAP;
-    image.colormap_entries = 16;
-    return image;
+// Quick deflate: a shot is mostly flat colour, which the fastest levels already pack to a few kilobytes.
+constexpr int compression_level = 2;
+// Large IDAT chunks: fewer of them to frame and checksum.
+constexpr std::size_t compression_buffer_bytes = 64 * 1024;
+
+// Where the encoded bytes go: a file or a vector.
+struct PngOutput {
+    png_rw_ptr write;
+    void* target;
+};
+
+void write_to_file(png_structp png, png_bytep data, png_size_t size) {
+    if (std::fwrite(data, 1, size, static_cast<std::FILE*>(png_get_io_ptr(png))) != size)
+        png_error(png, "short write");
 }
 
-// The palette as libpng's colour map wants it: three bytes an entry.
-constexpr std::array<std::uint8_t, 48> colour_map_bytes() {
-    std::array<std::uint8_t, 48> bytes{};
-    for (std::size_t i = 0; i < 16; ++i) {
-        bytes[3 * i] = palette[i].r;
-        bytes[3 * i + 1] = palette[i].g;
-        bytes[3 * i + 2] = palette[i].b;
-    }
-    return bytes;
+void write_to_vector(png_structp png, png_bytep data, png_size_t size) {
+    auto& bytes = *static_cast<std::vector<std::uint8_t>*>(png_get_io_ptr(png));
+    bytes.insert(bytes.end(), data, data + size);
 }
-constexpr std::array<std::uint8_t, 48> colour_map = colour_map_bytes();
+
+void flush_nothing(png_structp) {}
+
+// Two pixels a byte, the left one in the high nibble; an odd width leaves the last low nibble 0. Eight
+// pixels at a time as one word: its even bytes shifted up onto the odd ones, the pairs then closed up.
+void pack_row(const std::uint8_t* pixels, int width, std::uint8_t* packed) {
+    constexpr std::uint64_t nibbles = 0x000F000F000F000FULL;
+    int x = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        for (; x + 8 <= width; x += 8, packed += 4) {
+            std::uint64_t word;
+            std::memcpy(&word, pixels + x, 8);
+            std::uint64_t pairs = (word & nibbles) << 4 | (word >> 8 & nibbles);
+            pairs = (pairs | pairs >> 8) & 0x0000FFFF0000FFFFULL;
+            const auto four = static_cast<std::uint32_t>(pairs | pairs >> 16);
+            std::memcpy(packed, &four, 4);
+        }
+    }
+    for (; x + 1 < width; x += 2)
+        *packed++ = static_cast<std::uint8_t>((pixels[x] & 15) << 4 | (pixels[x + 1] & 15));
+    if (x < width) *packed = static_cast<std::uint8_t>((pixels[x] & 15) << 4);
+}
+
+// libpng reports errors by a long jump back here, so nothing in this frame needs destroying.
+bool write_png(png_structp png, png_infop info, const Framebuffer& fb, const PngOutput& out,
+               std::uint8_t* row) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    png_set_write_fn(png, out.target, out.write, flush_nothing);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(fb.width()), static_cast<png_uint_32>(fb.height()), 4,
+                 PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
+    png_color colours[16];
+    for (int i = 0; i < 16; ++i) colours[i] = {palette[i].r, palette[i].g, palette[i].b};
+    png_set_PLTE(png, info, colours, 16);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+    png_set_compression_level(png, compression_level);
+    png_set_compression_buffer_size(png, compression_buffer_bytes);
+    png_write_info(png, info);
+    for (int y = 0; y < fb.height(); ++y) {
+        pack_row(fb.row(y), fb.width(), row);
+        png_write_row(png, row);
+    }
+    png_write_end(png, info);
+    return true;
+}
+
+// A 16-colour palette PNG, 4 bits a pixel, encoded once straight into out.
+bool encode(const Framebuffer& fb, const PngOutput& out) {
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    if (png == nullptr) return false;
+    png_infop info = png_create_info_struct(png);
+    std::unique_ptr<std::uint8_t[]> row(new std::uint8_t[static_cast<std::size_t>(fb.width()) / 2 + 1]);
+    const bool written = info != nullptr && write_png(png, info, fb, out, row.get());
+    png_destroy_write_struct(&png, &info);
+    return written;
+}
 
 }  // namespace
 
 std::vector<std::uint8_t> encode_png(const Framebuffer& fb) {
-    png_image image = describe(fb);
-    png_alloc_size_t size = 0;
-    // The first call only measures; the second writes into a buffer of that size.
-    if (!png_image_write_to_memory(&image, nullptr, &size, 0, fb.pixels().data(), 0, colour_map.data()))
-        return {};
-    std::vector<std::uint8_t> bytes(size);
-    image = describe(fb);
-    if (!png_image_write_to_memory(&image, bytes.data(), &size, 0, fb.pixels().data(), 0, colour_map.data()))
-        return {};
-    bytes.resize(size);
+    std::vector<std::uint8_t> bytes;
+    if (!encode(fb, {write_to_vector, &bytes})) return {};
     return bytes;
 }
 
 bool save_png(const Framebuffer& fb, const std::string& path) {
-    const std::vector<std::uint8_t> bytes = encode_png(fb);
-    if (bytes.empty()) return false;
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "wb"), std::fclose);
     if (!file) return false;
-    if (std::fwrite(bytes.data(), 1, bytes.size(), file.get()) != bytes.size()) return false;
+    if (!encode(fb, {write_to_file, file.get()})) return false;
     return std::fclose(file.release()) == 0;
 }
 

@@ -67,6 +67,32 @@ TEST(GraphicsPng, EncodedPictureDecodesToThePaletteColours) {
     ASSERT_GE(bytes.size(), 8u);
     EXPECT_EQ(std::string(bytes.begin() + 1, bytes.begin() + 4), "PNG");
     expect_palette_colours(fb, decode_memory(bytes), "in memory");
+    // Two pixels share a byte: an odd width ends its rows on half a byte, after a word of eight and a pair.
+    const Framebuffer odd = testing::picture({"f1e2d3c4b5a", ".c4b5a6978f", "96.8f7e6d5c"});
+    expect_palette_colours(odd, decode_memory(encode_png(odd)), "odd width");
+}
+
+std::uint32_t u32_at(const std::vector<std::uint8_t>& bytes, std::size_t at) {
+    return std::uint32_t{bytes[at]} << 24 | std::uint32_t{bytes[at + 1]} << 16 |
+           std::uint32_t{bytes[at + 2]} << 8 | bytes[at + 3];
+}
+
+TEST(GraphicsPng, IsASixteenColourPalettePictureOfFourBitPixels) {
+    const std::vector<std::uint8_t> bytes = encode_png(all_colours());
+    ASSERT_GE(bytes.size(), 8u + 25 + 12 + 48);
+    // The header chunk right after the signature: width, height, bit depth, colour type 3 (palette).
+    EXPECT_EQ(std::string(bytes.begin() + 12, bytes.begin() + 16), "IHDR");
+    EXPECT_EQ(u32_at(bytes, 16), 16u);
+    EXPECT_EQ(u32_at(bytes, 20), 3u);
+    EXPECT_EQ(bytes[24], 4) << "bit depth";
+    EXPECT_EQ(bytes[25], 3) << "colour type";
+    // Then the palette: 16 entries of three bytes, the standard colours in order.
+    EXPECT_EQ(u32_at(bytes, 33), 48u);
+    EXPECT_EQ(std::string(bytes.begin() + 37, bytes.begin() + 41), "PLTE");
+    for (int i = 0; i < 16; ++i)
+        EXPECT_EQ((std::vector<int>{bytes[41 + 3 * i], bytes[42 + 3 * i], bytes[43 + 3 * i]}),
+                  (std::vector<int>{palette[i].r, palette[i].g, palette[i].b}))
+            << "entry " << i;
 }
 
 TEST(GraphicsPng, SavedFileHoldsTheSamePicture) {
