@@ -2,7 +2,8 @@
 // the display in $DISPLAY (e.g. Xvfb :99 -screen 0 1024x768x24, with SDL_AUDIODRIVER=dummy): time from start
 // to the first picture pixel, peak memory, threads, the exit code once the window is closed, and processor
 // time per second in each waiting state (per thread, and the X server's own).
-//   sdl_launch [start-up runs, default 20]   (finds zyrkonada and sdl_bare_window beside itself)
+//   sdl_launch [start-up runs, default 20] [WIDTHxHEIGHT the lesson's window is resized to for its waits]
+//   (finds zyrkonada and sdl_bare_window beside itself)
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -218,9 +219,11 @@ struct Step {
 
 enum class Ending : bool { close_window, program_ends };
 
-void walk(zyr::XClient& x, const std::string& program, pid_t x_pid, const std::vector<Step>& road,
-          Ending ending, std::vector<Share>& shares) {
+// size: "WIDTH HEIGHT" to resize the window to, or empty.
+void walk(zyr::XClient& x, const std::string& program, const std::string& size, pid_t x_pid,
+          const std::vector<Step>& road, Ending ending, std::vector<Share>& shares) {
     const Started s = start(x, program, nullptr, "Zyrkonada");
+    if (!size.empty()) output_of("xdotool windowsize --sync " + s.id + " " + size);
     for (const Step& step : road) {
         if (step.key != nullptr) output_of("xdotool mousemove --window " + s.id + " 100 100 key " + step.key);
         std::this_thread::sleep_for(step.settle);
@@ -257,6 +260,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     const int runs = argc > 1 ? std::atoi(argv[1]) : 20;
+    std::string lesson_size = argc > 2 ? argv[2] : "";
+    if (const std::size_t by = lesson_size.find('x'); by != std::string::npos) lesson_size[by] = ' ';
     std::string dir = argv[0];
     dir = dir.substr(0, dir.rfind('/') + 1);
     const std::string bare_program = dir + "sdl_bare_window";
@@ -278,16 +283,16 @@ int main(int argc, char** argv) {
     measure_bare(x, bare_program, "audio", "bare window, audio open", x_pid, shares);
     // The page chime lasts 8 s, the farewell tune 57.15 s; the exercise's first field comes 16 s after its
     // chime, the first question 8 s after the test's title.
-    walk(x, lesson_program, x_pid,
+    walk(x, lesson_program, lesson_size, x_pid,
          {{nullptr, 500ms, 5s, "title"},
           {"Return", 1000ms, 6s, "page chime"},
           {nullptr, 2000ms, 5s, "main menu"},
           {"Escape", 1000ms, 50s, "farewell tune"}},
          Ending::program_ends, shares);
-    walk(x, lesson_program, x_pid,
+    walk(x, lesson_program, lesson_size, x_pid,
          {{"Return", 9000ms, 0s, ""}, {"F8", 500ms, 0s, ""}, {"F2", 26000ms, 5s, "number field"}},
          Ending::close_window, shares);
-    walk(x, lesson_program, x_pid,
+    walk(x, lesson_program, lesson_size, x_pid,
          {{"Return", 9000ms, 0s, ""}, {"F9", 1000ms, 0s, ""}, {"Escape", 10000ms, 5s, "text-mode question"}},
          Ending::close_window, shares);
     print_shares(shares);
