@@ -1,6 +1,7 @@
 // The window program's command line, read before any window opens.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -13,20 +14,27 @@ std::vector<std::string_view> words(std::initializer_list<std::string_view> list
     return {list};
 }
 
-TEST(WindowOptions, OptionsSetTheWindowAndTheSpeaker) {
+TEST(WindowOptions, OptionsSetTheWindowThePictureAndTheSpeaker) {
     struct Case {
         std::vector<std::string_view> arguments;
         WindowStart start;
         int scale;
         SpeakerOutput speaker;
+        PictureFit fit;
     };
+    constexpr PictureFit largest = PictureFit::largest;
     const Case cases[] = {
-        {{}, WindowStart::windowed, 0, SpeakerOutput::audible},
-        {words({"--fullscreen"}), WindowStart::fullscreen, 0, SpeakerOutput::audible},
-        {words({"--scale", "2"}), WindowStart::windowed, 2, SpeakerOutput::audible},
-        {words({"--scale=8", "--mute"}), WindowStart::windowed, 8, SpeakerOutput::muted},
-        {words({"--mute", "--scale", "1", "--fullscreen"}), WindowStart::fullscreen, 1, SpeakerOutput::muted},
-        {words({"--scale", "3", "--scale", "1"}), WindowStart::windowed, 1, SpeakerOutput::audible},
+        {{}, WindowStart::windowed, 0, SpeakerOutput::audible, largest},
+        {words({"--fullscreen"}), WindowStart::fullscreen, 0, SpeakerOutput::audible, largest},
+        {words({"--scale", "2"}), WindowStart::windowed, 2, SpeakerOutput::audible, largest},
+        {words({"--scale=8", "--mute"}), WindowStart::windowed, 8, SpeakerOutput::muted, largest},
+        {words({"--mute", "--scale", "1", "--fullscreen"}), WindowStart::fullscreen, 1, SpeakerOutput::muted,
+         largest},
+        {words({"--scale", "3", "--scale", "1"}), WindowStart::windowed, 1, SpeakerOutput::audible, largest},
+        {words({"--integer-scale"}), WindowStart::windowed, 0, SpeakerOutput::audible,
+         PictureFit::whole_multiples},
+        {words({"--fullscreen", "--integer-scale", "--scale", "2"}), WindowStart::fullscreen, 2,
+         SpeakerOutput::audible, PictureFit::whole_multiples},
     };
     for (const Case& c : cases) {
         const CommandLine line = parse_command_line(c.arguments);
@@ -35,7 +43,43 @@ TEST(WindowOptions, OptionsSetTheWindowAndTheSpeaker) {
         EXPECT_EQ(line.options.start, c.start) << context;
         EXPECT_EQ(line.options.scale, c.scale) << context;
         EXPECT_EQ(line.options.speaker, c.speaker) << context;
+        EXPECT_EQ(line.options.fit, c.fit) << context;
     }
+}
+
+// The window and its frame (a title bar and borders of up to 64 and 32 pixels) must fit the usable area.
+TEST(WindowOptions, AScaleThatDoesNotFitTheScreenIsLoweredAndARequestedOneSaysSo) {
+    struct Case {
+        const char* what;
+        std::optional<ScreenArea> usable;
+        int requested;
+        WindowScale expected;
+    };
+    constexpr ScaleChange kept = ScaleChange::kept;
+    constexpr ScaleChange lowered = ScaleChange::lowered;
+    const Case cases[] = {
+        {"default on a 1024 x 768 screen", ScreenArea{1024, 768}, 0, {1, kept}},
+        {"default on 1280 x 1024: 1280 wide leaves no room for the frame at 2x",
+         ScreenArea{1280, 1024},
+         0,
+         {1, kept}},
+        {"default on full HD less a panel", ScreenArea{1920, 1053}, 0, {2, kept}},
+        {"default on 2560 x 1440", ScreenArea{2560, 1440}, 0, {2, kept}},
+        {"default on 4K", ScreenArea{3840, 2160}, 0, {4, kept}},
+        {"default on 8K stops at the largest scale", ScreenArea{7680, 4320}, 0, {8, kept}},
+        {"--scale 8 on 1280 x 1024", ScreenArea{1280, 1024}, 8, {1, lowered}},
+        {"--scale 2 on 1280 x 1024", ScreenArea{1280, 1024}, 2, {1, lowered}},
+        {"--scale 2 just fits", ScreenArea{1280 + 32, 960 + 64}, 2, {2, kept}},
+        {"--scale 2 one pixel short in height", ScreenArea{1280 + 32, 960 + 63}, 2, {1, lowered}},
+        {"--scale 3 on 4K fits", ScreenArea{3840, 2160}, 3, {3, kept}},
+        {"--scale 8 on 4K", ScreenArea{3840, 2160}, 8, {4, lowered}},
+        {"--scale 1 on a screen smaller than the window stays", ScreenArea{640, 400}, 1, {1, kept}},
+        {"default on a screen smaller than the window: 1", ScreenArea{640, 400}, 0, {1, kept}},
+        {"--scale 3 on a screen too small even for 1", ScreenArea{640, 400}, 3, {1, lowered}},
+        {"an unknown screen keeps the request", std::nullopt, 5, {5, kept}},
+        {"an unknown screen: default 1", std::nullopt, 0, {1, kept}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(choose_window_scale(c.usable, c.requested), c.expected) << c.what;
 }
 
 TEST(WindowOptions, HelpAndVersionWinOverTheRest) {

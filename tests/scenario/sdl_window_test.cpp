@@ -54,8 +54,9 @@ std::string run_output(const std::string& command) {
 struct Child {
     pid_t pid = -1;
 
+    // error_file: where standard error goes (empty: the test's own).
     Child(std::vector<std::string> argv, std::vector<std::pair<std::string, std::string>> env,
-          const std::string& output_file) {
+          const std::string& output_file, const std::string& error_file = {}) {
         pid = fork();
         if (pid != 0) return;
         for (auto& [name, value] : env) {
@@ -65,6 +66,8 @@ struct Child {
                 setenv(name.c_str(), value.c_str(), 1);
         }
         if (FILE* f = std::freopen(output_file.c_str(), "w", stdout)) (void)f;
+        if (!error_file.empty())
+            if (FILE* f = std::freopen(error_file.c_str(), "w", stderr)) (void)f;
         std::vector<char*> args;
         for (auto& a : argv) args.push_back(a.data());
         args.push_back(nullptr);
@@ -210,16 +213,24 @@ class SdlWindow : public ::testing::Test {
         std::error_code ignored;
         fs::remove_all(dir, ignored);
     }
-    // The lesson on the virtual display, its speaker written to audio() by SDL's disk driver.
-    Child start_lesson(const VirtualDisplay& x_server, std::vector<std::string> argv) const {
+    enum class Errors : std::uint8_t { shown, kept };
+    // The lesson on the virtual display, its speaker written to audio() by SDL's disk driver; its standard
+    // error in the test's output or kept for lesson_errors().
+    Child start_lesson(const VirtualDisplay& x_server, std::vector<std::string> argv,
+                       Errors errors = Errors::shown) const {
         return Child(std::move(argv),
                      {{"DISPLAY", x_server.name},
                       {"SDL_AUDIODRIVER", "disk"},
                       {"SDL_DISKAUDIOFILE", audio().string()},
                       {"LSAN_OPTIONS", leak_suppressions(dir)}},
-                     (dir / "lesson.out").string());
+                     (dir / "lesson.out").string(),
+                     errors == Errors::kept ? (dir / "lesson.err").string() : "");
     }
     fs::path audio() const { return dir / "speaker.f32"; }
+    std::string lesson_errors() const {
+        std::ifstream in(dir / "lesson.err");
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
     fs::path dir;
 };
 
@@ -325,6 +336,17 @@ std::string window_size(const std::string& display, Window window) {
     return geometry.substr(at + 10, geometry.find('\n', at) - at - 10);
 }
 
+// Asked again if need be: on a loaded machine under the sanitizer one request may come before the window
+// takes events; the first test holds a single request to account.
+std::optional<int> close_lesson(zyr::XClient& x, Window window, Child& lesson) {
+    std::optional<int> code;
+    for (int attempt = 0; attempt < 4 && !code; ++attempt) {
+        x.ask_to_close(window);
+        code = lesson.wait_exit(5s);
+    }
+    return code;
+}
+
 TEST_F(SdlWindow, ScaleTwoOpensTwiceTheScreenAndMuteKeepsTheSpeakerSilent) {
     VirtualDisplay x_server(dir, "1920x1080x24");
     ASSERT_FALSE(x_server.name.empty()) << "Xvfb did not start; see " << (dir / "xvfb.log");
@@ -340,13 +362,7 @@ TEST_F(SdlWindow, ScaleTwoOpensTwiceTheScreenAndMuteKeepsTheSpeakerSilent) {
     std::this_thread::sleep_for(1500ms);
     zyr::XClient x(x_server.name.c_str());
     ASSERT_NE(x.display, nullptr) << "cannot open " << x_server.name << " through libX11";
-    // Asked again if need be: on a loaded machine under the sanitizer one request may come before the window
-    // takes events; the test above holds a single request to account.
-    std::optional<int> code;
-    for (int attempt = 0; attempt < 4 && !code; ++attempt) {
-        x.ask_to_close(window);
-        code = lesson.wait_exit(5s);
-    }
+    const std::optional<int> code = close_lesson(x, window, lesson);
     ASSERT_TRUE(code.has_value()) << "the lesson did not end when its window was closed";
     EXPECT_EQ(*code, 0);
 
@@ -395,6 +411,241 @@ TEST_F(SdlWindow, BadWindowForAMessageToTheDestroyedWindowIsLetPassAnyOtherXErro
             },
             ::testing::ExitedWithCode(c.code), c.says)
             << static_cast<int>(c.probe);
+    }
+}
+
+// The window and its frame must fit the screen: on 1280 x 1024 even twice the picture leaves no room for the
+// frame, so the default and any larger request open at 1x; only a request says so, in one line.
+TEST_F(SdlWindow, TheDefaultAndARequestedScaleAreLoweredToWhatFitsTheScreen) {
+    struct Case {
+        std::vector<std::string> options;
+        const char* size;
+        const char* says;
+    };
+    const Case cases[] = {
+        {{}, "640x480", ""},
+        {{"--scale", "8"},
+         "640x480",
+         "zyrkonada: --scale 8 does not fit the screen's usable 1280 x 1024 pixels; using --scale 1\n"},
+        {{"--scale=2"},
+         "640x480",
+         "zyrkonada: --scale 2 does not fit the screen's usable 1280 x 1024 pixels; using --scale 1\n"},
+    };
+    for (const Case& c : cases) {
+        const std::string what = c.options.empty() ? "no --scale" : c.options.back();
+        VirtualDisplay x_server(dir, "1280x1024x24");
+        ASSERT_FALSE(x_server.name.empty()) << "Xvfb did not start; see " << (dir / "xvfb.log");
+        std::vector<std::string> argv{ZYR_LESSON_BINARY, "--mute"};
+        argv.insert(argv.end(), c.options.begin(), c.options.end());
+        Child lesson = start_lesson(x_server, argv, Errors::kept);
+        const std::string found = visible_window(x_server, 30);
+        ASSERT_FALSE(found.empty()) << what << ": no visible window titled " << title_text;
+        const Window window = std::stoul(found);
+        EXPECT_EQ(window_size(x_server.name, window), c.size) << what;
+        zyr::XClient x(x_server.name.c_str());
+        ASSERT_NE(x.display, nullptr) << "cannot open " << x_server.name << " through libX11";
+        const std::optional<int> code = close_lesson(x, window, lesson);
+        ASSERT_TRUE(code.has_value()) << what << ": the lesson did not end when its window was closed";
+        EXPECT_EQ(*code, 0) << what;
+        EXPECT_EQ(lesson_errors(), c.says) << what;
+    }
+}
+
+struct Box {
+    int x, y, width, height;
+};
+
+struct Capture {
+    std::vector<std::uint32_t> pixels;
+    int width = 0;
+    std::uint32_t at(int x, int y) const { return pixels[static_cast<std::size_t>(y * width + x)]; }
+};
+
+bool between(std::uint32_t mixed, std::uint32_t a, std::uint32_t b) {
+    for (int shift : {0, 8, 16}) {
+        const std::uint32_t m = mixed >> shift & 0xFF;
+        const std::uint32_t lo = std::min(a >> shift & 0xFF, b >> shift & 0xFF);
+        const std::uint32_t hi = std::max(a >> shift & 0xFF, b >> shift & 0xFF);
+        if (m < lo || m > hi) return false;
+    }
+    return true;
+}
+
+// How a window shows the 640 x 480 shot scaled into picture: the middle pixel of each flat area has the
+// shot's colour, the bars around are black, and from the middle of one pixel of a straight edge to the middle
+// of the next the colour goes from the one to the other over at most one pixel of a mix of both.
+struct FitReport {
+    std::string fault;  // empty when none
+    int edges = 0;
+    int mixed_edges = 0;  // those crossed by a mixed pixel
+};
+
+FitReport fitted_report(const Capture& window, int window_height, Box picture,
+                        const std::vector<std::uint32_t>& shot) {
+    FitReport report;
+    const auto fail = [&](const std::string& what, int x, int y) {
+        if (report.fault.empty())
+            report.fault = what + " at window pixel (" + std::to_string(x) + ", " + std::to_string(y) + ")";
+    };
+    const auto source = [&](int x, int y) { return shot[static_cast<std::size_t>(y * picture_width + x)]; };
+    const auto middle_x = [&](int sx) {
+        return picture.x + (2 * sx + 1) * picture.width / (2 * picture_width);
+    };
+    const auto middle_y = [&](int sy) {
+        return picture.y + (2 * sy + 1) * picture.height / (2 * picture_height);
+    };
+    for (int y = 0; y < window_height; ++y)
+        for (int x = 0; x < window.width; ++x) {
+            const bool inside = x >= picture.x && x < picture.x + picture.width && y >= picture.y &&
+                                y < picture.y + picture.height;
+            if (!inside && window.at(x, y) != 0) fail("a bar pixel not black", x, y);
+        }
+    for (int sy = 1; sy + 1 < picture_height; ++sy)
+        for (int sx = 1; sx + 1 < picture_width; ++sx) {
+            bool flat = true;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) flat = flat && source(sx + dx, sy + dy) == source(sx, sy);
+            if (flat && window.at(middle_x(sx), middle_y(sy)) != source(sx, sy))
+                fail("the middle of a flat area not its colour", middle_x(sx), middle_y(sy));
+        }
+    // A straight edge: two pixels of one colour, then two of another, the same in the rows beside.
+    const auto walk = [&](std::uint32_t a, std::uint32_t b, int from, int to, auto&& pixel_at, int across) {
+        int mixed = 0;
+        bool reached_b = false;
+        for (int i = from; i <= to; ++i) {
+            const std::uint32_t p = pixel_at(i);
+            if (p == b) {
+                reached_b = true;
+            } else if (p == a ? (reached_b || mixed > 0) : (reached_b || ++mixed > 1 || !between(p, a, b))) {
+                fail("an edge not going straight from one colour to the other", i, across);
+                return;
+            }
+        }
+        ++report.edges;
+        report.mixed_edges += mixed;
+    };
+    for (int sy = 1; sy + 1 < picture_height; ++sy)
+        for (int sx = 1; sx + 2 < picture_width; ++sx) {
+            const std::uint32_t a = source(sx, sy);
+            const std::uint32_t b = source(sx + 1, sy);
+            bool straight = a != b;
+            for (int dy = -1; dy <= 1 && straight; ++dy)
+                straight = source(sx - 1, sy + dy) == a && source(sx, sy + dy) == a &&
+                           source(sx + 1, sy + dy) == b && source(sx + 2, sy + dy) == b;
+            const int y = middle_y(sy);
+            if (straight)
+                walk(
+                    a, b, middle_x(sx), middle_x(sx + 1), [&](int x) { return window.at(x, y); }, y);
+        }
+    for (int sx = 1; sx + 1 < picture_width; ++sx)
+        for (int sy = 1; sy + 2 < picture_height; ++sy) {
+            const std::uint32_t a = source(sx, sy);
+            const std::uint32_t b = source(sx, sy + 1);
+            bool straight = a != b;
+            for (int dx = -1; dx <= 1 && straight; ++dx)
+                straight = source(sx + dx, sy - 1) == a && source(sx + dx, sy) == a &&
+                           source(sx + dx, sy + 1) == b && source(sx + dx, sy + 2) == b;
+            const int x = middle_x(sx);
+            if (straight)
+                walk(
+                    a, b, middle_y(sy), middle_y(sy + 1), [&](int y) { return window.at(x, y); }, x);
+        }
+    return report;
+}
+
+// A resized window (as fullscreen, which needs a window manager to be tried) shows the largest 4:3 picture
+// that fits: the whole multiple sharp, only the pixel an edge crosses mixed; with --integer-scale the largest
+// whole multiple, equal to the shot.
+TEST_F(SdlWindow, AResizedWindowShowsTheLargestPictureWithEdgesMixedOverOnePixel) {
+    zyr::ReplayOptions replay;
+    replay.script = "shot:title";
+    const zyr::ReplayResult screens = zyr::run_replay(replay, zyr::program_main);
+    ASSERT_TRUE(screens.shots.contains("title")) << "headless run of the title";
+    const std::vector<std::uint32_t> title = as_rgb(screens.shots.at("title"));
+
+    enum class Fit : std::uint8_t { largest, whole_multiples };
+    struct Case {
+        const char* what;
+        const char* screen;
+        std::vector<std::string> options;
+        const char* resize;  // WIDTH HEIGHT for xdotool
+        int width, height;
+        Box picture;
+        Fit fit;
+    };
+    const Case cases[] = {
+        {"a window resized to 1000 x 700",
+         "1024x768x24",
+         {},
+         "1000 700",
+         1000,
+         700,
+         {33, 0, 933, 700},
+         Fit::largest},
+        {"a window resized to 1024 x 768",
+         "1280x1024x24",
+         {},
+         "1024 768",
+         1024,
+         768,
+         {0, 0, 1024, 768},
+         Fit::largest},
+        {"a window resized to 1000 x 700 in whole multiples",
+         "1024x768x24",
+         {"--integer-scale"},
+         "1000 700",
+         1000,
+         700,
+         {180, 110, 640, 480},
+         Fit::whole_multiples},
+    };
+    for (const Case& c : cases) {
+        VirtualDisplay x_server(dir, c.screen);
+        ASSERT_FALSE(x_server.name.empty()) << "Xvfb did not start; see " << (dir / "xvfb.log");
+        std::vector<std::string> argv{ZYR_LESSON_BINARY, "--mute"};
+        argv.insert(argv.end(), c.options.begin(), c.options.end());
+        Child lesson = start_lesson(x_server, argv);
+        const std::string found = visible_window(x_server, 30);
+        ASSERT_FALSE(found.empty()) << c.what << ": no visible window titled " << title_text;
+        const Window window = std::stoul(found);
+        run_output("DISPLAY=" + x_server.name + " xdotool windowmove " + std::to_string(window) +
+                   " 0 0 windowsize " + std::to_string(window) + " " + c.resize);
+        const std::string size = std::to_string(c.width) + "x" + std::to_string(c.height);
+        const auto end = std::chrono::steady_clock::now() + 20s;
+        while (window_size(x_server.name, window) != size && std::chrono::steady_clock::now() < end)
+            std::this_thread::sleep_for(50ms);
+        ASSERT_EQ(window_size(x_server.name, window), size) << c.what;
+
+        zyr::XClient x(x_server.name.c_str());
+        ASSERT_NE(x.display, nullptr) << "cannot open " << x_server.name << " through libX11";
+        FitReport report;
+        std::string difference;
+        while (std::chrono::steady_clock::now() < end) {
+            const Capture shown{x.capture(window, 0, 0, c.width, c.height), c.width};
+            if (shown.pixels.size() == static_cast<std::size_t>(c.width * c.height)) {
+                report = fitted_report(shown, c.height, c.picture, title);
+                if (c.fit == Fit::whole_multiples) {
+                    difference = first_difference(
+                        x.capture(window, c.picture.x, c.picture.y, picture_width, picture_height), title);
+                    if (report.fault.empty() && difference == "equal") break;
+                } else if (report.fault.empty() && report.mixed_edges * 2 > report.edges) {
+                    break;
+                }
+            }
+            std::this_thread::sleep_for(100ms);
+        }
+        EXPECT_EQ(report.fault, "") << c.what;
+        EXPECT_GT(report.edges, 1000) << c.what << ": straight edges in the title picture";
+        if (c.fit == Fit::whole_multiples) {
+            EXPECT_EQ(difference, "equal") << c.what;
+            EXPECT_EQ(report.mixed_edges, 0) << c.what;
+        } else {
+            // 933 / 640 and 1.6 put most source edges inside an output pixel.
+            EXPECT_GT(report.mixed_edges * 2, report.edges) << c.what << ": edges crossed by a mixed pixel";
+        }
+        const std::optional<int> code = close_lesson(x, window, lesson);
+        ASSERT_TRUE(code.has_value()) << c.what << ": the lesson did not end when its window was closed";
+        EXPECT_EQ(*code, 0) << c.what;
     }
 }
 

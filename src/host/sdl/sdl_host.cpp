@@ -3,7 +3,9 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <limits>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -50,12 +52,28 @@ bool shows_on_a_screen() {
     return asked != nullptr && name == asked;
 }
 
-int window_scale() {
+// The desktop of the display a centred window opens on, less panels and docks.
+std::optional<ScreenArea> usable_area() {
     SDL_Rect usable{};
-    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 1;
-    // Leave room for the window's frame.
-    const int scale = std::min(usable.w / screen_width, (usable.h - 64) / screen_height);
-    return std::max(scale, 1);
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return std::nullopt;
+    return ScreenArea{usable.w, usable.h};
+}
+
+int window_scale(const WindowOptions& options) {
+    const std::optional<ScreenArea> usable = usable_area();
+    const WindowScale chosen = choose_window_scale(usable, options.scale);
+    if (chosen.change == ScaleChange::lowered)
+        std::fprintf(stderr, "%s\n", lowered_scale_message(options.scale, chosen, *usable).c_str());
+    return chosen.scale;
+}
+
+// Pictures are drawn straight into surfaces of four 8-bit channels, where mixing works channel by channel.
+bool has_byte_channels(const SDL_PixelFormat* format) {
+    const auto byte_mask = [](Uint32 mask) {
+        return mask == 0xFFU || mask == 0xFF00U || mask == 0xFF0000U || mask == 0xFF000000U;
+    };
+    return format->BytesPerPixel == 4 && byte_mask(format->Rmask) && byte_mask(format->Gmask) &&
+           byte_mask(format->Bmask);
 }
 
 // The thermometer the desktop shows for the lesson, also on the window's title bar and task switcher.
@@ -137,7 +155,7 @@ bool SdlHost::open_graphics() {
             return false;
         }
     }
-    const int scale = options_.scale > 0 ? options_.scale : window_scale();
+    const int scale = window_scale(options_);
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options_.start == WindowStart::fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     window_ = SDL_CreateWindow("Zyrkonada", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -351,11 +369,11 @@ void SdlHost::draw_whole(SDL_Surface* surface, const ShownFrame& now) {
     std::uint32_t colours[16];
     map_palette(surface->format, colours);
     const std::uint32_t black = SDL_MapRGB(surface->format, 0, 0, 0);
-    const PictureRect rect = fit_picture(surface->w, surface->h);
-    if (surface->format->BytesPerPixel == 4) {
+    const PictureRect rect = fit_picture(surface->w, surface->h, options_.fit);
+    if (has_byte_channels(surface->format)) {
         SDL_LockSurface(surface);
         scale_picture(
-            *source, rect, colours, black,
+            *source, rect, options_.fit, colours, black,
             {static_cast<std::uint32_t*>(surface->pixels), surface->w, surface->h, surface->pitch / 4});
         SDL_UnlockSurface(surface);
     } else {
@@ -367,7 +385,7 @@ void SdlHost::draw_whole(SDL_Surface* surface, const ShownFrame& now) {
             return;
         }
         map_palette(shadow->format, colours);
-        scale_picture(*source, rect, colours, 0,
+        scale_picture(*source, rect, options_.fit, colours, 0,
                       {static_cast<std::uint32_t*>(shadow->pixels), shadow->w, shadow->h, shadow->pitch / 4});
         SDL_BlitSurface(shadow, nullptr, surface, nullptr);
         SDL_FreeSurface(shadow);
@@ -377,11 +395,11 @@ void SdlHost::draw_whole(SDL_Surface* surface, const ShownFrame& now) {
 
 // Redraws and uploads only the given text cells; false where the window's format needs a whole frame.
 bool SdlHost::draw_cells(SDL_Surface* surface, const FrameUpdate& update, const ShownFrame& now) {
-    if (surface->format->BytesPerPixel != 4) return false;
+    if (!has_byte_channels(surface->format)) return false;
     const Display& d = platform_->display;
     std::uint32_t colours[16];
     map_palette(surface->format, colours);
-    const PictureRect rect = fit_picture(surface->w, surface->h);
+    const PictureRect rect = fit_picture(surface->w, surface->h, options_.fit);
     const PixelTarget target{static_cast<std::uint32_t*>(surface->pixels), surface->w, surface->h,
                              surface->pitch / 4};
     PictureRect areas[2];
@@ -391,8 +409,9 @@ bool SdlHost::draw_cells(SDL_Surface* surface, const FrameUpdate& update, const 
         render_text_cell(d, text_picture_, cell.column, cell.row, now.cursor_drawn);
         const PictureRect part{(cell.column - 1) * cell_width_px, (cell.row - 1) * cell_height_px,
                                cell_width_px, cell_height_px};
-        const PictureRect area = output_area(rect, text_picture_.width(), text_picture_.height(), part);
-        scale_picture_area(text_picture_, rect, colours, target, area);
+        const PictureRect area =
+            output_area(rect, options_.fit, text_picture_.width(), text_picture_.height(), part);
+        scale_picture_area(text_picture_, rect, options_.fit, colours, target, area);
         areas[i] = area;
     }
     SDL_UnlockSurface(surface);

@@ -1,18 +1,25 @@
 #include "host/sdl/window_options.h"
 
+#include <algorithm>
 #include <charconv>
 #include <optional>
+
+#include "platform/framebuffer.h"
 
 namespace zyr {
 
 const char* const window_usage =
-    "usage: zyrkonada [--fullscreen] [--scale N] [--mute]\n"
+    "usage: zyrkonada [--fullscreen] [--scale N] [--integer-scale] [--mute]\n"
     "An interactive lesson on heat, in Polish. F1-F9 open the topics, Esc goes back.\n"
-    "  --fullscreen  start in fullscreen (Alt+Enter toggles it)\n"
-    "  --scale N     window of N times 640 x 480 (1 to 8)\n"
-    "  --mute        keep the speaker silent\n"
-    "  --help        show this text and exit\n"
-    "  --version     show the version and exit\n";
+    "  --fullscreen     start in fullscreen (Alt+Enter toggles it)\n"
+    "  --scale N        window of N times 640 x 480 (1 to 8); by default, and when N\n"
+    "                   does not fit the screen, the largest that fits\n"
+    "  --integer-scale  show the picture at whole multiples only, black around it\n"
+    "                   (otherwise fullscreen and resized windows show the largest\n"
+    "                   4:3 picture that fits, each edge smoothed over one pixel)\n"
+    "  --mute           keep the speaker silent\n"
+    "  --help           show this text and exit\n"
+    "  --version        show the version and exit\n";
 
 namespace {
 
@@ -40,6 +47,8 @@ CommandLine parse_command_line(std::span<const std::string_view> arguments) {
             line.options.start = WindowStart::fullscreen;
         } else if (argument == "--mute") {
             line.options.speaker = SpeakerOutput::muted;
+        } else if (argument == "--integer-scale") {
+            line.options.fit = PictureFit::whole_multiples;
         } else if (argument == "--scale" || argument.starts_with("--scale=")) {
             std::string_view value;
             if (argument == "--scale") {
@@ -59,6 +68,22 @@ CommandLine parse_command_line(std::span<const std::string_view> arguments) {
         }
     }
     return line;
+}
+
+WindowScale choose_window_scale(std::optional<ScreenArea> usable, int requested_scale) {
+    const int wanted = requested_scale > 0 ? requested_scale : largest_window_scale;
+    if (!usable) return {requested_scale > 0 ? requested_scale : 1, ScaleChange::kept};
+    const int fits = std::min((usable->width - window_frame_width_px) / screen_width,
+                              (usable->height - window_frame_height_px) / screen_height);
+    const int scale = std::clamp(fits, 1, wanted);
+    // The default is not a request: choosing it says nothing.
+    return {scale, requested_scale > 0 && scale < requested_scale ? ScaleChange::lowered : ScaleChange::kept};
+}
+
+std::string lowered_scale_message(int requested_scale, WindowScale chosen, ScreenArea usable) {
+    return "zyrkonada: --scale " + std::to_string(requested_scale) + " does not fit the screen's usable " +
+           std::to_string(usable.width) + " x " + std::to_string(usable.height) + " pixels; using --scale " +
+           std::to_string(chosen.scale);
 }
 
 }  // namespace zyr

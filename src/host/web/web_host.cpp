@@ -72,7 +72,8 @@ BrowserDefault WebHost::take_key(const EmscriptenKeyboardEvent& event) {
 }
 
 void WebHost::fit_canvas() {
-    const PictureRect rect = fit_picture(zyr_web_page_width_px(), zyr_web_page_height_px());
+    const PictureRect rect =
+        fit_picture(zyr_web_page_width_px(), zyr_web_page_height_px(), PictureFit::whole_multiples);
     zyr_web_place_canvas(rect.width, rect.height);
 }
 
