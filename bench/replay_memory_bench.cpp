@@ -70,6 +70,14 @@ fs::path tour_script() {
     return path;
 }
 
+// Ten million typed characters in one quoted text: a script should cost about its own size.
+fs::path long_text_script() {
+    const fs::path path = fs::temp_directory_path() / ("zyr-text-" + std::to_string(getpid()) + ".txt");
+    std::ofstream out(path);
+    out << '"' << std::string(10'000'000, 'a') << "\" Esc\n";
+    return path;
+}
+
 fs::path log_path() {
     return fs::temp_directory_path() / ("zyr-memory-" + std::to_string(getpid()) + ".log");
 }
@@ -110,11 +118,16 @@ void BM_TenThousandTokenTour(benchmark::State& state) {
     static const fs::path script = tour_script();
     peak_memory(state, {"--script", script.string()}, 3);
 }
+void BM_TenMillionCharacterText(benchmark::State& state) {
+    static const fs::path script = long_text_script();
+    peak_memory(state, {"--script", script.string()}, 0);
+}
 
 // Argument 1: with --wav.
 BENCHMARK(BM_ShortRun)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Idle2000Seconds)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TenVirtualHours)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TenThousandTokenTour)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TenMillionCharacterText)->Arg(0)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -30,18 +30,39 @@ constexpr std::optional<std::uint8_t> cp852_byte(char32_t cp) {
     return std::nullopt;
 }
 
-// Decodes one UTF-8 sequence at text[i], advancing i; malformed bytes give U+FFFD.
-constexpr char32_t next_code_point(std::string_view text, std::size_t& i) {
-    const auto lead = static_cast<unsigned char>(text[i++]);
-    if (lead < 0x80) return lead;
-    int extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : -1;
-    if (extra < 0) return 0xFFFD;
-    char32_t cp = lead & (0x3F >> extra);
-    for (; extra > 0; --extra) {
-        if (i >= text.size() || (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) return 0xFFFD;
-        cp = (cp << 6) | (static_cast<unsigned char>(text[i++]) & 0x3F);
+enum class Utf8Fault : std::uint8_t { none, stray_byte, cut_short, overlong, surrogate, past_unicode };
+
+// One strictly decoded UTF-8 sequence; on a fault, code_point is 0 and length 1 (the lead byte alone).
+struct Utf8Decoded {
+    char32_t code_point = 0;
+    int length = 1;
+    Utf8Fault fault = Utf8Fault::none;
+};
+
+// Decodes the sequence at text[i]: overlong forms, surrogates and code points past U+10FFFF are faults.
+constexpr Utf8Decoded decode_utf8(std::string_view text, std::size_t i) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    if (lead < 0x80) return {lead, 1, Utf8Fault::none};
+    const int length = lead >= 0xF8 ? 0 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
+    if (length == 0) return {0, 1, Utf8Fault::stray_byte};
+    char32_t cp = lead & (0x7F >> length);
+    for (int k = 1; k < length; ++k) {
+        if (i + k >= text.size() || (static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80)
+            return {0, 1, Utf8Fault::cut_short};
+        cp = (cp << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
     }
-    return cp;
+    constexpr char32_t shortest_from[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (cp < shortest_from[length]) return {0, 1, Utf8Fault::overlong};
+    if (cp >= 0xD800 && cp <= 0xDFFF) return {0, 1, Utf8Fault::surrogate};
+    if (cp > 0x10FFFF) return {0, 1, Utf8Fault::past_unicode};
+    return {cp, length, Utf8Fault::none};
+}
+
+// Decodes one UTF-8 sequence at text[i], advancing i; a malformed byte gives U+FFFD.
+constexpr char32_t next_code_point(std::string_view text, std::size_t& i) {
+    const Utf8Decoded d = decode_utf8(text, i);
+    i += static_cast<std::size_t>(d.length);
+    return d.fault == Utf8Fault::none ? d.code_point : 0xFFFD;
 }
 
 // UTF-8 text as code page 852 bytes; characters the code page lacks are dropped.

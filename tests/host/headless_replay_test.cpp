@@ -309,7 +309,8 @@ TEST(HeadlessHost, TimeOfDayFollowsTheVirtualClock) {
         options.start_time = c.start;
         ReplayResult result;
         ResultSink sink(result);
-        HeadlessHost host(options, sink);
+        const Script script;
+        HeadlessHost host(options, script, sink);
         PlatformScope scope(host);
         delay(c.delay_ms);
         const TimeOfDay t = host.time_of_day();
@@ -324,9 +325,10 @@ TEST(HeadlessHost, NoDisplayOption) {
     ReplayOptions options;
     ReplayResult result;
     ResultSink sink(result);
-    EXPECT_TRUE(HeadlessHost(options, sink).open_graphics());
+    const Script script;
+    EXPECT_TRUE(HeadlessHost(options, script, sink).open_graphics());
     options.graphics = GraphicsHardware::absent;
-    EXPECT_FALSE(HeadlessHost(options, sink).open_graphics());
+    EXPECT_FALSE(HeadlessHost(options, script, sink).open_graphics());
 }
 
 TEST(HeadlessReplay, ABadScriptIsRefusedBeforeTheProgramRuns) {

@@ -12,11 +12,20 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-// The bytes of each key a script types, one inner list per key.
+std::vector<ScriptStep> steps_of(const Script& script) {
+    std::vector<ScriptStep> steps;
+    for (Script::Reader reader(script); const auto step = reader.next();) steps.push_back(*step);
+    return steps;
+}
+
+// The bytes of each key the steps type, one inner list per key.
 std::vector<Bytes> typed_keys(const std::vector<ScriptStep>& steps) {
     std::vector<Bytes> out;
-    for (const ScriptStep& s : steps)
-        for (const ScriptKey& k : s.keys) out.push_back(k.bytes);
+    for (const ScriptStep& s : steps) {
+        if (s.kind == StepKind::key) out.emplace_back(s.bytes.begin(), s.bytes.end());
+        if (s.kind == StepKind::text)
+            for (char b : s.bytes) out.push_back({static_cast<std::uint8_t>(b)});
+    }
     return out;
 }
 
@@ -24,7 +33,9 @@ TEST(HeadlessScript, KeyTokens) {
     struct Case {
         const char* token;
         std::vector<Bytes> keys;
+        StepKind kind = StepKind::key;
     };
+    constexpr StepKind text = StepKind::text;
     const Case cases[] = {
         {"F1", {{0, 59}}},
         {"f1", {{0, 59}}},
@@ -64,30 +75,54 @@ TEST(HeadlessScript, KeyTokens) {
         {"7", {{'7'}}},
         {"+", {{'+'}}},
         {"@", {{'@'}}},
-        {"\"ab c\"", {{'a'}, {'b'}, {' '}, {'c'}}},
-        {"\"say \\\"hi\\\" \\\\\"", {{'s'}, {'a'}, {'y'}, {' '}, {'"'}, {'h'}, {'i'}, {'"'}, {' '}, {'\\'}}},
-        {"\"#1\"", {{'#'}, {'1'}}},
-        {"\"\\x98\"", {{0x98}}},
-        {"\"\"", {}},
+        {"\"ab c\"", {{'a'}, {'b'}, {' '}, {'c'}}, text},
+        {"\"say \\\"hi\\\" \\\\\"",
+         {{'s'}, {'a'}, {'y'}, {' '}, {'"'}, {'h'}, {'i'}, {'"'}, {' '}, {'\\'}},
+         text},
+        {"\"#1\"", {{'#'}, {'1'}}, text},
+        {"\"\\x98\"", {{0x98}}, text},
+        {"\"\"", {}, text},
+        {"\"żółw\"", {{0xBE}, {0xA2}, {0x88}, {'w'}}, text},
+        {"\"Zażółć GĘŚLĄ jaźŃ\"",
+         {{'Z'},
+          {'a'},
+          {0xBE},
+          {0xA2},
+          {0x88},
+          {0x86},
+          {' '},
+          {'G'},
+          {0xA8},
+          {0x97},
+          {'L'},
+          {0xA4},
+          {' '},
+          {'j'},
+          {'a'},
+          {0xAB},
+          {0xE3}},
+         text},
         {"ś", {{0x98}}},
         {"Ż", {{0xBD}}},
         {"ą", {{0xA5}}},
     };
     for (const Case& c : cases) {
-        std::vector<ScriptStep> steps;
-        ASSERT_NO_THROW(steps = parse_script(c.token)) << c.token;
+        Script script;
+        ASSERT_NO_THROW(script = Script::parse(c.token)) << c.token;
+        const auto steps = steps_of(script);
         ASSERT_EQ(steps.size(), 1u) << c.token;
-        EXPECT_EQ(steps[0].kind, StepKind::keys) << c.token;
+        EXPECT_EQ(steps[0].kind, c.kind) << c.token;
         EXPECT_EQ(typed_keys(steps), c.keys) << c.token;
     }
 }
 
 TEST(HeadlessScript, StepsCommentsAndLines) {
-    const auto steps = parse_script(
+    const Script script = Script::parse(
         "# the title\n"
         "shot:title F1 # the heat page\n"
         "  @2500 PgUp   Ctrl+Break\n"
         "\"12 5\"\tshot:heat-2.b\n");
+    const auto steps = steps_of(script);
     ASSERT_EQ(steps.size(), 7u);
     EXPECT_EQ(steps[0].kind, StepKind::shot);
     EXPECT_EQ(steps[0].shot_name, "title");
@@ -98,7 +133,7 @@ TEST(HeadlessScript, StepsCommentsAndLines) {
     EXPECT_EQ(steps[4].kind, StepKind::ctrl_break);
     EXPECT_EQ(typed_keys({steps[5]}), (std::vector<Bytes>{{'1'}, {'2'}, {' '}, {'5'}}));
     EXPECT_EQ(steps[6].shot_name, "heat-2.b");
-    EXPECT_TRUE(parse_script(" \n # nothing\n").empty());
+    EXPECT_TRUE(Script::parse(" \n # nothing\n").empty());
 }
 
 TEST(HeadlessScript, BadTokensNameTheirLine) {
@@ -122,14 +157,50 @@ TEST(HeadlessScript, BadTokensNameTheirLine) {
         {"Break", "unknown token 'Break'"},
         {"Shift+", "unknown token 'Shift+'"},
         {"F13", "unknown token 'F13'"},
+        {"\xC0\xAF", "line 1: bad UTF-8 at byte 0 (an overlong form)"},
+        {"Esc\n\xE0\x85\xBC", "line 2: bad UTF-8 at byte 4 (an overlong form)"},
+        {"\xF0\x8F\xBF\xBF", "bad UTF-8 at byte 0 (an overlong form)"},
+        {"\xED\xA0\x80", "bad UTF-8 at byte 0 (a surrogate)"},
+        {"a\xF4\x90\x80\x80", "bad UTF-8 at byte 1 (a code point past U+10FFFF)"},
+        {"\xF8\x88\x80\x80\x80", "bad UTF-8 at byte 0 (a byte that starts no character)"},
+        {"\x85", "bad UTF-8 at byte 0 (a byte that starts no character)"},
+        {"\"ab\xC0\xAF\"", "bad UTF-8 at byte 3 (an overlong form)"},
+        {"\"a\xC5\" Esc", "bad UTF-8 at byte 2 (a character cut short)"},
+        {"\"\xED\xBF\xBF\"", "bad UTF-8 at byte 1 (a surrogate)"},
+        {"\"5 €\"", "U+20AC at byte 3 is not in code page 852"},
     };
     for (const Case& c : cases) {
         try {
-            parse_script(c.script);
+            Script::parse(c.script);
             ADD_FAILURE() << c.script << " was accepted";
         } catch (const ScriptError& e) {
             EXPECT_NE(std::string(e.what()).find(c.message_part), std::string::npos)
                 << c.script << " gave: " << e.what();
+        }
+    }
+}
+
+// A message shows the whole token, with controls, NUL and bad bytes as \xNN, so it cannot drive the terminal.
+TEST(HeadlessScript, MessagesShowTheWholeTokenPrintably) {
+    struct Case {
+        std::string script;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"red\x1B[31mtext", "line 1: unknown token 'red\\x1B[31mtext' (type words as \"quoted text\")"},
+        {std::string("zz\0yy Esc", 9), "line 1: unknown token 'zz\\x00yy' (type words as \"quoted text\")"},
+        {"żółw", "line 1: unknown token 'żółw' (type words as \"quoted text\")"},
+        {"shot:a\x7F"
+         "b",
+         "line 1: bad shot name 'a\\x7Fb' (letters, digits, _ - . only)"},
+        {"\"\\\x07\"", "line 1: unknown escape \\\\x07 in quoted text (use \\\" \\\\ or \\xNN)"},
+    };
+    for (const Case& c : cases) {
+        try {
+            Script::parse(c.script);
+            ADD_FAILURE() << c.message << " was accepted";
+        } catch (const ScriptError& e) {
+            EXPECT_EQ(std::string(e.what()), c.message);
         }
     }
 }

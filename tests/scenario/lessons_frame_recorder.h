@@ -78,8 +78,9 @@ class FrameRecorder final : public testing::ForwardingHost {
     FrameRecorder(const ReplayOptions& options, int clock_step_ms)
         : ForwardingHost(headless_),
           options_(options),
+          script_(Script::parse(options_.script)),
           sink_(result),
-          headless_(options_, sink_),
+          headless_(options_, script_, sink_),
           clock_step_ms_(clock_step_ms),
           last_(screen_width, screen_height) {}
 
@@ -144,6 +145,7 @@ class FrameRecorder final : public testing::ForwardingHost {
     }
 
     ReplayOptions options_;
+    Script script_;
     ResultSink sink_;
     HeadlessHost headless_;
     int clock_step_ms_;

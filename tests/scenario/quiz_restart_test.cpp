@@ -31,7 +31,8 @@ TEST(KnowledgeTestRestart, FailedGraphicsStartEndsWithTheErrorLineAndCodeOne) {
     options.script += "Esc Esc";
     ReplayResult result;
     ResultSink sink(result);
-    HeadlessHost headless(options, sink);
+    const Script script = Script::parse(options.script);
+    HeadlessHost headless(options, script, sink);
     ScreenLostAfterStart host(headless);
     int exit_code = -1;
     {

@@ -1,12 +1,16 @@
 // zyrkonada-replay as a user runs it: arguments, files written, exit codes.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -123,7 +127,7 @@ TEST_F(ReplayCli, AShotThatCannotBeWrittenKeepsTheLogUpToIt) {
     fs::create_directories(path("shots/menu.png"));  // a directory where the file should go
     const CliRun r =
         run("--shots '" + path("shots") + "' --log '" + path("log.txt") + "' Enter shot:menu Esc");
-    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.code, 4) << "the tool's own failure, not the lesson's graphics";
     EXPECT_NE(r.err.find("cannot write"), std::string::npos) << r.err;
     const std::string log = slurp(path("log.txt"));
     EXPECT_NE(log.find("8000 shot menu\n8000 error \"cannot write "), std::string::npos) << log;
@@ -155,6 +159,88 @@ TEST_F(ReplayCli, HelpAndVersionAnswerOnStandardOutputWithExitCode0) {
         EXPECT_EQ(r.code, 0) << c.args << ": " << r.err;
         EXPECT_NE(slurp(dir_ / "stdout.txt").find(c.says), std::string::npos) << c.args;
         EXPECT_EQ(r.err, "") << c.args;
+    }
+}
+
+TEST_F(ReplayCli, TheToolsOwnFailuresExitWith4) {
+    const CliRun log = run("--log '" + path("no/such/dir/log.txt") + "' Enter Esc");
+    EXPECT_EQ(log.code, 4);
+    EXPECT_NE(log.err.find("cannot write log file"), std::string::npos) << log.err;
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit below";
+#else
+    // The script's text alone needs more than the address space allowed.
+    {
+        std::ofstream script(path("big.txt"));
+        const std::string block(1 << 20, 'a');
+        script << '"';
+        for (int mb = 0; mb < 150; ++mb) script << block;
+        script << "\" Esc\n";
+    }
+    const std::string command = "ulimit -v 200000; '" + std::string(ZYR_REPLAY_BINARY) + "' --script '" +
+                                path("big.txt") + "' 2>'" + path("big-err.txt") + "'";
+    const int status = std::system(("bash -c \"" + command + "\"").c_str());
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 4);
+    EXPECT_EQ(slurp(path("big-err.txt")), "zyrkonada-replay: out of memory while reading the arguments\n");
+#endif
+}
+
+TEST_F(ReplayCli, AScriptFileOver256MiBIsRefused) {
+    std::ofstream(path("huge.txt")).close();
+    fs::resize_file(path("huge.txt"), (256ULL << 20) + 1);  // sparse: nothing is written
+    const CliRun r = run("--script '" + path("huge.txt") + "'");
+    EXPECT_EQ(r.code, 2);
+    EXPECT_NE(r.err.find("huge.txt' is larger than 256 MiB"), std::string::npos) << r.err;
+}
+
+TEST_F(ReplayCli, MessagesShowBadBytesEscapedAndTheWholeToken) {
+    const CliRun control = run("\"$(printf 'bad\\033[31mred')\"");
+    EXPECT_EQ(control.code, 2);
+    EXPECT_NE(control.err.find("argument 1: unknown token 'bad\\x1B[31mred'"), std::string::npos)
+        << control.err;
+    EXPECT_EQ(control.err.find('\x1b'), std::string::npos) << "no raw escape reaches the terminal";
+
+    std::ofstream(path("nul.txt")) << std::string("Enter\nzz\0yy Esc\n", 16);
+    const CliRun nul = run("--script '" + path("nul.txt") + "'");
+    EXPECT_EQ(nul.code, 2);
+    EXPECT_NE(nul.err.find("nul.txt': line 2: unknown token 'zz\\x00yy'"), std::string::npos) << nul.err;
+
+    const CliRun overlong = run("F1 \"$(printf '\\300\\257')\"");
+    EXPECT_EQ(overlong.code, 2);
+    EXPECT_NE(overlong.err.find("argument 2: bad UTF-8 at byte 0 (an overlong form)"), std::string::npos)
+        << overlong.err;
+}
+
+// Each stop signal ends the run as killed by it, the log closed with a whole last line saying so.
+TEST_F(ReplayCli, AStopSignalEndsTheRunAsKilledByItWithTheLogClosed) {
+    {
+        std::ofstream script(path("shots.txt"));
+        script << "Enter";
+        for (int i = 0; i < 20000; ++i) script << " shot:a";  // a PNG each: seconds of work
+    }
+    for (const auto& [signal, name] :
+         {std::pair{SIGINT, "SIGINT"}, {SIGTERM, "SIGTERM"}, {SIGHUP, "SIGHUP"}}) {
+        const std::string log = path("log.txt"), shots = path("shots"), script = path("shots.txt");
+        fs::remove(log);
+        const pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            execl(ZYR_REPLAY_BINARY, ZYR_REPLAY_BINARY, "--script", script.c_str(), "--shots", shots.c_str(),
+                  "--log", log.c_str(), static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (slurp(log).find("shot a\n") == std::string::npos && std::chrono::steady_clock::now() < give_up)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        kill(pid, signal);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << name << ": exited with " << WEXITSTATUS(status);
+        EXPECT_EQ(WTERMSIG(status), signal) << name;
+        const std::string text = slurp(log);
+        EXPECT_TRUE(text.ends_with(" shot a\n8000 error \"stopped by " + std::string(name) + "\"\n"))
+            << name << ": " << text.substr(text.size() - std::min<std::size_t>(text.size(), 200));
     }
 }
 

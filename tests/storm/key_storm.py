@@ -181,6 +181,26 @@ def check_log(lines, exit_code, no_display):
     return None
 
 
+def expected_keys(tokens):
+    """The key lines the tokens log, in order: a quoted text's code page 852 bytes, one key (None: any value)
+    for a key token, nothing for the rest."""
+    for token in tokens:
+        if token.startswith('"'):
+            for byte in re.sub(r"\\(.)", r"\1", token[1:-1]).encode("cp852"):
+                yield str(byte)
+        elif not (token.startswith("@") or token.startswith("shot:") or token == "Ctrl+Break"):
+            yield None
+
+
+def check_typing(tokens, lines):
+    """Quoted text types the letters it shows, as the window's keyboard does: the first key that does not."""
+    typed = [m.group(3).strip() for m in map(LINE.match, lines) if m and m.group(2) == "key"]
+    for number, (got, want) in enumerate(zip(typed, expected_keys(tokens)), 1):
+        if want is not None and got != want:
+            return "key %d typed %s where the quoted text shows code page 852 byte %s" % (number, got, want)
+    return None
+
+
 class Runner:
     def __init__(self, replay, timeout_s):
         self.replay = replay
@@ -224,7 +244,7 @@ class Runner:
             m = LINE.match(line)
             if m and m.group(2) == "screen":
                 screens[m.group(3).strip()] += 1
-        return check_log(lines, code, no_display), screens
+        return check_log(lines, code, no_display) or check_typing(tokens, lines), screens
 
 
 def shortest_failing(runner, tokens, seed, no_display, kind, workdir):
@@ -323,6 +343,18 @@ def self_test():
             print("self-test: %r (exit %d) gave %r, expected %r" % (log, code, got, expected))
             failed += 1
 
+    typing_cases = [
+        (['"żółw"', "F1", '"a\\\\b"'], ["0 key 190", "0 key 162", "0 key 136", "0 key 119", "0 key 0 59",
+                                          "0 key 97", "0 key 92", "0 key 98", "0 exit 3"], None),
+        (['"ż"'], ["0 key 197", "0 key 188", "0 exit 3"], "key 1 typed 197"),
+        (["@10", "x", '"Ł"'], ["10 key 120", "10 key 141", "10 exit 3"], "key 2 typed 141"),
+    ]
+    for tokens, log, expected in typing_cases:
+        got = check_typing(tokens, log)
+        if (got is None) != (expected is None) or (expected and not got.startswith(expected)):
+            print("self-test: typing %r gave %r, expected %r" % (tokens, got, expected))
+            failed += 1
+
     class Fake:
         def run(self, tokens, seed, no_display, workdir):
             return ("signal SIGSEGV" if "F5" in tokens and "Ctrl+Break" in tokens else None), Counter()
@@ -331,7 +363,7 @@ def self_test():
     if minimal != ["F5", "Ctrl+Break"]:
         print("self-test: minimised to %r, expected ['F5', 'Ctrl+Break']" % minimal)
         failed += 1
-    total = len(SELF_TEST_LOGS) + 1
+    total = len(SELF_TEST_LOGS) + len(typing_cases) + 1
     print("%d passed, %d failed" % (total - failed, failed))
     return 1 if failed else 0
 

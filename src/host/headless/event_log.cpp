@@ -67,9 +67,9 @@ std::string write_event(const WriteEvent& e) {
            std::to_string(e.foreground) + " " + std::to_string(e.background) + " " + quote_text(e.text);
 }
 
-std::string key_event(const std::vector<std::uint8_t>& bytes) {
+std::string key_event(std::string_view bytes) {
     std::string out = "key";
-    for (std::uint8_t b : bytes) out += " " + std::to_string(b);
+    for (char b : bytes) out += " " + std::to_string(static_cast<unsigned char>(b));
     return out;
 }
 

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "platform/host.h"
 
@@ -17,7 +16,8 @@ std::string text_event(const TextEvent& e);
 // "draw <call> <fields>"; a putpixel line covers `run` pixels from its x rightwards, one call each.
 std::string draw_event(const DrawEvent& e, int run = 1);
 std::string write_event(const WriteEvent& e);
-std::string key_event(const std::vector<std::uint8_t>& bytes);
+// bytes: one key, a character code or 0 and a scan code.
+std::string key_event(std::string_view bytes);
 std::string mode_event(DisplayMode mode);
 std::string tone_event(int hz);  // "silence" for 0
 

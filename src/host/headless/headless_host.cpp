@@ -8,8 +8,8 @@
 
 namespace zyr {
 
-HeadlessHost::HeadlessHost(const ReplayOptions& options, ReplaySink& sink)
-    : options_(options), script_(options.script), timed_shots_(options.shots_at), sink_(sink) {
+HeadlessHost::HeadlessHost(const ReplayOptions& options, const Script& script, ReplaySink& sink)
+    : options_(options), script_(script), timed_shots_(options.shots_at), sink_(sink) {
     std::stable_sort(timed_shots_.begin(), timed_shots_.end(),
                      [](const TimedShot& a, const TimedShot& b) { return a.at_ms < b.at_ms; });
     if (sink_.takes_samples())
@@ -49,7 +49,7 @@ void HeadlessHost::advance_to(std::int64_t target_ms) {
         take_timed_shots(step->at_ms);
         now_ms_ = std::max(now_ms_, step->at_ms);
         ahead_.reset();
-        for (; (step = peek()) && (step->kind == StepKind::keys || step->kind == StepKind::ctrl_break);
+        for (; (step = peek()) && step->kind != StepKind::at_ms && step->kind != StepKind::shot;
              ahead_.reset())
             type_step(*step);
     }
@@ -71,17 +71,20 @@ void HeadlessHost::type_step(const ScriptStep& step) {
         platform_->keys.request_break();
         return;
     }
-    for (const ScriptKey& key : step.keys) {
-        for (std::uint8_t b : key.bytes) platform_->keys.push(b);
-        log(key_event(key.bytes));
-    }
+    if (step.kind == StepKind::key) return type_key(step.bytes);
+    for (std::size_t i = 0; i < step.bytes.size(); ++i) type_key(step.bytes.substr(i, 1));
+}
+
+void HeadlessHost::type_key(std::string_view bytes) {
+    for (char b : bytes) platform_->keys.push(static_cast<std::uint8_t>(b));
+    log(key_event(bytes));
 }
 
 void HeadlessHost::wait_for_input() {
     take_timed_shots(now_ms_);
     while (!input_waiting()) {
         for (const ScriptStep* step; (step = peek()) && step->kind == StepKind::shot; ahead_.reset())
-            take_shot(step->shot_name);
+            take_shot(std::string(step->shot_name));
         const ScriptStep* step = peek();
         if (step == nullptr) {
             // The pupil waits on: the shots still due are taken at their times, then the run ends.

@@ -16,7 +16,8 @@ namespace zyr {
 
 class HeadlessHost final : public Host {
   public:
-    HeadlessHost(const ReplayOptions& options, ReplaySink& sink);
+    // script: the steps to type, kept by the caller for the host's life.
+    HeadlessHost(const ReplayOptions& options, const Script& script, ReplaySink& sink);
 
     void attach(Platform& platform) override { platform_ = &platform; }
     bool open_graphics() override { return options_.graphics == GraphicsHardware::present; }
@@ -58,11 +59,12 @@ class HeadlessHost final : public Host {
     void take_timed_shots(std::int64_t until_ms);
     void wait_for_input();
     void type_step(const ScriptStep& step);
+    void type_key(std::string_view bytes);
     void take_shot(const std::string& name);
     bool input_waiting() const;
 
     const ReplayOptions& options_;
-    ScriptReader script_;
+    Script::Reader script_;
     std::optional<ScriptStep> ahead_;
     std::vector<TimedShot> timed_shots_;  // by time
     std::size_t next_timed_shot_ = 0;

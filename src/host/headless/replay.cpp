@@ -28,8 +28,12 @@ std::vector<std::string> ReplayResult::events() const {
 }
 
 ReplayEnd run_replay(const ReplayOptions& options, const std::function<void()>& program, ReplaySink& sink) {
-    check_script(options.script);
-    HeadlessHost host(options, sink);
+    return run_replay(options, Script::parse(options.script), program, sink);
+}
+
+ReplayEnd run_replay(const ReplayOptions& options, const Script& script, const std::function<void()>& program,
+                     ReplaySink& sink) {
+    HeadlessHost host(options, script, sink);
     int exit_code = 0;
     try {
         PlatformScope scope(host);

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "host/headless/script.h"
 #include "platform/framebuffer.h"
 #include "platform/types.h"
 
@@ -25,7 +26,7 @@ struct TimedShot {
 };
 
 struct ReplayOptions {
-    std::string script;                 // tokens, as in a script file
+    std::string script;                 // tokens, as in a script file (read by run_replay's first form)
     std::vector<TimedShot> shots_at{};  // also taken when the program waits after the last token
     TimeOfDay start_time{10, 0, 0, 0};
     GraphicsHardware graphics = GraphicsHardware::present;
@@ -56,6 +57,9 @@ struct ReplayEnd {
 // A script with a bad token throws ScriptError (host/headless/script.h) before the program starts; a sink's
 // exception ends the run and passes through.
 ReplayEnd run_replay(const ReplayOptions& options, const std::function<void()>& program, ReplaySink& sink);
+// The same with a script parsed beforehand (options.script is not read).
+ReplayEnd run_replay(const ReplayOptions& options, const Script& script, const std::function<void()>& program,
+                     ReplaySink& sink);
 
 // One run kept whole in memory, for tests.
 struct ReplayResult {

@@ -15,12 +15,17 @@
 #include "host/headless/output_files.h"
 #include "host/headless/replay.h"
 #include "host/headless/script.h"
+#include "host/stop_signals.h"
 #include "platform/png_writer.h"
 #include "shell/screens.h"
 
 namespace {
 
 constexpr int exit_bad_arguments = 2;
+// The tool itself failed: an output it cannot write, no memory left.
+constexpr int exit_tool_failed = 4;
+// Far beyond any script a person or a storm writes; a bigger file is taken for a mistake.
+constexpr std::uintmax_t script_file_limit = 256ULL << 20;
 
 constexpr const char* usage =
     "usage: zyrkonada-replay [--script FILE]... [--shots DIR] [--shot-at MS:NAME]... [--log FILE]\n"
@@ -36,6 +41,7 @@ constexpr const char* usage =
 
 struct Arguments {
     zyr::ReplayOptions options;
+    zyr::Script script;
     std::string shots_dir;
     std::string log_path;
     std::string wav_path;
@@ -54,7 +60,8 @@ zyr::TimedShot parse_shot_at(const std::string& text) {
     const bool ok = colon != std::string::npos && colon > 0 && end == digits + colon &&
                     std::isdigit(static_cast<unsigned char>(text[0])) && shot.at_ms <= 1'000'000'000'000 &&
                     zyr::valid_shot_name(text.substr(colon + 1));
-    if (!ok) throw BadArguments{"bad --shot-at '" + text + "' (use MS:NAME, e.g. 1500:chime)"};
+    if (!ok)
+        throw BadArguments{"bad --shot-at '" + zyr::printable(text) + "' (use MS:NAME, e.g. 1500:chime)"};
     shot.name = text.substr(colon + 1);
     return shot;
 }
@@ -73,25 +80,44 @@ std::optional<zyr::TimeOfDay> parse_time_of_day(const std::string& text) {
     return t;
 }
 
-// One script file, checked on its own so its last token ends with it.
-std::string read_script_file(const std::string& path) {
+std::string file_text(const std::string& path) {
+    const std::string name = "script file '" + zyr::printable(path) + "'";
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error))
-        throw BadArguments{"cannot read script file '" + path + "': not a regular file"};
+        throw BadArguments{"cannot read " + name + ": not a regular file"};
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (!error && size > script_file_limit) throw BadArguments{name + " is larger than 256 MiB"};
     std::ifstream in(path, std::ios::binary);
-    std::string text(std::istreambuf_iterator<char>(in), {});
-    if (!in.is_open() || in.bad()) throw BadArguments{"cannot read script file '" + path + "'"};
-    try {
-        zyr::check_script(text);
-    } catch (const zyr::ScriptError& e) {
-        throw BadArguments{"script file '" + path + "': " + e.what()};
+    std::string text;
+    char block[1 << 16];
+    while (in.read(block, sizeof block) || in.gcount() > 0) {
+        text.append(block, static_cast<std::size_t>(in.gcount()));
+        if (text.size() > script_file_limit) throw BadArguments{name + " is larger than 256 MiB"};
     }
+    if (!in.is_open() || in.bad()) throw BadArguments{"cannot read " + name};
     return text;
+}
+
+// One script file, parsed on its own so its last token ends with it.
+zyr::Script read_script_file(const std::string& path) {
+    try {
+        return zyr::Script::parse(file_text(path));
+    } catch (const zyr::ScriptError& e) {
+        throw BadArguments{"script file '" + zyr::printable(path) + "': " + e.what()};
+    }
+}
+
+// One argument, one token: a quoted text keeps its blanks, a bare word stays whole.
+zyr::Script token_argument(const std::string& arg, int index) {
+    try {
+        return zyr::Script::parse(arg);
+    } catch (const zyr::ScriptError& e) {
+        throw BadArguments{"argument " + std::to_string(index) + ": " + e.detail};
+    }
 }
 
 Arguments parse_arguments(int argc, char** argv) {
     Arguments args;
-    std::string script;
     auto value = [&](int& i) -> std::string {
         if (i + 1 >= argc) throw BadArguments{std::string(argv[i]) + " needs a value"};
         return argv[++i];
@@ -104,12 +130,9 @@ Arguments parse_arguments(int argc, char** argv) {
                 tokens_only = true;
                 continue;
             }
-            // One argument, one token: a quoted text keeps its blanks, a bare word stays whole.
-            script += '\n';
-            script += arg;
+            args.script.append(token_argument(arg, i));
         } else if (arg == "--script") {
-            script += '\n';
-            script += read_script_file(value(i));
+            args.script.append(read_script_file(value(i)));
         } else if (arg == "--shots") {
             args.shots_dir = value(i);
         } else if (arg == "--shot-at") {
@@ -122,7 +145,8 @@ Arguments parse_arguments(int argc, char** argv) {
             const std::string text = value(i);
             const auto t = parse_time_of_day(text);
             if (!t)
-                throw BadArguments{"bad --time-of-day '" + text + "' (use HH:MM:SS.hh, e.g. 10:00:00.00)"};
+                throw BadArguments{"bad --time-of-day '" + zyr::printable(text) +
+                                   "' (use HH:MM:SS.hh, e.g. 10:00:00.00)"};
             args.options.start_time = *t;
         } else if (arg == "--no-display") {
             args.options.graphics = zyr::GraphicsHardware::absent;
@@ -133,15 +157,9 @@ Arguments parse_arguments(int argc, char** argv) {
             std::cout << "zyrkonada-replay " << ZYR_VERSION << "\n";
             std::exit(0);
         } else {
-            throw BadArguments{"unknown option '" + arg + "'"};
+            throw BadArguments{"unknown option '" + zyr::printable(arg) + "'"};
         }
     }
-    try {
-        zyr::check_script(script);
-    } catch (const zyr::ScriptError& e) {
-        throw BadArguments{std::string("script: ") + e.what()};
-    }
-    args.options.script = std::move(script);
     return args;
 }
 
@@ -154,16 +172,19 @@ class FileSink final : public zyr::ReplaySink {
     }
 
     void event(std::int64_t ms, std::string_view event) override {
+        stop_if_signalled();
         last_ms_ = ms;
         if (log_) log_->line(ms, event);
     }
     void shot(const std::string& name, const zyr::Framebuffer& picture) override {
+        stop_if_signalled();
         if (shots_dir_.empty()) return;
         const std::string path = shots_dir_ + "/" + name + ".png";
         if (!zyr::save_png(picture, path)) throw std::runtime_error("cannot write " + path);
     }
     bool takes_samples() const override { return wav_.has_value(); }
     void samples(std::span<const std::int16_t> block) override {
+        stop_if_signalled();
         if (wav_full_ || wav_->write(block)) return;
         wav_full_ = true;
         std::cerr << "zyrkonada-replay: the WAV file is full at 4 GiB; its sound ends at "
@@ -184,6 +205,11 @@ class FileSink final : public zyr::ReplaySink {
     }
 
   private:
+    // The run goes on between events in no time at all, so an event is soon enough to stop at.
+    static void stop_if_signalled() {
+        if (const int signal = zyr::stop_signal()) throw zyr::StoppedBySignal{signal};
+    }
+
     std::string shots_dir_;
     std::optional<zyr::LogFile> log_;
     std::optional<zyr::WavFile> wav_;
@@ -191,9 +217,40 @@ class FileSink final : public zyr::ReplaySink {
     std::int64_t last_ms_ = 0;
 };
 
+// Ends a run that failed: what was done up to it is kept, and the log and standard error say why.
+int failed(std::optional<FileSink>& sink, const std::string& message) {
+    if (sink) sink->fail(message);
+    std::cerr << "zyrkonada-replay: " << message << "\n";
+    return exit_tool_failed;
+}
+
+int run(const Arguments& args) {
+    std::optional<FileSink> sink;
+    try {
+        sink.emplace(args);
+        const zyr::ReplayEnd end = zyr::run_replay(args.options, args.script, zyr::program_main, *sink);
+        sink->finish();
+        for (const zyr::TimedShot& shot : args.options.shots_at)
+            if (shot.at_ms > end.end_ms)
+                std::cerr << "zyrkonada-replay: no shot " << shot.name << " at " << shot.at_ms
+                          << " ms: the run ended at " << end.end_ms << " ms\n";
+        return end.exit_code;
+    } catch (const zyr::StoppedBySignal& stop) {
+        failed(sink, "stopped by " + zyr::signal_name(stop.signal));
+        zyr::end_by_signal(stop.signal);
+    } catch (const std::bad_alloc&) {
+        return failed(sink, "out of memory");
+    } catch (const std::exception& e) {
+        return failed(sink, e.what());
+    } catch (...) {
+        return failed(sink, "an unexpected failure");
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    zyr::catch_stop_signals();
     Arguments args;
     try {
         args = parse_arguments(argc, argv);
@@ -204,20 +261,9 @@ int main(int argc, char** argv) {
     } catch (const std::filesystem::filesystem_error& e) {
         std::cerr << "zyrkonada-replay: cannot create the shots directory: " << e.what() << "\n";
         return exit_bad_arguments;
+    } catch (const std::bad_alloc&) {
+        std::cerr << "zyrkonada-replay: out of memory while reading the arguments\n";
+        return exit_tool_failed;
     }
-    std::optional<FileSink> sink;
-    try {
-        sink.emplace(args);
-        const zyr::ReplayEnd end = zyr::run_replay(args.options, zyr::program_main, *sink);
-        sink->finish();
-        for (const zyr::TimedShot& shot : args.options.shots_at)
-            if (shot.at_ms > end.end_ms)
-                std::cerr << "zyrkonada-replay: no shot " << shot.name << " at " << shot.at_ms
-                          << " ms: the run ended at " << end.end_ms << " ms\n";
-        return end.exit_code;
-    } catch (const std::exception& e) {
-        if (sink) sink->fail(e.what());
-        std::cerr << "zyrkonada-replay: " << e.what() << "\n";
-        return 1;
-    }
+    return run(args);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cstdio>
 #include <optional>
 
 #include "platform/code_page_852.h"
@@ -66,28 +67,29 @@ bool same_name(std::string_view a, std::string_view b) {
            });
 }
 
-ScriptKey key_of_code(int code) {
-    if (code >= 256) return ScriptKey{{0, static_cast<std::uint8_t>(code - 256)}};
-    return ScriptKey{{static_cast<std::uint8_t>(code)}};
+// A key's bytes: below 256 a character code, from 256 up 0 and the scan code (code - 256).
+std::string key_of_code(int code) {
+    if (code >= 256) return {'\0', static_cast<char>(code - 256)};
+    return std::string(1, static_cast<char>(code));
 }
 
-std::optional<ScriptKey> letter_key(char c, Modifier modifier) {
+std::optional<std::string> letter_key(char c, Modifier modifier) {
     if (!std::isalpha(static_cast<unsigned char>(c))) return std::nullopt;
     const int index = std::toupper(static_cast<unsigned char>(c)) - 'A';
     switch (modifier) {
         case Modifier::plain:
-            return ScriptKey{{static_cast<std::uint8_t>(c)}};
+            return std::string(1, c);
         case Modifier::shift:
-            return ScriptKey{{static_cast<std::uint8_t>('A' + index)}};
+            return key_of_code('A' + index);
         case Modifier::ctrl:
-            return ScriptKey{{static_cast<std::uint8_t>(1 + index)}};
+            return key_of_code(1 + index);
         case Modifier::alt:
-            return ScriptKey{{0, letter_scan_codes[index]}};
+            return key_of_code(256 + letter_scan_codes[index]);
     }
     return std::nullopt;
 }
 
-std::optional<ScriptKey> named_key(std::string_view name, Modifier modifier) {
+std::optional<std::string> named_key(std::string_view name, Modifier modifier) {
     for (const NamedKey& key : named_keys) {
         if (!same_name(key.name, name)) continue;
         const int codes[] = {key.plain, key.shift, key.ctrl, key.alt};
@@ -100,28 +102,92 @@ std::optional<ScriptKey> named_key(std::string_view name, Modifier modifier) {
 
 // A token of one non-ASCII UTF-8 character (a Polish letter, say) types its code page 852 byte.
 std::optional<std::uint8_t> code_page_byte(std::string_view token) {
-    std::size_t i = 0;
     if (token.empty() || static_cast<unsigned char>(token[0]) < 0x80) return std::nullopt;
-    const char32_t cp = next_code_point(token, i);
-    if (i != token.size()) return std::nullopt;
-    return cp852_byte(cp);
+    const Utf8Decoded d = decode_utf8(token, 0);
+    if (d.fault != Utf8Fault::none || static_cast<std::size_t>(d.length) != token.size()) return std::nullopt;
+    return cp852_byte(d.code_point);
+}
+
+std::string_view fault_name(Utf8Fault fault) {
+    switch (fault) {
+        case Utf8Fault::stray_byte:
+            return "a byte that starts no character";
+        case Utf8Fault::cut_short:
+            return "a character cut short";
+        case Utf8Fault::overlong:
+            return "an overlong form";
+        case Utf8Fault::surrogate:
+            return "a surrogate";
+        case Utf8Fault::past_unicode:
+            return "a code point past U+10FFFF";
+        case Utf8Fault::none:
+            break;
+    }
+    return "";
+}
+
+std::string code_point_name(char32_t cp) {
+    char name[16];
+    std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(cp));
+    return name;
+}
+
+void put_number(std::string& out, std::uint64_t n) {
+    for (; n >= 0x80; n >>= 7) out.push_back(static_cast<char>(0x80 | (n & 0x7F)));
+    out.push_back(static_cast<char>(n));
+}
+
+void put_step(std::string& out, StepKind kind, std::string_view bytes = {}) {
+    out.push_back(static_cast<char>(kind));
+    if (kind == StepKind::key || kind == StepKind::text || kind == StepKind::shot) {
+        put_number(out, bytes.size());
+        out += bytes;
+    }
 }
 
 }  // namespace
 
-ScriptReader::ScriptReader(std::string_view text) : text_(text) {}
+ScriptError::ScriptError(int at_line, const std::string& what)
+    : std::runtime_error("line " + std::to_string(at_line) + ": " + what), line(at_line), detail(what) {}
 
-std::optional<ScriptStep> ScriptReader::next() {
-    if (!skip_blanks_and_comments()) return std::nullopt;
-    if (text_[pos_] == '"') return ScriptStep{StepKind::keys, quoted_text(), 0, {}};
-    return word(next_word());
+// Reads a script's text once, packing each step as it goes.
+class ScriptParser {
+  public:
+    ScriptParser(std::string_view text, std::string& out) : text_(text), out_(out) {}
+    void run();
+
+  private:
+    [[noreturn]] void fail(const std::string& what) const { throw ScriptError(line_, what); }
+    bool skip_blanks_and_comments();
+    std::string_view next_word();
+    void check_utf8(std::string_view token, std::size_t start) const;
+    void utf8_fault(std::size_t at, Utf8Fault fault) const;
+    int hex_digit(char c) const;
+    void quoted_text();
+    void word(std::string_view token);
+    std::optional<std::string> key_token(std::string_view token) const;
+    void at_ms(std::string_view token);
+
+    std::string_view text_;
+    std::string& out_;
+    std::size_t pos_ = 0;
+    int line_ = 1;
+};
+
+void ScriptParser::run() {
+    while (skip_blanks_and_comments()) {
+        if (text_[pos_] == '"') {
+            quoted_text();
+        } else {
+            const std::size_t start = pos_;
+            const std::string_view token = next_word();
+            check_utf8(token, start);
+            word(token);
+        }
+    }
 }
 
-void ScriptReader::fail(const std::string& what) const {
-    throw ScriptError("line " + std::to_string(line_) + ": " + what);
-}
-
-bool ScriptReader::skip_blanks_and_comments() {
+bool ScriptParser::skip_blanks_and_comments() {
     while (pos_ < text_.size()) {
         const char c = text_[pos_];
         if (c == '\n') {
@@ -138,56 +204,94 @@ bool ScriptReader::skip_blanks_and_comments() {
     return false;
 }
 
-std::string_view ScriptReader::next_word() {
+std::string_view ScriptParser::next_word() {
     const std::size_t start = pos_;
     while (pos_ < text_.size() && !std::isspace(static_cast<unsigned char>(text_[pos_]))) ++pos_;
     return text_.substr(start, pos_ - start);
 }
 
-int ScriptReader::hex_digit(char c) const {
+void ScriptParser::check_utf8(std::string_view token, std::size_t start) const {
+    for (std::size_t i = 0; i < token.size();) {
+        const Utf8Decoded d = decode_utf8(token, i);
+        if (d.fault != Utf8Fault::none) utf8_fault(start + i, d.fault);
+        i += static_cast<std::size_t>(d.length);
+    }
+}
+
+void ScriptParser::utf8_fault(std::size_t at, Utf8Fault fault) const {
+    fail("bad UTF-8 at byte " + std::to_string(at) + " (" + std::string(fault_name(fault)) + ")");
+}
+
+int ScriptParser::hex_digit(char c) const {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
     fail("bad \\x escape in quoted text");
 }
 
-std::vector<ScriptKey> ScriptReader::quoted_text() {
-    std::vector<ScriptKey> keys;
+// Characters are typed as the keyboard types them, in code page 852; a \xNN escape types its byte as it is.
+void ScriptParser::quoted_text() {
+    std::string typed;
     ++pos_;
     for (;;) {
         if (pos_ >= text_.size()) fail("quoted text without its closing \"");
-        char c = text_[pos_++];
-        if (c == '"') break;
+        const char c = text_[pos_];
+        if (c == '"') {
+            ++pos_;
+            break;
+        }
         if (c == '\n') ++line_;
         if (c == '\\') {
-            if (pos_ >= text_.size()) fail("quoted text without its closing \"");
-            c = text_[pos_++];
-            if (c == 'x') {
+            if (pos_ + 1 >= text_.size()) fail("quoted text without its closing \"");
+            const char escaped = text_[pos_ + 1];
+            pos_ += 2;
+            if (escaped == 'x') {
                 if (pos_ + 2 > text_.size()) fail("bad \\x escape in quoted text");
-                c = static_cast<char>(hex_digit(text_[pos_]) * 16 + hex_digit(text_[pos_ + 1]));
+                typed.push_back(static_cast<char>(hex_digit(text_[pos_]) * 16 + hex_digit(text_[pos_ + 1])));
                 pos_ += 2;
-            } else if (c != '"' && c != '\\') {
-                fail(std::string("unknown escape \\") + c + " in quoted text (use \\\" \\\\ or \\xNN)");
+            } else if (escaped == '"' || escaped == '\\') {
+                typed.push_back(escaped);
+            } else {
+                fail("unknown escape \\" + printable(std::string_view(&escaped, 1)) +
+                     " in quoted text (use \\\" \\\\ or \\xNN)");
             }
+            continue;
         }
-        keys.push_back(ScriptKey{{static_cast<std::uint8_t>(c)}});
+        if (static_cast<unsigned char>(c) < 0x80) {
+            typed.push_back(c);
+            ++pos_;
+            continue;
+        }
+        const Utf8Decoded d = decode_utf8(text_, pos_);
+        if (d.fault != Utf8Fault::none) utf8_fault(pos_, d.fault);
+        const auto byte = cp852_byte(d.code_point);
+        if (!byte)
+            fail(code_point_name(d.code_point) + " at byte " + std::to_string(pos_) +
+                 " is not in code page 852 (type it as \\xNN)");
+        typed.push_back(static_cast<char>(*byte));
+        pos_ += static_cast<std::size_t>(d.length);
     }
     if (pos_ < text_.size() && !std::isspace(static_cast<unsigned char>(text_[pos_])))
         fail("quoted text must be followed by a blank");
-    return keys;
+    put_step(out_, StepKind::text, typed);
 }
 
-ScriptStep ScriptReader::word(std::string_view token) {
+void ScriptParser::word(std::string_view token) {
     if (token.size() > 1 && token[0] == '@') return at_ms(token);
-    if (token.starts_with("shot:")) return shot(token.substr(5));
-    if (same_name(token, "Ctrl+Break")) return ScriptStep{StepKind::ctrl_break, {}, 0, {}};
-    if (const auto key = key_token(token)) return ScriptStep{StepKind::keys, {*key}, 0, {}};
-    fail("unknown token '" + std::string(token) + "' (type words as \"quoted text\")");
+    if (token.starts_with("shot:")) {
+        const std::string_view name = token.substr(5);
+        if (!valid_shot_name(name))
+            fail("bad shot name '" + printable(name) + "' (letters, digits, _ - . only)");
+        return put_step(out_, StepKind::shot, name);
+    }
+    if (same_name(token, "Ctrl+Break")) return put_step(out_, StepKind::ctrl_break);
+    if (const auto key = key_token(token)) return put_step(out_, StepKind::key, *key);
+    fail("unknown token '" + printable(token) + "' (type words as \"quoted text\")");
 }
 
-std::optional<ScriptKey> ScriptReader::key_token(std::string_view token) const {
-    if (token.size() == 1) return ScriptKey{{static_cast<std::uint8_t>(token[0])}};
-    if (const auto byte = code_page_byte(token)) return ScriptKey{{*byte}};
+std::optional<std::string> ScriptParser::key_token(std::string_view token) const {
+    if (token.size() == 1) return std::string(token);
+    if (const auto byte = code_page_byte(token)) return std::string(1, static_cast<char>(*byte));
     Modifier modifier = Modifier::plain;
     constexpr std::pair<std::string_view, Modifier> prefixes[] = {
         {"Shift+", Modifier::shift}, {"Ctrl+", Modifier::ctrl}, {"Alt+", Modifier::alt}};
@@ -202,20 +306,57 @@ std::optional<ScriptKey> ScriptReader::key_token(std::string_view token) const {
     return named_key(token, modifier);
 }
 
-ScriptStep ScriptReader::at_ms(std::string_view token) {
+void ScriptParser::at_ms(std::string_view token) {
     std::int64_t ms = 0;
     for (char c : token.substr(1)) {
         if (!std::isdigit(static_cast<unsigned char>(c)) || ms > 1'000'000'000'000)
-            fail("bad time token '" + std::string(token) + "' (use @MS with MS in milliseconds)");
+            fail("bad time token '" + printable(token) + "' (use @MS with MS in milliseconds)");
         ms = ms * 10 + (c - '0');
     }
-    return ScriptStep{StepKind::at_ms, {}, ms, {}};
+    out_.push_back(static_cast<char>(StepKind::at_ms));
+    put_number(out_, static_cast<std::uint64_t>(ms));
 }
 
-ScriptStep ScriptReader::shot(std::string_view name) {
-    if (!valid_shot_name(name))
-        fail("bad shot name '" + std::string(name) + "' (letters, digits, _ - . only)");
-    return ScriptStep{StepKind::shot, {}, 0, std::string(name)};
+Script Script::parse(std::string_view text) {
+    Script script;
+    ScriptParser(text, script.packed_).run();
+    return script;
+}
+
+std::uint64_t Script::Reader::number() {
+    std::uint64_t n = 0;
+    for (int shift = 0;; shift += 7) {
+        const auto b = static_cast<unsigned char>(packed_[pos_++]);
+        n |= static_cast<std::uint64_t>(b & 0x7F) << shift;
+        if (b < 0x80) return n;
+    }
+}
+
+std::string_view Script::Reader::bytes(std::size_t count) {
+    const std::string_view out = packed_.substr(pos_, count);
+    pos_ += count;
+    return out;
+}
+
+std::optional<ScriptStep> Script::Reader::next() {
+    if (pos_ >= packed_.size()) return std::nullopt;
+    ScriptStep step;
+    step.kind = static_cast<StepKind>(packed_[pos_++]);
+    switch (step.kind) {
+        case StepKind::key:
+        case StepKind::text:
+            step.bytes = bytes(number());
+            break;
+        case StepKind::shot:
+            step.shot_name = bytes(number());
+            break;
+        case StepKind::at_ms:
+            step.at_ms = static_cast<std::int64_t>(number());
+            break;
+        case StepKind::ctrl_break:
+            break;
+    }
+    return step;
 }
 
 bool valid_shot_name(std::string_view name) {
@@ -224,16 +365,22 @@ bool valid_shot_name(std::string_view name) {
     });
 }
 
-void check_script(std::string_view text) {
-    for (ScriptReader reader(text); reader.next();) {
+std::string printable(std::string_view bytes) {
+    std::string out;
+    for (std::size_t i = 0; i < bytes.size();) {
+        const Utf8Decoded d = decode_utf8(bytes, i);
+        const bool shown = d.fault == Utf8Fault::none &&
+                           (d.code_point >= 0xA0 || (d.code_point >= 0x20 && d.code_point < 0x7F));
+        if (shown) {
+            out += bytes.substr(i, static_cast<std::size_t>(d.length));
+        } else {
+            char hex[5];
+            std::snprintf(hex, sizeof hex, "\\x%02X", static_cast<unsigned char>(bytes[i]));
+            out += hex;
+        }
+        i += static_cast<std::size_t>(d.length);
     }
-}
-
-std::vector<ScriptStep> parse_script(std::string_view text) {
-    std::vector<ScriptStep> steps;
-    ScriptReader reader(text);
-    while (auto step = reader.next()) steps.push_back(std::move(*step));
-    return steps;
+    return out;
 }
 
 }  // namespace zyr

@@ -6,64 +6,68 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace zyr {
 
-// One key as the queue receives it: a character's code, or 0 and a scan code.
-struct ScriptKey {
-    std::vector<std::uint8_t> bytes;
-    friend bool operator==(const ScriptKey&, const ScriptKey&) = default;
-};
-
 enum class StepKind : std::uint8_t {
-    keys,        // typed when the program next waits for input with nothing queued
+    key,         // one key, typed when the program next waits for input with nothing queued
+    text,        // "quoted text": one key per byte, typed at that wait
     at_ms,       // the keys right after it are typed when the virtual clock reaches at_ms
     shot,        // the screen, taken at the next wait for input with nothing queued
     ctrl_break,  // ends the program at its next key read
 };
 
+// One step, viewing the Script it was read from.
 struct ScriptStep {
-    StepKind kind = StepKind::keys;
-    std::vector<ScriptKey> keys;  // a "text" token gives one key per character
+    StepKind kind = StepKind::key;
+    // key: a character's code, or 0 and a scan code; text: code page 852 bytes, one key each.
+    std::string_view bytes;
     std::int64_t at_ms = 0;
-    std::string shot_name;
+    std::string_view shot_name;
 };
 
 struct ScriptError : std::runtime_error {
-    using std::runtime_error::runtime_error;
+    ScriptError(int line, const std::string& detail);
+    int line;            // of the text parsed, from 1
+    std::string detail;  // what() without the line
 };
 
-// Whitespace-separated tokens, "quoted text" with \" \\ \xNN, # to the line's end a comment, read one step at
-// a time so a long script costs no more than its text. Throws ScriptError.
-class ScriptReader {
+// A parsed script: its steps packed in one buffer of a few bytes each (a typed character takes one), so a
+// long script costs about its own text.
+class Script {
   public:
-    explicit ScriptReader(std::string_view text);
-    // The next step, or nothing after the last.
-    std::optional<ScriptStep> next();
+    // Whitespace-separated tokens, "quoted text" with \" \\ \xNN, # to the line's end a comment; text in
+    // UTF-8, typed in code page 852. Throws ScriptError at the first bad token.
+    static Script parse(std::string_view text);
+
+    void append(const Script& more) { packed_ += more.packed_; }
+    bool empty() const { return packed_.empty(); }
+
+    // Reads the steps in order; the script must outlive it.
+    class Reader {
+      public:
+        explicit Reader(const Script& script) : packed_(script.packed_) {}
+        // The next step, or nothing after the last.
+        std::optional<ScriptStep> next();
+
+      private:
+        std::uint64_t number();
+        std::string_view bytes(std::size_t count);
+
+        std::string_view packed_;
+        std::size_t pos_ = 0;
+    };
 
   private:
-    [[noreturn]] void fail(const std::string& what) const;
-    bool skip_blanks_and_comments();
-    std::string_view next_word();
-    int hex_digit(char c) const;
-    std::vector<ScriptKey> quoted_text();
-    ScriptStep word(std::string_view token);
-    std::optional<ScriptKey> key_token(std::string_view token) const;
-    ScriptStep at_ms(std::string_view token);
-    ScriptStep shot(std::string_view name);
-
-    std::string_view text_;
-    std::size_t pos_ = 0;
-    int line_ = 1;
+    friend class ScriptParser;
+    std::string packed_;
 };
-
-// The whole script at once.
-std::vector<ScriptStep> parse_script(std::string_view text);
-// Reads the script through without keeping its steps; throws ScriptError at its first bad token.
-void check_script(std::string_view text);
 
 // Letters, digits, _ - . and not starting with a dot.
 bool valid_shot_name(std::string_view name);
+
+// Bytes as a message may show them: printable characters as they are, the rest (controls, NUL, bad UTF-8)
+// as \xNN.
+std::string printable(std::string_view bytes);
 
 }  // namespace zyr
