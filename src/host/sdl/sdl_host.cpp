@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <limits>
+#include <mutex>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "host/sdl/sdl_error.h"
 #include "host/sdl/window_icon.h"
 #include "host/sdl/x_error_filter.h"
+#include "host/stop_signals.h"
 #include "platform/code_page_852.h"
 #include "platform/local_time.h"
 #include "platform/platform.h"
@@ -92,6 +94,15 @@ void map_palette(const SDL_PixelFormat* format, std::uint32_t (&colours)[16]) {
     for (int i = 0; i < 16; ++i) colours[i] = SDL_MapRGB(format, palette[i].r, palette[i].g, palette[i].b);
 }
 
+// A stop signal wakes the main thread's event wait while SDL's events run, never while SDL closes.
+std::mutex stop_wake_mutex;
+bool stop_wakes_open = false;
+
+void open_stop_wakes(bool open) {
+    const std::lock_guard lock(stop_wake_mutex);
+    stop_wakes_open = open;
+}
+
 // The system's clock and sleeps; uploads go to the host's window.
 class SdlSystem final : public HostSystem {
   public:
@@ -134,6 +145,14 @@ SdlHost::~SdlHost() {
     shut_down();
 }
 
+void SdlHost::wake_for_stop(int /*signal*/) {
+    const std::lock_guard lock(stop_wake_mutex);
+    if (!stop_wakes_open) return;
+    SDL_Event event{};
+    event.type = SDL_USEREVENT;
+    SDL_PushEvent(&event);
+}
+
 void SdlHost::attach(Platform& platform) {
     platform_ = &platform;
 }
@@ -143,15 +162,17 @@ bool SdlHost::open_graphics() {
     if (!video_started_) {
         // The window's own surface, not a texture through a (software) OpenGL stack.
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        // The stop signals are taken by their own thread (host/stop_signals.h).
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         install_x_error_filter();
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             report_sdl_error("no video");
             return false;
         }
         video_started_ = true;
+        open_stop_wakes(true);
         if (!shows_on_a_screen()) {
-            SDL_QuitSubSystem(SDL_INIT_VIDEO);
-            video_started_ = false;
+            stop_video();
             return false;
         }
     }
@@ -162,6 +183,13 @@ bool SdlHost::open_graphics() {
                                screen_width * scale, screen_height * scale, flags);
     if (window_ == nullptr) {
         report_sdl_error("no window");
+        return false;
+    }
+    if (SDL_GetWindowSurface(window_) == nullptr) {
+        // An 8-bit X display, say: no format SDL can draw in, so the graphics cannot start.
+        report_sdl_error("the window has no surface to draw on");
+        destroy_window();
+        stop_video();
         return false;
     }
     SDL_SetWindowMinimumSize(window_, screen_width / 4, screen_height / 4);
@@ -252,20 +280,28 @@ TimeOfDay SdlHost::time_of_day() {
 
 void SdlHost::shut_down() {
     speaker_.close();
-    if (window_ != nullptr) {
-        // A wakeup SDL sent the window just before may reach the X server after it is gone.
-        let_pass_sends_to_destroyed(x_window_of(window_));
-        SDL_DestroyWindow(window_);
-        window_ = nullptr;
-    }
-    if (video_started_) {
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        video_started_ = false;
-    }
+    destroy_window();
+    stop_video();
     SDL_Quit();
 }
 
+void SdlHost::destroy_window() {
+    if (window_ == nullptr) return;
+    // A wakeup SDL sent the window just before may reach the X server after it is gone.
+    let_pass_sends_to_destroyed(x_window_of(window_));
+    SDL_DestroyWindow(window_);
+    window_ = nullptr;
+}
+
+void SdlHost::stop_video() {
+    if (!video_started_) return;
+    open_stop_wakes(false);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    video_started_ = false;
+}
+
 void SdlHost::pump_events() {
+    end_if_closed();
     if (!video_started_) return;
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) handle_event(event);
@@ -309,11 +345,13 @@ void SdlHost::handle_event(const SDL_Event& event) {
     }
 }
 
-// Closing the window ends the program at once, from whatever it was waiting in.
+// Closing the window ends the program at once, from whatever it was waiting in; a stop signal likewise.
 void SdlHost::end_if_closed() {
-    if (!close_requested_) return;
+    const int signal = stop_signal();
+    if (!close_requested_ && signal == 0) return;
     speaker_.set_tone_hz(0, system_->now_ns());
     if (window_ != nullptr) SDL_HideWindow(window_);
+    if (signal != 0) throw StoppedBySignal{signal};
     throw ProgramExit{0};
 }
 

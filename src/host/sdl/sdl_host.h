@@ -42,6 +42,10 @@ class SdlHost final : public Host {
     // ended.
     void shut_down();
 
+    // Wakes the host's event wait so that it sees a stop signal (host/stop_signals.h) at once; called on
+    // the signals' own thread.
+    static void wake_for_stop(int signal);
+
   private:
     enum class Urgency : std::uint8_t { throttled, immediate };
 
@@ -49,6 +53,8 @@ class SdlHost final : public Host {
     void wait_event_ms(int timeout_ms);
     void handle_event(const SDL_Event& event);
     void end_if_closed();
+    void destroy_window();
+    void stop_video();
     ShownFrame frame_now() const;
     FrameUpdate pending_update() const;
     int ms_until_frame_due() const;

@@ -1,10 +1,12 @@
 // The lesson as a pupil runs it: one window, the keyboard and the speaker.
 #include <cstdio>
+#include <new>
 #include <string_view>
 #include <vector>
 
 #include "host/sdl/sdl_host.h"
 #include "host/sdl/window_options.h"
+#include "host/stop_signals.h"
 #include "platform/platform.h"
 #include "shell/screens.h"
 
@@ -21,6 +23,25 @@ void print_text_screen(const zyr::Display& display) {
         }
         if (length > 0) std::printf("%.*s\n", length, line);
     }
+}
+
+// The window program's own failures (no memory left, say), told apart from the lesson's codes.
+constexpr int exit_program_failed = 4;
+
+int run_lesson(const zyr::WindowOptions& options) {
+    zyr::SdlHost host(options);
+    int code = 0;
+    try {
+        zyr::PlatformScope scope(host);
+        code = zyr::run_to_exit(zyr::program_main);
+        if (!host.has_window()) print_text_screen(scope.get().display);
+    } catch (const zyr::StoppedBySignal& stop) {
+        host.shut_down();
+        zyr::end_by_signal(stop.signal);
+    }
+    host.shut_down();
+    std::fflush(stdout);
+    return code;
 }
 
 }  // namespace
@@ -41,14 +62,16 @@ int main(int argc, char** argv) {
         case zyr::CommandAction::run:
             break;
     }
-    zyr::SdlHost host(command.options);
-    int code = 0;
-    {
-        zyr::PlatformScope scope(host);
-        code = zyr::run_to_exit(zyr::program_main);
-        if (!host.has_window()) print_text_screen(scope.get().display);
+    // Before SDL starts its threads, so that the signals come to the watching thread alone.
+    zyr::watch_stop_signals(zyr::SdlHost::wake_for_stop);
+    try {
+        return run_lesson(command.options);
+    } catch (const std::bad_alloc&) {
+        std::fputs("zyrkonada: out of memory\n", stderr);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "zyrkonada: %s\n", e.what());
+    } catch (...) {
+        std::fputs("zyrkonada: an unexpected failure\n", stderr);
     }
-    host.shut_down();
-    std::fflush(stdout);
-    return code;
+    return exit_program_failed;
 }
