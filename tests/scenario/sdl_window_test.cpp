@@ -53,6 +53,7 @@ std::string run_output(const std::string& command) {
 // A child process with extra environment variables and its output in a file.
 struct Child {
     pid_t pid = -1;
+    int killed_by = 0;  // the signal that ended it, once wait_exit has seen it end
 
     // error_file: where standard error goes (empty: the test's own).
     Child(std::vector<std::string> argv, std::vector<std::pair<std::string, std::string>> env,
@@ -90,6 +91,7 @@ struct Child {
             int status = 0;
             if (waitpid(pid, &status, WNOHANG) == pid) {
                 pid = -1;
+                if (WIFSIGNALED(status)) killed_by = WTERMSIG(status);
                 return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
             }
             std::this_thread::sleep_for(10ms);
@@ -282,6 +284,47 @@ TEST_F(SdlWindow, ShowsTheTitleTakesAKeyAndEndsWithZeroWhenClosed) {
     while (in.read(reinterpret_cast<char*>(&s), sizeof s)) samples.push_back(s);
     ASSERT_GT(samples.size(), 48000U) << "audio stream of the 8-second chime";
     EXPECT_NEAR(first_tone_hz(samples, 48000), 800.0, 2.0);
+}
+
+// A stopped lesson is told apart from a finished one: it ends at once, killed by the signal, in the title's
+// poll, in the middle of its chime and in the main menu's idle key wait (which wakes only once a second).
+TEST_F(SdlWindow, StopSignalsEndTheLessonAtOnceAsKilledByThem) {
+    VirtualDisplay x_server(dir);
+    ASSERT_FALSE(x_server.name.empty()) << "Xvfb did not start; see " << (dir / "xvfb.log");
+    struct Case {
+        int signal;
+        const char* name;
+        std::chrono::milliseconds after_enter;  // none: on the title
+    };
+    // The chime lasts 8 s; the main menu then waits for a key.
+    for (const Case& c :
+         {Case{SIGTERM, "SIGTERM", 0ms}, Case{SIGINT, "SIGINT", 1000ms}, Case{SIGHUP, "SIGHUP", 10000ms}}) {
+        Child lesson = start_lesson(x_server, {ZYR_LESSON_BINARY});
+        const std::string found = visible_window(x_server, 10);
+        ASSERT_FALSE(found.empty()) << c.name << ": no visible window titled " << title_text;
+        if (c.after_enter > 0ms) {
+            run_output("DISPLAY=" + x_server.name + " xdotool mousemove --window " + found +
+                       " 100 100 key Return");
+            std::this_thread::sleep_for(c.after_enter);
+        }
+        kill(lesson.pid, c.signal);
+        const std::optional<int> code = lesson.wait_exit(400ms);
+        ASSERT_TRUE(code.has_value()) << c.name << ": the lesson still ran 400 ms after the signal";
+        EXPECT_EQ(lesson.killed_by, c.signal) << c.name << ": ended with " << *code;
+    }
+}
+
+// An 8-bit X display has no pixel format SDL can draw the window in: the graphics do not start.
+TEST_F(SdlWindow, AnEightBitDisplayIsAGraphicsStartFailure) {
+    VirtualDisplay x_server(dir, "1024x768x8");
+    ASSERT_FALSE(x_server.name.empty()) << "Xvfb did not start; see " << (dir / "xvfb.log");
+    Child lesson = start_lesson(x_server, {ZYR_LESSON_BINARY});
+    const std::optional<int> code = lesson.wait_exit(10s);
+    ASSERT_TRUE(code.has_value()) << "the lesson ran on with nothing to show";
+    EXPECT_EQ(*code, 1);
+    std::ifstream in(dir / "lesson.out");
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("BGI Error: Graphics not initialized (use InitGraph)"), std::string::npos) << text;
 }
 
 TEST(SdlWindowWithoutDisplay, ReportsTheGraphicsErrorAndEndsWithOne) {
