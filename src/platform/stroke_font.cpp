@@ -5,7 +5,6 @@
 #include <charconv>
 #include <cstdio>
 #include <fstream>
-#include <sstream>
 
 namespace zyr {
 
@@ -77,48 +76,109 @@ void StrokeFont::repair_degenerate_bounds() {
     }
 }
 
-std::unique_ptr<StrokeFont> StrokeFont::parse(std::string_view text) {
-    auto font = std::make_unique<StrokeFont>();
-    std::size_t at = 0;
-    std::size_t index = 0;
-    while (at < text.size() && index < font->glyphs_.size()) {
-        std::size_t end = text.find('\n', at);
-        if (end == std::string_view::npos) end = text.size();
-        std::string_view line = text.substr(at, end - at);
-        at = end + 1;
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        if (line.find_first_not_of(' ') == std::string_view::npos) continue;
-        if (line.size() < 8) return nullptr;
+namespace {
+
+struct FontProblem {
+    std::string what;
+};
+
+// One glyph's text: "NNNNNCCC" (a number, the count of coordinate pairs with the bounds' pair first), then
+// the pairs, continued on the next lines when long.
+class GlyphLines {
+  public:
+    explicit GlyphLines(std::string_view text) : text_(text) {}
+
+    // The next glyph's pairs, or nothing at the file's end; throws FontProblem.
+    std::optional<std::string> next() {
+        std::string_view line;
+        do {
+            if (at_ >= text_.size()) return std::nullopt;
+            line = take_line();
+        } while (line.find_first_not_of(' ') == std::string_view::npos);
+        const int first_line = line_;
+        if (line.size() < 8) fail(first_line, "a glyph line shorter than its number and count");
+        if (line.substr(0, 5).find_first_not_of(" 0123456789") != std::string_view::npos)
+            fail(first_line, "a glyph number that is not a number");
         std::string_view count_field = line.substr(5, 3);
         while (!count_field.empty() && count_field.front() == ' ') count_field.remove_prefix(1);
         int pairs = 0;
-        auto [p, ec] = std::from_chars(count_field.data(), count_field.data() + count_field.size(), pairs);
-        if (ec != std::errc{} || pairs < 1) return nullptr;
-        // A long glyph may continue on the following lines.
+        const auto [end, ec] =
+            std::from_chars(count_field.data(), count_field.data() + count_field.size(), pairs);
+        if (ec != std::errc{} || end != count_field.data() + count_field.size() || pairs < 1)
+            fail(first_line, "a glyph count that is not a number from 1");
+        const std::size_t wanted = static_cast<std::size_t>(pairs) * 2;
         std::string body(line.substr(8));
-        while (body.size() < static_cast<std::size_t>(pairs) * 2 && at < text.size()) {
-            std::size_t next = text.find('\n', at);
-            if (next == std::string_view::npos) next = text.size();
-            std::string_view more = text.substr(at, next - at);
-            if (!more.empty() && more.back() == '\r') more.remove_suffix(1);
-            body += more;
-            at = next + 1;
-        }
-        if (body.size() < static_cast<std::size_t>(pairs) * 2) return nullptr;
-        font->glyphs_[index++] =
-            parse_glyph(std::string_view(body).substr(0, static_cast<std::size_t>(pairs) * 2));
+        while (body.size() < wanted && at_ < text_.size()) body += take_line();
+        if (body.size() != wanted)
+            fail(first_line, "a glyph of " + std::to_string(body.size()) +
+                                 " coordinate characters where its count says " + std::to_string(wanted) +
+                                 (at_ >= text_.size() ? " (the file ends)" : ""));
+        check_coordinates(first_line, body);
+        return body;
     }
-    if (!font->glyphs_[0]) return nullptr;
+
+  private:
+    [[noreturn]] static void fail(int line, const std::string& what) {
+        throw FontProblem{"line " + std::to_string(line) + ": " + what};
+    }
+
+    std::string_view take_line() {
+        std::size_t end = text_.find('\n', at_);
+        if (end == std::string_view::npos) end = text_.size();
+        std::string_view line = text_.substr(at_, end - at_);
+        at_ = end + 1;
+        ++line_;
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        return line;
+    }
+
+    // Letters from '!' to '~' (a space only in " R", the pen lifted).
+    static void check_coordinates(int line, std::string_view body) {
+        for (std::size_t i = 0; i < body.size(); i += 2) {
+            const bool pen_up = i >= 2 && body[i] == ' ' && body[i + 1] == 'R';
+            const auto sound = [](char c) { return c > ' ' && c <= '~'; };
+            if (!pen_up && !(sound(body[i]) && sound(body[i + 1])))
+                fail(line, "a coordinate pair that is not two letters at character " + std::to_string(8 + i));
+        }
+    }
+
+    std::string_view text_;
+    std::size_t at_ = 0;
+    int line_ = 0;
+};
+
+}  // namespace
+
+FontLoad StrokeFont::parse(std::string_view text) {
+    auto font = std::make_unique<StrokeFont>();
+    GlyphLines lines(text);
+    std::size_t count = 0;
+    try {
+        // Every glyph is checked, those past the printable codes too, up to the file's end.
+        while (const auto body = lines.next()) {
+            if (count < font->glyphs_.size()) font->glyphs_[count] = parse_glyph(*body);
+            ++count;
+        }
+    } catch (const FontProblem& problem) {
+        return {nullptr, FontFault::damaged, problem.what};
+    }
+    if (count < font->glyphs_.size())
+        return {nullptr, FontFault::damaged,
+                std::to_string(count) + " glyphs where codes " + std::to_string(first_code) + "-" +
+                    std::to_string(last_code) + " need " + std::to_string(font->glyphs_.size())};
     font->repair_degenerate_bounds();
-    return font;
+    return {std::move(font), FontFault::none, {}};
 }
 
-std::unique_ptr<StrokeFont> StrokeFont::load(const std::string& path) {
+FontLoad StrokeFont::load(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) return nullptr;
-    std::ostringstream content;
-    content << in.rdbuf();
-    return parse(content.str());
+    if (!in) return {nullptr, FontFault::missing, {}};
+    std::string text(file_size_limit + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    if (in.bad()) return {nullptr, FontFault::missing, {}};
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    if (text.size() > file_size_limit) return {nullptr, FontFault::damaged, "larger than a font file can be"};
+    return parse(text);
 }
 
 const StrokeGlyph* StrokeFont::glyph(unsigned char code) const {
@@ -148,18 +208,22 @@ const StrokeFont* FontLibrary::get(Font f, const std::string& directory) {
     if (i >= fonts_.size() || font_file_name(f).empty()) return nullptr;
     if (fonts_[i]) return fonts_[i].get();
     if (failed_in_[i] == directory) return nullptr;
-    std::string name(font_file_name(f));
-    if (!directory.empty()) fonts_[i] = StrokeFont::load(directory + "/" + name);
-    if (!fonts_[i]) fonts_[i] = StrokeFont::load(name);
-    if (!fonts_[i]) {
-        failed_in_[i] = directory;
-        // Said once per font and directory; the text is then drawn in the bitmap font.
-        std::fprintf(
-            stderr,
-            "zyrkonada: stroked font %s not found in %s nor the working directory; using the 8x8 font\n",
-            name.c_str(), directory.empty() ? "(no driver directory)" : directory.c_str());
+    const std::string name(font_file_name(f));
+    // A damaged file is not used at all: the lesson goes on as if it were missing.
+    for (const std::string& path : {directory.empty() ? std::string() : directory + "/" + name, name}) {
+        if (path.empty()) continue;
+        FontLoad loaded = StrokeFont::load(path);
+        if (loaded.font) return (fonts_[i] = std::move(loaded.font)).get();
+        if (loaded.fault == FontFault::damaged)
+            std::fprintf(stderr, "zyrkonada: stroked font %s is damaged (%s); not used\n", path.c_str(),
+                         loaded.problem.c_str());
     }
-    return fonts_[i].get();
+    failed_in_[i] = directory;
+    // Said once per font and directory; the text is then drawn in the bitmap font.
+    std::fprintf(stderr,
+                 "zyrkonada: no usable stroked font %s in %s nor the working directory; using the 8x8 font\n",
+                 name.c_str(), directory.empty() ? "(no driver directory)" : directory.c_str());
+    return nullptr;
 }
 
 }  // namespace zyr

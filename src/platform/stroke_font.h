@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,15 +21,29 @@ struct StrokeGlyph {
     int advance() const { return right - left; }
 };
 
+class StrokeFont;
+
+enum class FontFault : std::uint8_t { none, missing, damaged };
+
+// A font file read and checked whole: the font, or why it was refused.
+struct FontLoad {
+    std::unique_ptr<StrokeFont> font;
+    FontFault fault = FontFault::none;
+    std::string problem;  // what is wrong with a damaged file, with its line: "line 3: ..."
+};
+
 // The printable ASCII glyphs (codes 32-126) of one .jhf file, one glyph a line in code order.
 class StrokeFont {
   public:
     static inline constexpr int first_code = 32;
     static inline constexpr int last_code = 126;
+    // Hershey fonts are a few kilobytes; anything near this is not one.
+    static inline constexpr std::size_t file_size_limit = 1 << 20;
 
-    // Null if the file cannot be read or holds no glyph for a space.
-    static std::unique_ptr<StrokeFont> load(const std::string& path);
-    static std::unique_ptr<StrokeFont> parse(std::string_view jhf_text);
+    // A font only if every glyph line is sound (its pair count, its coordinates, the file's end) and each
+    // printable code has a glyph.
+    static FontLoad load(const std::string& path);
+    static FontLoad parse(std::string_view jhf_text);
 
     // Null for a byte the font has no glyph for.
     const StrokeGlyph* glyph(unsigned char code) const;
