@@ -43,7 +43,7 @@ void write_bytes(std::string_view text) {
 std::string& pending_line() {
     ConsoleState& c = console();
     if (!c.pending_line) {
-        c.pending_line = read_edited_line(platform());
+        c.pending_line = read_edited_line(platform(), LineUse::kept);
         c.pending_pos = 0;
     }
     return *c.pending_line;
@@ -92,7 +92,7 @@ void read_line(LastRowLineEnd last_row) {
         c.pending_pos = 0;
         return;
     }
-    read_edited_line(platform(), last_row);
+    read_edited_line(platform(), LineUse::dropped, last_row);
 }
 
 std::string read_string() {

@@ -27,6 +27,9 @@ struct WriteEvent {
     std::string_view text;
 };
 
+// Why a line is read: its text is used (a field, an answer), or it only waits for Enter.
+enum class LineUse : std::uint8_t { kept, dropped };
+
 // The drawing calls the replay log records, by the names the screens call them.
 enum class Primitive : std::uint8_t { putpixel, line, rectangle, circle, floodfill, clearviewport };
 
@@ -67,6 +70,7 @@ class Host {
     virtual void on_text(const TextEvent&) {}
     virtual void on_draw(const DrawEvent&) {}
     virtual void on_write(const WriteEvent&) {}
+    virtual void on_line_start(LineUse) {}
     virtual void on_line(std::string_view) {}
     virtual void on_read(std::uint8_t) {}
     virtual void on_mode(DisplayMode) {}

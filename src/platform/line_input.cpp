@@ -68,9 +68,10 @@ std::uint8_t take_key_byte(Platform& p) {
     }
 }
 
-std::string read_edited_line(Platform& p, LastRowLineEnd last_row) {
+std::string read_edited_line(Platform& p, LineUse use, LastRowLineEnd last_row) {
     LineEditor editor(p, last_row);
     sync_cursor(p.display, p.console);
+    p.host.on_line_start(use);
     for (;;) {
         show_cursor_in_text_mode(p.display);
         const std::uint8_t byte = take_key_byte(p);

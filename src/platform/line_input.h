@@ -14,6 +14,6 @@ inline constexpr std::size_t max_line_length = 126;
 std::uint8_t take_key_byte(Platform& p);
 
 // Reads one line until Enter, echoing and editing it; ends it with a line end, remembers it for recall.
-std::string read_edited_line(Platform& p, LastRowLineEnd last_row = LastRowLineEnd::scroll);
+std::string read_edited_line(Platform& p, LineUse use, LastRowLineEnd last_row = LastRowLineEnd::scroll);
 
 }  // namespace zyr
