@@ -1,4 +1,5 @@
-// Code page 852, the console's character set: its bytes 128-255 as Unicode, and UTF-8 text turned into it.
+// Code page 852, the console's character set: its bytes 128-255 as Unicode, and UTF-8 text turned into it
+// and back.
 #pragma once
 
 #include <array>
@@ -70,6 +71,26 @@ inline std::string utf8_to_cp852(std::string_view utf8) {
     std::string out;
     for (std::size_t i = 0; i < utf8.size();)
         if (auto byte = cp852_byte(next_code_point(utf8, i))) out.push_back(static_cast<char>(*byte));
+    return out;
+}
+
+// Code page 852 bytes as UTF-8 text, for pages and logs that show it.
+inline std::string cp852_to_utf8(std::string_view bytes) {
+    std::string out;
+    for (char c : bytes) {
+        const auto byte = static_cast<std::uint8_t>(c);
+        const char32_t cp = byte < 0x80 ? byte : cp852_high[byte - 0x80];
+        if (cp < 0x80) {
+            out.push_back(static_cast<char>(cp));
+        } else if (cp < 0x800) {
+            out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
+            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+        } else {
+            out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
+            out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+        }
+    }
     return out;
 }
 

@@ -12,6 +12,13 @@ void add_cell(FrameUpdate& update, CellPosition cell) {
 
 }  // namespace
 
+ShownFrame shown_frame(const Display& d, bool cursor_phase_on) {
+    const bool on_screen = d.cursor_column >= 1 && d.cursor_column <= text_columns && d.cursor_row >= 1 &&
+                           d.cursor_row <= text_rows;
+    return {d.revision, d.mode, d.mode == DisplayMode::text && d.cursor_shown && on_screen && cursor_phase_on,
+            d.cursor_column, d.cursor_row};
+}
+
 FrameUpdate frame_update(const std::optional<ShownFrame>& shown, const ShownFrame& now, Repaint repaint) {
     FrameUpdate update;
     if (repaint == Repaint::forced || !shown || shown->revision != now.revision || shown->mode != now.mode) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "platform/platform.h"
 #include "platform/types.h"
 
 namespace zyr {
@@ -17,6 +18,9 @@ struct ShownFrame {
     int cursor_column = 1;
     int cursor_row = 1;
 };
+
+// What a display shows now; cursor_phase_on: whether a blinking cursor is in its visible half.
+ShownFrame shown_frame(const Display& display, bool cursor_phase_on);
 
 struct CellPosition {
     int column = 1;

@@ -356,12 +356,7 @@ void SdlHost::end_if_closed() {
 }
 
 ShownFrame SdlHost::frame_now() const {
-    const Display& d = platform_->display;
-    const bool on_screen = d.cursor_column >= 1 && d.cursor_column <= text_columns && d.cursor_row >= 1 &&
-                           d.cursor_row <= text_rows;
-    return {d.revision, d.mode,
-            d.mode == DisplayMode::text && d.cursor_shown && on_screen && cursor_phase_on(), d.cursor_column,
-            d.cursor_row};
+    return shown_frame(platform_->display, cursor_phase_on());
 }
 
 FrameUpdate SdlHost::pending_update() const {
