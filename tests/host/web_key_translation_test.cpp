@@ -21,14 +21,18 @@ struct WebKeyCase {
     KeyModifiers mods;
     const char* expected;
     BrowserDefault default_action;
+    LineTyping typing = LineTyping::none;
 };
+
+constexpr LineTyping typing = LineTyping::typing;
 
 constexpr WebKeyCase cases[] = {
     {"F1 (the browser's help)", "F1", none, "bytes 0 59", kept},
     {"F5 (the browser's reload)", "F5", none, "bytes 0 63", kept},
     {"F9", "F9", none, "bytes 0 67", kept},
     {"Shift+F1", "F1", shift, "bytes 0 84", kept},
-    {"Ctrl+F10", "F10", ctrl, "bytes 0 103", kept},
+    {"F10 stays the browser's menu key", "F10", none, "bytes 0 68", browser},
+    {"Ctrl+F10", "F10", ctrl, "bytes 0 103", browser},
     {"Alt+F4", "F4", alt, "bytes 0 107", kept},
     {"F11 stays the browser's fullscreen", "F11", none, "bytes 0 133", browser},
     {"F12 stays the developer tools", "F12", none, "bytes 0 134", browser},
@@ -50,11 +54,17 @@ constexpr WebKeyCase cases[] = {
     {"AltGr reported as Ctrl+Alt types its letter", "\xC5\x9B", ctrl | alt, "bytes 152", kept},
     {"Option on a Mac types its letter", "\xC5\x82", alt, "bytes 136", kept},
     {"a character outside the code page", "\xE2\x82\xAC", none, "none", browser},
-    {"Ctrl+A clears the line", "a", ctrl, "bytes 1", kept},
-    {"Ctrl+Shift+D brings back a character", "D", ctrl | shift, "bytes 4", kept},
-    {"Ctrl+F brings back the line (not the browser's find)", "f", ctrl, "bytes 6", kept},
-    {"Ctrl+S removes a character (not the browser's save)", "s", ctrl, "bytes 19", kept},
+    {"Ctrl+A clears a typed line", "a", ctrl, "bytes 1", kept, typing},
+    {"Ctrl+Shift+D brings back a character of a typed line", "D", ctrl | shift, "bytes 4", kept, typing},
+    {"Ctrl+F brings back the typed line (not the browser's find)", "f", ctrl, "bytes 6", kept, typing},
+    {"Ctrl+S removes a typed character (not the browser's save)", "s", ctrl, "bytes 19", kept, typing},
+    {"Ctrl+A with no line typed is the browser's select all", "a", ctrl, "bytes 1", browser},
+    {"Ctrl+D with no line typed is the browser's bookmark", "d", ctrl, "bytes 4", browser},
+    {"Ctrl+F with no line typed is the browser's find", "f", ctrl, "bytes 6", browser},
+    {"Ctrl+S with no line typed is the browser's save", "s", ctrl, "bytes 19", browser},
     {"Ctrl+R still reloads", "r", ctrl, "bytes 18", browser},
+    {"Ctrl+R still reloads while a line is typed", "r", ctrl, "bytes 18", browser, typing},
+    {"a digit typed into a line", "7", none, "bytes 55", kept, typing},
     {"Ctrl with a digit", "1", ctrl, "none", browser},
     {"Meta with a letter is the system's", "c", meta, "none", browser},
     {"Alt+Enter", "Enter", alt, "fullscreen", kept},
@@ -68,7 +78,7 @@ constexpr WebKeyCase cases[] = {
 
 TEST(WebKeyTranslation, KeydownGivesTheQueueBytesAndKeepsTheLessonsKeys) {
     for (const WebKeyCase& c : cases) {
-        const WebKey got = translate_web_key(c.key, c.mods);
+        const WebKey got = translate_web_key(c.key, c.mods, c.typing);
         EXPECT_EQ(describe(got.key), c.expected) << c.what;
         EXPECT_EQ(got.browser, c.default_action) << c.what;
     }

@@ -44,7 +44,8 @@ constexpr std::array<NamedKey, 26> named_keys = {{
     {"Tab", PcKey::tab},
 }};
 
-// The line input's editing keys Ctrl-A, Ctrl-D, Ctrl-F and Ctrl-S, as the codes they type.
+// The line input's editing keys Ctrl-A, Ctrl-D, Ctrl-F and Ctrl-S, as the codes they type: the page takes
+// them from the browser (select all, bookmark, find, save) only while a line is typed.
 constexpr std::array<std::uint8_t, 4> editing_codes = {1, 4, 6, 19};
 
 constexpr WebKey taken(TranslatedKey key) {
@@ -60,12 +61,13 @@ char32_t single_character(std::string_view key) {
 }
 
 // Ctrl with Alt is AltGr on Windows, and Option types letters on a Mac: both are text.
-WebKey character_key(char32_t cp, KeyModifiers mods) {
+WebKey character_key(char32_t cp, KeyModifiers mods, LineTyping typing) {
     if (holds(mods, KeyModifiers::meta)) return {};
     if (holds(mods, KeyModifiers::ctrl) && !holds(mods, KeyModifiers::alt)) {
         const TranslatedKey key = ctrl_letter_bytes(cp);
-        const bool editing = key.count == 1 && std::find(editing_codes.begin(), editing_codes.end(),
-                                                         key.bytes[0]) != editing_codes.end();
+        const bool editing =
+            typing == LineTyping::typing && key.count == 1 &&
+            std::find(editing_codes.begin(), editing_codes.end(), key.bytes[0]) != editing_codes.end();
         return {key, editing ? BrowserDefault::suppressed : BrowserDefault::allowed};
     }
     if (const auto byte = cp852_byte(cp)) return taken(one_byte(*byte));
@@ -74,18 +76,18 @@ WebKey character_key(char32_t cp, KeyModifiers mods) {
 
 }  // namespace
 
-WebKey translate_web_key(std::string_view key, KeyModifiers mods) {
+WebKey translate_web_key(std::string_view key, KeyModifiers mods, LineTyping typing) {
     const bool ctrl = holds(mods, KeyModifiers::ctrl);
     if (key == "Enter" && holds(mods, KeyModifiers::alt) && !ctrl)
         return taken({KeyAction::toggle_fullscreen});
     if ((key == "Pause" || key == "Cancel") && ctrl) return taken({KeyAction::request_break});
     for (const NamedKey& k : named_keys) {
         if (k.name != key) continue;
-        // F11 and F12 stay the browser's (fullscreen, developer tools): the lesson reads neither.
-        const bool browser_key = k.pc == PcKey::f11 || k.pc == PcKey::f12;
+        // F10, F11 and F12 stay the browser's (menu, fullscreen, developer tools): the lesson reads none.
+        const bool browser_key = k.pc == PcKey::f10 || k.pc == PcKey::f11 || k.pc == PcKey::f12;
         return {pc_key_bytes(k.pc, mods), browser_key ? BrowserDefault::allowed : BrowserDefault::suppressed};
     }
-    if (const char32_t cp = single_character(key)) return character_key(cp, mods);
+    if (const char32_t cp = single_character(key)) return character_key(cp, mods, typing);
     return {};
 }
 

@@ -18,7 +18,10 @@ struct WebKey {
     friend bool operator==(const WebKey&, const WebKey&) = default;
 };
 
+// Whether the program is reading a line the pupil types (its editing keys then outrank the browser's).
+enum class LineTyping : std::uint8_t { none, typing };
+
 // One keydown: KeyboardEvent.key (UTF-8) and the modifiers held.
-WebKey translate_web_key(std::string_view key, KeyModifiers mods);
+WebKey translate_web_key(std::string_view key, KeyModifiers mods, LineTyping typing);
 
 }  // namespace zyr
