@@ -1,16 +1,26 @@
 #!/usr/bin/env python3
 """The browser build, opened from localhost in headless Chromium and driven by keys as a pupil would.
 
-Its canvas must equal the headless host's shots pixel for pixel at every stop of the journeys, which run
-side by side in their own browsers:
+Its unscaled picture must equal the headless host's shots pixel for pixel at every stop of the journeys, which
+run side by side in their own browsers:
   menus     the title, the main menu, the heat page before and after Enter, Esc back to the menu, the
             speaker (silent before the first key, then the page chime at 800 Hz every 160 ms in the Web
-            Audio graph) and Ctrl+Break, which ends the lesson with code 255 shown on the page;
-  exercise  F8 F2 to the calorimeter exercise and typed text, a Polish letter included, in its first field;
+            Audio graph), the document's title per screen and Ctrl+Break, which ends the lesson with code 255
+            shown on the page;
+  exercise  F8 F2 to the calorimeter exercise and typed text in its first field, partly as keys and partly
+            through the page's input element (a Polish letter included), which has the focus while it is read;
   farewell  Esc on the main menu: the farewell tune, the end with code 0 shown on the page, and Enter there
             starting the lesson again;
-  page      the canvas's size on pages of several sizes (whole pixels, 4:3), Alt+Enter's fullscreen and the
-            keys kept from the browser's own shortcuts.
+  page      the canvas's size on pages of several sizes and pixel ratios (the largest 4:3 box, whole
+            multiples as an option), each edge blurred over at most one device pixel, Alt+Enter's fullscreen
+            and the keys kept from the browser's own shortcuts;
+  touch     a phone with a touch screen: the on-screen keys from the title through the menu to a page, the
+            screen reader's texts of a page and of the text-mode test (Chromium's accessibility tree), an
+            answer typed through the input element and its verdict;
+  failures  the page's messages when it is opened as file://, when zyrkonada.js or zyrkonada.wasm cannot be
+            fetched, without WebAssembly, without JavaScript, and the note when fonts/ is missing;
+  offline   the service worker: installable, the lesson opening again with the server stopped, and a new
+            build's worker replacing the old cache.
 Exits 77 (skipped) when the folder, Chromium, its driver or selenium is missing.
 """
 import argparse
@@ -24,6 +34,7 @@ import tempfile
 import threading
 import time
 import traceback
+import urllib.parse
 
 SKIP = 77
 PICTURE_TIMEOUT_S = 90
@@ -62,9 +73,15 @@ class QuietHandler(http.server.SimpleHTTPRequestHandler):
         pass
 
 
+class QuietServer(http.server.ThreadingHTTPServer):
+    def handle_error(self, request, client_address):
+        if not isinstance(sys.exc_info()[1], ConnectionError):  # a browser that stopped reading is no fault
+            super().handle_error(request, client_address)
+
+
 def serve(root):
     handler = functools.partial(QuietHandler, directory=root)
-    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+    server = QuietServer(("127.0.0.1", 0), handler)
     threading.Thread(target=server.serve_forever, daemon=True).start()
     return server
 
@@ -89,7 +106,8 @@ COMPARE_JS = """
 const [name, done] = arguments;
 window.zyrRefs = window.zyrRefs || {};
 const compare = (ref) => {
-  const screen = document.getElementById('screen');
+  const screen = window.zyrPicture;
+  if (!screen) return done({differ: -3});
   if (screen.width !== ref.width || screen.height !== ref.height)
     return done({differ: -1, size: [screen.width, screen.height]});
   const got = screen.getContext('2d').getImageData(0, 0, ref.width, ref.height).data;
@@ -139,10 +157,74 @@ class Journey:
             self.failures.append(f"{self.name}: {what}" + (f" ({detail})" if detail else ""))
         return ok
 
+    page_errors_expected = False
+
     def start(self):
         self.driver = open_browser()
         self.driver.set_script_timeout(30)
+        self.prepare()
         self.driver.get(self.url)
+
+    def prepare(self):
+        pass
+
+    def cdp(self, command, **params):
+        return self.driver.execute_cdp_cmd(command, params)
+
+    def wait_for(self, what, script, timeout_s=PICTURE_TIMEOUT_S):
+        """Polls a script until it gives a true value; a miss is a failure and stops the journey."""
+        deadline = time.monotonic() + timeout_s
+        value = None
+        while time.monotonic() < deadline:
+            value = self.js(script)
+            if value:
+                return value
+            time.sleep(0.2)
+        self.check(what, False, f"last {value!r}")
+        raise JourneyStopped()
+
+    def title_is(self, title):
+        self.wait_for(f"the document's title is {title!r}", f"return document.title === {title!r}", 20)
+
+    def said_lines(self):
+        """The live region's lines as Chromium's accessibility tree gives them to a screen reader."""
+        nodes = self.cdp("Accessibility.getFullAXTree")["nodes"]
+        by_id = {n["nodeId"]: n for n in nodes}
+        region = [n for n in nodes if n.get("name", {}).get("value") == "Tekst na ekranie lekcji"]
+        if not region:
+            return None
+        lines = []
+
+        def walk(node):
+            if node.get("role", {}).get("value") == "StaticText":
+                lines.append(node.get("name", {}).get("value", ""))
+                return
+            for child in node.get("childIds", []):
+                if child in by_id:
+                    walk(by_id[child])
+        walk(region[0])
+        return lines
+
+    def canvas_name(self):
+        nodes = self.cdp("Accessibility.getFullAXTree")["nodes"]
+        return [n.get("name", {}).get("value") for n in nodes if n.get("role", {}).get("value") == "image"]
+
+    def said_in_order(self, what, expected, timeout_s=30):
+        """Waits until the live region holds the expected lines in this order (others may come between)."""
+        deadline = time.monotonic() + timeout_s
+        lines = None
+        while time.monotonic() < deadline:
+            lines = self.said_lines() or []
+            it = iter(lines)
+            if all(any(line == want for line in it) for want in expected):
+                return lines
+            time.sleep(0.3)
+        self.check(what, False, f"the region says {lines}")
+        raise JourneyStopped()
+
+    def insert_text(self, text):
+        """Text as a device keyboard or an input method gives it: input events on the focused element."""
+        self.cdp("Input.insertText", text=text)
 
     def keys(self, *keys):
         from selenium.webdriver.common.action_chains import ActionChains
@@ -186,7 +268,7 @@ class Journey:
         finally:
             if self.driver is not None:
                 for entry in self.driver.get_log("browser"):
-                    if entry["level"] == "SEVERE":
+                    if entry["level"] == "SEVERE" and not self.page_errors_expected:
                         self.failures.append(f"{self.name}: page error: {entry['message']}")
                 self.driver.quit()
 
@@ -207,16 +289,21 @@ class MenusJourney(Journey):
         self.picture("title")
         self.notes.append(f"first title pixel {self.js('return window.zyrFirstPresentMs'):.0f} ms after "
                           "navigation start")
+        self.title_is("Zyrkonada")
         self.check("silent before the first key", self.js("return window.zyrSpeaker.context === null"))
         self.keys(Keys.ENTER)
         self.speaker_plays_the_chime()
         self.picture("menu")
+        self.title_is("Zyrkonada – Menu główne")
         self.keys(Keys.F1)
         self.picture("heat_top")
+        self.title_is("Zyrkonada – Ciepło")
         self.keys(Keys.ENTER)
         self.picture("heat")
         self.keys(Keys.ESCAPE)
         self.picture("menu_again")
+        self.keys(Keys.F2)
+        self.title_is("Zyrkonada – Temperatura")
         self.cdp_key("Cancel", "Pause", modifiers=2, key_code=3)  # Ctrl+Break
         self.end_message(255, "Ctrl+Break")
 
@@ -260,7 +347,18 @@ class ExerciseJourney(Journey):
         self.picture("exercise")
         self.keys(Keys.ENTER)
         self.picture("field")
-        self.type_text("25\u0105")
+        self.title_is("Zyrkonada – Ćwiczenia")
+        focused = self.js("const e = document.activeElement; return [e.id, e.inputMode];")
+        self.check("the field's read focuses the input element for numbers", focused == ["line-input", "decimal"],
+                   f"focused {focused}")
+        # While a line is typed its editing keys are the lesson's (Ctrl+A clears the empty field).
+        self.js("window.zyrSeen = []; document.addEventListener('keydown',"
+                " (e) => window.zyrSeen.push([e.key, e.defaultPrevented]));")
+        self.cdp_key("a", "KeyA", modifiers=2, key_code=65)
+        self.check("Ctrl+A is kept from the browser while a line is typed",
+                   self.js("return window.zyrSeen") == [["a", True]], f"seen {self.js('return window.zyrSeen')}")
+        self.type_text("2")
+        self.insert_text("5\u0105")  # the rest as a device keyboard gives it
         self.picture("typed")
 
 
@@ -278,28 +376,47 @@ class FarewellJourney(Journey):
 
 
 class PageJourney(Journey):
-    """The page around the lesson: the canvas on pages of several sizes (whole device pixels per screen pixel
-    where they fit, 4:3), the fullscreen toggle, and which keys the browser may still act on."""
-    sizes = [((1400, 1000), (1280, 960)), ((2000, 1000), (1280, 960)), ((1000, 700), (640, 480)),
-             ((600, 500), (600, 450))]
-    # Keys the lesson takes (the browser's own action suppressed), and the browser's F12.
+    """The page around the lesson: the canvas on pages of several sizes and pixel ratios (the largest 4:3 box
+    in device pixels, the picture enlarged to the next whole multiple and smoothed down to it), whole multiples
+    only as the page's option, the edges' blur, the fullscreen toggle, and which keys the browser may still
+    act on."""
+    # page width, height (CSS px), pixel ratio, whole multiples only; the box in device pixels; the multiple
+    sizes = [
+        (1536, 730, 1.25, False, (1216, 912), 2),
+        (1366, 650, 1, False, (867, 650), 2),
+        (1920, 1080, 1, False, (1440, 1080), 3),
+        (390, 844, 3, False, (1170, 878), 2),
+        (1400, 1000, 1, False, (1333, 1000), 3),
+        (1280, 960, 1, False, (1280, 960), 2),
+        (600, 500, 1, False, (600, 450), 1),
+        (1536, 730, 1.25, True, (640, 480), 1),
+        (1920, 1080, 1, True, (1280, 960), 2),
+        (500, 400, 1, True, (500, 375), 1),
+    ]
+    # Keys the lesson takes (the browser's own action suppressed), and the browser's F10 and F12.
     default_prevented = [("F1", True), ("F5", True), ("Backspace", True), ("Tab", True), (" ", True),
-                         ("PageDown", True), ("F12", False)]
+                         ("PageDown", True), ("F10", False), ("F12", False)]
 
     def steps(self):
         from selenium.webdriver.common.keys import Keys
         self.picture("title")
-        rendering = self.js("return getComputedStyle(document.getElementById('screen')).imageRendering")
-        self.check("the canvas is drawn without smoothing", rendering == "pixelated", rendering)
-        for (width, height), expected in self.sizes:
-            self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
-                "width": width, "height": height, "deviceScaleFactor": 1, "mobile": False})
-            time.sleep(0.5)
-            box = self.js("const r = document.getElementById('screen').getBoundingClientRect();"
-                          "return [r.width, r.height];")
-            self.check(f"a {width} x {height} page shows the canvas at {expected}", tuple(box) == expected,
-                       f"shown at {box}")
-        self.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+        for width, height, ratio, whole, box, multiple in self.sizes:
+            self.set_whole_pixels(whole)
+            self.cdp("Emulation.setDeviceMetricsOverride", width=width, height=height, deviceScaleFactor=ratio,
+                     mobile=False)
+            time.sleep(0.4)
+            shown = self.js("""
+                const c = document.getElementById('screen'), r = c.getBoundingClientRect(),
+                      d = window.devicePixelRatio;
+                return [Math.round(r.width * d), Math.round(r.height * d), c.width, c.height,
+                        window.zyrLayout.multiple[0], window.zyrLayout.multiple[1]];""")
+            wanted = [box[0], box[1], box[0], box[1], multiple, multiple]
+            self.check(f"a {width} x {height} page at {ratio}{' (whole pixels)' if whole else ''} shows the "
+                       f"picture at {box} device px, enlarged {multiple} times before the last fraction",
+                       shown == wanted, f"shown {shown}")
+        self.set_whole_pixels(False)
+        self.edges_blur_one_pixel()
+        self.cdp("Emulation.clearDeviceMetricsOverride")
 
         for turn, expected in (("on", True), ("off", False)):
             from selenium.webdriver.common.action_chains import ActionChains
@@ -312,13 +429,288 @@ class PageJourney(Journey):
         self.js("window.zyrSeen = []; document.addEventListener('keydown',"
                 " (e) => window.zyrSeen.push([e.key, e.defaultPrevented]));")
         names = {"F1": Keys.F1, "F5": Keys.F5, "Backspace": Keys.BACKSPACE, "Tab": Keys.TAB, " ": Keys.SPACE,
-                 "PageDown": Keys.PAGE_DOWN, "F12": Keys.F12}
+                 "PageDown": Keys.PAGE_DOWN, "F10": Keys.F10, "F12": Keys.F12}
         for key, _ in self.default_prevented:
             self.keys(names[key])
+        # No line is typed on the title: the browser keeps its find.
+        self.cdp_key("f", "KeyF", modifiers=2, key_code=70)
         seen = dict(self.js("return window.zyrSeen"))
-        for key, prevented in self.default_prevented:
+        for key, prevented in self.default_prevented + [("f", False)]:
             self.check(f"{key!r} is {'kept from' if prevented else 'left to'} the browser",
                        seen.get(key) == prevented, f"seen {seen}")
+
+    def set_whole_pixels(self, whole):
+        pressed = self.js("return document.getElementById('whole-pixels').getAttribute('aria-pressed')")
+        if (pressed == "true") != whole:
+            self.js("document.getElementById('whole-pixels').click()")
+
+    def edges_blur_one_pixel(self):
+        """On a page the picture does not fit by whole multiples, each row of the screenshot has at most one
+        blended device pixel per colour edge of its picture row (the picture's sides count as edges), and some
+        blended pixels: the last fraction is smoothed, the rest nearest-neighbour."""
+        self.cdp("Emulation.setDeviceMetricsOverride", width=1366, height=650, deviceScaleFactor=1, mobile=False)
+        self.js("document.getElementById('controls').style.visibility = 'hidden'")  # they overlay the picture
+        time.sleep(0.4)
+        png = self.cdp("Page.captureScreenshot", format="png")["data"]
+        self.js("document.getElementById('controls').style.visibility = ''")
+        result = self.driver.execute_async_script(EDGE_BLUR_JS, png)
+        self.check("the screenshot's rows were measured", result["rows"] > 100, f"{result}")
+        self.check("no edge is blurred over more than one device pixel", result["excess"] <= 0, f"{result}")
+        self.check("the last fraction is smoothed", result["blended"] > 0, f"{result}")
+        self.notes.append(f"1366 x 650: {result['blended']} blended pixels on {result['rows']} rows measured")
+
+
+# Counts, per screenshot row that lies inside one row of the title picture, the pixels not in the picture's
+# colours against the picture row's colour edges.
+EDGE_BLUR_JS = """
+const [png, done] = arguments;
+const ref = window.zyrRefs['title'];
+const image = new Image();
+image.onload = () => {
+  const c = document.createElement('canvas');
+  c.width = image.width;
+  c.height = image.height;
+  const g = c.getContext('2d');
+  g.drawImage(image, 0, 0);
+  const shot = g.getImageData(0, 0, image.width, image.height).data;
+  const d = window.devicePixelRatio, r = document.getElementById('screen').getBoundingClientRect();
+  const left = Math.round(r.left * d), top = Math.round(r.top * d);
+  const width = Math.round(r.width * d), height = Math.round(r.height * d);
+  const rgb = (data, i) => data[i] << 16 | data[i + 1] << 8 | data[i + 2];
+  const colours = new Set();
+  for (let i = 0; i < ref.data.length; i += 4) colours.add(rgb(ref.data, i));
+  let rows = 0, blended = 0, excess = -Infinity;
+  for (let y = 0; y < height; ++y) {
+    const at = (y + 0.5) * ref.height / height, fraction = at - Math.floor(at);
+    if (fraction < 0.35 || fraction > 0.65) continue;
+    const row = Math.floor(at) * ref.width * 4;
+    let edges = 2;
+    for (let x = 1; x < ref.width; ++x)
+      if (rgb(ref.data, row + x * 4) !== rgb(ref.data, row + x * 4 - 4)) ++edges;
+    let mixed = 0;
+    for (let x = -1; x <= width; ++x)
+      if (!colours.has(rgb(shot, ((top + y) * image.width + left + x) * 4))) ++mixed;
+    ++rows;
+    blended += mixed;
+    excess = Math.max(excess, mixed - edges);
+  }
+  done({rows: rows, blended: blended, excess: excess});
+};
+image.src = 'data:image/png;base64,' + png;
+"""
+
+
+class TouchJourney(Journey):
+    """A phone with a touch screen and no keyboard: the on-screen keys, the screen reader's texts, the device
+    keyboard's answer in the text-mode test."""
+
+    def prepare(self):
+        self.cdp("Emulation.setDeviceMetricsOverride", width=390, height=844, deviceScaleFactor=3, mobile=True)
+        self.cdp("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
+        self.cdp("Accessibility.enable")
+
+    def tap(self, key):
+        x, y = self.js(f"""const r = document.querySelector('#keys [data-key="{key}"]').getBoundingClientRect();
+                           return [r.left + r.width / 2, r.top + r.height / 2];""")
+        self.cdp("Input.dispatchTouchEvent", type="touchStart", touchPoints=[{"x": x, "y": y}])
+        self.cdp("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
+
+    def steps(self):
+        self.picture("title")
+        shown = self.js("return [!document.getElementById('keys').hidden,"
+                        " document.querySelectorAll('#keys button').length]")
+        self.check("a touch device shows the 13 on-screen keys", shown == [True, 13], f"{shown}")
+        self.check("the canvas is named for the title screen",
+                   self.canvas_name() == ["Strona tytułowa: Program edukacyjny Zyrkonada"], f"{self.canvas_name()}")
+        self.tap("Enter")
+        self.picture("menu")
+        self.tap("F1")
+        self.picture("heat_top")
+        self.check("the canvas is named for the heat page", self.canvas_name() == ["Ciepło"], f"{self.canvas_name()}")
+        self.said_in_order("the heat page's texts reach the screen reader in drawing order",
+                           ["Cieplo", "Cieplo i temperatura sa to dwa rozne pojecia, ktorych nie",
+                            "nalezy utozsamiac.", "<wcisnij - ENTER>"])
+        self.tap("Enter")
+        self.picture("heat")
+        self.said_in_order("the rest of the heat page follows",
+                           ["nalezy utozsamiac.", "Gdy zetkniemy ze soba dwa ciala o roznej temperatu-",
+                            "rze, to cialo zimne ogrzewa sie, a cialo gorace ostyga. Kubek", "< Esc - wyjscie >"])
+        self.tap("Escape")
+        self.picture("menu_again")
+        self.tap("F9")
+        self.title_is("Zyrkonada – Test")
+        # The accessibility tree gives texts with their runs of spaces as one.
+        self.said_in_order("the test's intro is said", ["T E S T", "w celu kontynuacji wcisnij < ESC >"])
+        self.tap("Escape")
+        lines = self.said_in_order("the first question, its options and the prompt are said",
+                                   ["PYTANIE 1", "wybierz 1 lub 2 lub 3"])
+        between = lines[lines.index("PYTANIE 1") + 1:lines.index("wybierz 1 lub 2 lub 3")]
+        self.check("the question and its three options come between", len(between) == 4, f"{lines}")
+        before = self.js("return Object.assign({}, window.zyrPresents)")
+        time.sleep(1.5)
+        after = self.js("return Object.assign({}, window.zyrPresents)")
+        self.check("while the answer waits, the cursor's blinks redraw only its cell",
+                   after["whole"] == before["whole"] and after["areas"] >= before["areas"] + 4, f"{before} {after}")
+        focused = self.wait_for("the answer's read focuses the input element",
+                                "const e = document.activeElement; return e.id === 'line-input' && e.inputMode;")
+        self.check("the input element asks for a numeric keyboard", focused == "decimal", f"{focused}")
+        self.insert_text("2")
+        self.tap("Enter")
+        deadline = time.monotonic() + 30
+        verdicts = []
+        while time.monotonic() < deadline and not verdicts:
+            verdicts = [line for line in self.said_lines() or [] if line.startswith("Odpowiedz")]
+            time.sleep(0.3)
+        self.check("the verdict on the typed answer is said",
+                   verdicts in (["Odpowiedz poprawna !!! - wcisnij ENTER"],
+                                ["Odpowiedz bledna. Nalezalo wybrac odpowiedz nr 1 !!! - wcisnij ENTER"],
+                                ["Odpowiedz bledna. Nalezalo wybrac odpowiedz nr 3 !!! - wcisnij ENTER"]),
+                   f"{self.said_lines()}")
+        self.cdp_key("Cancel", "Pause", modifiers=2, key_code=3)  # Ctrl+Break
+        self.end_message(255, "Ctrl+Break")
+
+
+def site_variant(site, root, leave_out=(), copy=()):
+    """A folder of symlinks to the site's files but those left out; copied files may be changed."""
+    os.makedirs(root)
+    for name in os.listdir(site):
+        if name in leave_out:
+            continue
+        source = os.path.join(os.path.abspath(site), name)
+        if name in copy:
+            shutil.copy(source, os.path.join(root, name))
+        else:
+            os.symlink(source, os.path.join(root, name))
+    return root
+
+
+class FailuresJourney(Journey):
+    """What the page says when the lesson cannot start, each from its own folder and server."""
+    page_errors_expected = True  # the failed fetches are logged as errors
+
+    def __init__(self, name, site, root):
+        super().__init__(name, None)
+        self.site = site
+        self.root = root
+        self.servers = []
+
+    def start(self):
+        self.driver = open_browser()
+        self.driver.set_script_timeout(30)
+
+    def open_variant(self, name, leave_out):
+        folder = site_variant(self.site, os.path.join(self.root, name), leave_out)
+        server = serve(folder)
+        self.servers.append(server)
+        self.driver.get(f"http://127.0.0.1:{server.server_address[1]}/index.html")
+
+    def failure_says(self, what, words):
+        shown = self.wait_for(f"{what}: the page says why", """
+            const f = document.getElementById('failure');
+            return !f.hidden && f.innerText;""", 20)
+        for word in words:
+            self.check(f"{what}: the message names {word!r}", word in shown, shown)
+
+    def steps(self):
+        self.open_variant("no-wasm", {"zyrkonada.wasm"})
+        self.failure_says("zyrkonada.wasm missing", ["zyrkonada.wasm", "HTTP 404", "index.html"])
+        self.open_variant("no-js", {"zyrkonada.js"})
+        self.failure_says("zyrkonada.js missing", ["Nie udało się pobrać pliku zyrkonada.js", "index.html"])
+        self.driver.get("file://" + os.path.abspath(os.path.join(self.site, "index.html")))
+        self.failure_says("opened as file://", ["file://", "python3 -m http.server", "http://127.0.0.1:8000/"])
+
+        script = self.cdp("Page.addScriptToEvaluateOnNewDocument", source="delete window.WebAssembly;")
+        self.open_variant("no-webassembly", ())
+        self.failure_says("no WebAssembly", ["nie obsługuje WebAssembly"])
+        self.cdp("Page.removeScriptToEvaluateOnNewDocument", identifier=script["identifier"])
+
+        # With scripts off the noscript box is parsed as elements (with them on it is only text).
+        self.cdp("Emulation.setScriptExecutionDisabled", value=True)
+        self.open_variant("no-javascript", ())
+        self.cdp("Emulation.setScriptExecutionDisabled", value=False)
+        shown = self.js("return [document.querySelector('noscript .box') !== null,"
+                        " document.body.innerText.includes('potrzebuje JavaScriptu')]")
+        self.check("without JavaScript the page says it needs it", shown == [True, True], f"{shown}")
+
+        self.open_variant("no-fonts", {"fonts"})
+        notice = self.wait_for("without fonts/ the page says so", """
+            const n = document.getElementById('notice');
+            return !n.hidden && n.innerText;""", 20)
+        for word in ("fonts/", "rowmant.jhf", "rowmans.jhf", "futural.jhf", "zastępczej"):
+            self.check(f"the fonts note names {word!r}", word in notice, notice)
+        self.wait_for("the lesson goes on in the fallback font", "return window.zyrFirstPresentMs !== undefined")
+        self.check("no failure is shown when only the fonts are missing", self.js("return !window.zyrFailure"))
+
+    def run(self):
+        try:
+            super().run()
+        finally:
+            for server in self.servers:
+                server.shutdown()
+                server.server_close()
+
+
+PICTURE_DIGEST_JS = """
+const data = window.zyrPicture.getContext('2d').getImageData(0, 0, zyrPicture.width, zyrPicture.height).data;
+let hash = 2166136261;
+for (let i = 0; i < data.length; ++i) hash = Math.imul(hash ^ data[i], 16777619) >>> 0;
+return [zyrPicture.width, zyrPicture.height, hash];
+"""
+
+
+class OfflineJourney(Journey):
+    """The service worker: installable, a new build's worker taking over with its own cache, and the lesson
+    opening again from the cache with the server stopped."""
+
+    def __init__(self, name, site, root):
+        super().__init__(name, None)
+        self.folder = site_variant(site, os.path.join(root, "offline"), copy={"sw.js"})
+        os.symlink(os.path.join(root, "ref"), os.path.join(self.folder, "ref"))
+        self.server = serve(self.folder)
+        self.url = f"http://127.0.0.1:{self.server.server_address[1]}/index.html"
+
+    def cache_names(self):
+        return self.driver.execute_async_script("caches.keys().then(arguments[0]);")
+
+    def version(self):
+        with open(os.path.join(self.folder, "sw.js")) as f:
+            return f.read().split("var version = '", 1)[1].split("'", 1)[0]
+
+    def steps(self):
+        self.picture("title")
+        self.wait_for("the service worker controls the page",
+                      "return navigator.serviceWorker.controller !== null", 30)
+        errors = self.cdp("Page.getInstallabilityErrors")["installabilityErrors"]
+        self.check("Chromium can install the page as an app", errors == [], f"{errors}")
+        first = self.version()
+        self.check("the cache is the build's version", self.cache_names() == ["zyrkonada-" + first],
+                   f"{self.cache_names()}")
+
+        with open(os.path.join(self.folder, "sw.js")) as f:
+            worker = f.read()
+        with open(os.path.join(self.folder, "sw.js"), "w") as f:
+            f.write(worker.replace(first, "0a1b2c3d4e5f6071"))
+        # Chromium checks for a new worker a while after a navigation, once the page is idle.
+        deadline = time.monotonic() + 40
+        while time.monotonic() < deadline and self.cache_names() != ["zyrkonada-0a1b2c3d4e5f6071"]:
+            self.driver.refresh()
+            checks = time.monotonic() + 6
+            while time.monotonic() < checks and self.cache_names() != ["zyrkonada-0a1b2c3d4e5f6071"]:
+                time.sleep(0.5)
+        self.check("a new build's worker replaces the old cache",
+                   self.cache_names() == ["zyrkonada-0a1b2c3d4e5f6071"], f"{self.cache_names()}")
+
+        self.picture("title")
+        picture = self.js(PICTURE_DIGEST_JS)
+        self.server.shutdown()
+        self.server.server_close()
+        self.driver.refresh()
+        self.wait_for("the lesson opens with the server stopped", "return window.zyrFirstPresentMs !== undefined")
+        time.sleep(0.5)
+        self.check("with the server stopped the title is the same picture", self.js(PICTURE_DIGEST_JS) == picture,
+                   f"{self.js(PICTURE_DIGEST_JS)} against {picture}")
+        self.check("and the page shows no failure", self.js("return !window.zyrFailure"),
+                   f"{self.js('return window.zyrFailure')}")
 
 
 def main():
@@ -340,7 +732,9 @@ def main():
         server = serve(root)
         url = f"http://127.0.0.1:{server.server_address[1]}/index.html"
         journeys = [MenusJourney("menus", url), ExerciseJourney("exercise", url),
-                    FarewellJourney("farewell", url), PageJourney("page", url)]
+                    FarewellJourney("farewell", url), PageJourney("page", url), TouchJourney("touch", url),
+                    FailuresJourney("failures", args.site, os.path.join(root, "variants")),
+                    OfflineJourney("offline", args.site, root)]
         threads = [threading.Thread(target=j.run) for j in journeys]
         started = time.monotonic()
         for t in threads:

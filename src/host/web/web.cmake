@@ -1,4 +1,5 @@
-# The browser build: a static folder (index.html, the loader, the .wasm, fonts/) in build/web/site.
+# The browser build: a static folder (index.html, page.js, the loader, the .wasm, fonts/, the manifest, its icon
+# and the offline service worker) in build/web/site.
 set(ZYR_SITE_DIR "${CMAKE_BINARY_DIR}/site")
 
 # The stroked fonts the lesson opens, with the acknowledgement their licence asks for.
@@ -28,7 +29,7 @@ configure_file("${CMAKE_CURRENT_LIST_DIR}/fonts.pre.js.in" "${CMAKE_BINARY_DIR}/
 
 set(web_dir "${CMAKE_CURRENT_LIST_DIR}")
 add_executable(zyrkonada-web "${web_dir}/web_main.cpp" "${web_dir}/web_host.cpp" "${web_dir}/key_translation.cpp"
-    "${CMAKE_SOURCE_DIR}/src/host/sdl/picture_scaling.cpp")
+    "${web_dir}/screen_titles.cpp" "${CMAKE_SOURCE_DIR}/src/host/sdl/frame_update.cpp")
 target_link_libraries(zyrkonada-web PRIVATE zyr_screens)
 add_dependencies(zyrkonada-web zyr_site_fonts)
 set_target_properties(zyrkonada-web PROPERTIES OUTPUT_NAME zyrkonada RUNTIME_OUTPUT_DIRECTORY "${ZYR_SITE_DIR}"
@@ -37,5 +38,19 @@ target_link_options(zyrkonada-web PRIVATE
     -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 "-sASYNCIFY_IMPORTS=['zyr_web_wait_ms']"
     -sDISABLE_EXCEPTION_CATCHING=0 -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web -sFORCE_FILESYSTEM=1
     "--js-library=${web_dir}/web_page.js" "--pre-js=${CMAKE_BINARY_DIR}/generated/fonts.pre.js")
-add_custom_command(TARGET zyrkonada-web POST_BUILD
-    COMMAND ${CMAKE_COMMAND} -E copy "${web_dir}/index.html" "${ZYR_SITE_DIR}/index.html" VERBATIM)
+# The page's own files, then the service worker that keeps them all (versioned by their hash).
+set(ZYR_PAGE_FILES index.html page.js manifest.webmanifest icon.svg)
+set(page_copies)
+set(page_sources)
+foreach(name IN LISTS ZYR_PAGE_FILES)
+    list(APPEND page_copies COMMAND ${CMAKE_COMMAND} -E copy "${web_dir}/${name}" "${ZYR_SITE_DIR}/${name}")
+    list(APPEND page_sources "${web_dir}/${name}")
+endforeach()
+add_custom_command(OUTPUT "${ZYR_SITE_DIR}/sw.js"
+    ${page_copies}
+    COMMAND ${CMAKE_COMMAND} -DSITE=${ZYR_SITE_DIR} -DTEMPLATE=${web_dir}/service_worker.js.in
+        -P "${web_dir}/site_version.cmake"
+    DEPENDS zyrkonada-web ${page_sources} "${web_dir}/service_worker.js.in" "${web_dir}/site_version.cmake"
+        ${site_font_outputs}
+    VERBATIM)
+add_custom_target(zyr_site ALL DEPENDS "${ZYR_SITE_DIR}/sw.js")

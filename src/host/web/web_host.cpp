@@ -6,11 +6,13 @@
 #include <cmath>
 #include <limits>
 
-#include "host/sdl/picture_scaling.h"
+#include "host/web/screen_titles.h"
 #include "host/web/web_page.h"
+#include "platform/code_page_852.h"
 #include "platform/local_time.h"
 #include "platform/platform.h"
 #include "platform/text_render.h"
+#include "platform/text_screen.h"
 
 namespace zyr {
 
@@ -40,41 +42,52 @@ EM_BOOL on_keydown(int, const EmscriptenKeyboardEvent* event, void* host) {
     return browser == BrowserDefault::suppressed ? EM_TRUE : EM_FALSE;
 }
 
-EM_BOOL on_resize(int, const EmscriptenUiEvent*, void* host) {
-    static_cast<WebHost*>(host)->fit_canvas();
-    return EM_FALSE;
+// The host the page's own keys go to: there is one page and one host.
+WebHost* page_host = nullptr;
+
+// A drawn text as one line for the live region: UTF-8, without the padding spaces.
+void say(std::string_view cp852_text) {
+    const std::size_t first = cp852_text.find_first_not_of(' ');
+    if (first == std::string_view::npos) return;
+    const std::size_t last = cp852_text.find_last_not_of(' ');
+    zyr_web_say(cp852_to_utf8(cp852_text.substr(first, last - first + 1)).c_str());
 }
 
 }  // namespace
 
 WebHost::WebHost() : text_picture_(screen_width, text_screen_height), start_ms_(zyr_web_now_ms()) {
+    for (int i = 0; i < 16; ++i)  // RGBA bytes in memory order on a little-endian machine
+        colours_[i] = 0xFF000000U | static_cast<std::uint32_t>(palette[i].b) << 16 |
+                      static_cast<std::uint32_t>(palette[i].g) << 8 | palette[i].r;
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, this, EM_TRUE, on_keydown);
-    emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, on_resize);
+    page_host = this;
+    const ScreenTitle& title = title_screen;
+    zyr_web_name_screen(title.topic.data(), title.label.data());
 }
 
 bool WebHost::open_graphics() {
     canvas_open_ = zyr_web_has_canvas() != 0;
-    if (canvas_open_) fit_canvas();
     return canvas_open_;
 }
 
 BrowserDefault WebHost::take_key(const EmscriptenKeyboardEvent& event) {
     // Before the program starts and after it ends, keys are the page's (Enter on the end message's button).
     if (platform_ == nullptr) return BrowserDefault::allowed;
-    const WebKey web = translate_web_key(event.key, modifiers(event));
-    const TranslatedKey& key = web.key;
-    if (key.action == KeyAction::bytes)
-        for (int i = 0; i < key.count; ++i) platform_->keys.push(key.bytes[i]);
-    if (key.action == KeyAction::request_break) platform_->keys.request_break();
-    if (key.action == KeyAction::toggle_fullscreen && !event.repeat) zyr_web_toggle_fullscreen();
-    if (key.action != KeyAction::none) zyr_web_wake();
+    const WebKey web = translate_web_key(event.key, modifiers(event), typing_);
+    if (web.key.action == KeyAction::toggle_fullscreen && !event.repeat) zyr_web_toggle_fullscreen();
+    push_key(web.key);
     return web.browser;
 }
 
-void WebHost::fit_canvas() {
-    const PictureRect rect =
-        fit_picture(zyr_web_page_width_px(), zyr_web_page_height_px(), PictureFit::whole_multiples);
-    zyr_web_place_canvas(rect.width, rect.height);
+void WebHost::take_page_key(std::string_view key) {
+    if (platform_ != nullptr) push_key(translate_web_key(key, KeyModifiers::none, typing_).key);
+}
+
+void WebHost::push_key(const TranslatedKey& key) {
+    if (key.action == KeyAction::bytes)
+        for (int i = 0; i < key.count; ++i) platform_->keys.push(key.bytes[i]);
+    if (key.action == KeyAction::request_break) platform_->keys.request_break();
+    if (key.action != KeyAction::none) zyr_web_wake();
 }
 
 void WebHost::delay_ms(int ms) {
@@ -113,7 +126,7 @@ void WebHost::wait_for_key() {
 // Events only arrive while the program is suspended: a tight key_pressed loop waits a little longer each
 // further poll without news.
 void WebHost::poll_keys() {
-    if (platform_->display.revision != presented_revision_) idle_polls_ = 0;
+    if (!shown_ || platform_->display.revision != shown_->revision) idle_polls_ = 0;
     present_if_changed(Urgency::throttled);
     if (input_ready()) {
         idle_polls_ = 0;
@@ -139,9 +152,46 @@ TimeOfDay WebHost::time_of_day() {
     return local_time_of_day();
 }
 
+void WebHost::on_text(const TextEvent& event) {
+    say(event.text);
+}
+
+void WebHost::on_write(const WriteEvent& event) {
+    say(event.text);
+}
+
+// A cleared viewport starts a new page of the screen, whose texts follow.
+void WebHost::on_draw(const DrawEvent& event) {
+    if (event.primitive == Primitive::clearviewport) zyr_web_clear_said();
+}
+
+void WebHost::on_mode(DisplayMode) {
+    zyr_web_clear_said();
+}
+
+void WebHost::on_screen(std::string_view name) {
+    const ScreenTitle& title = screen_title(name);
+    zyr_web_name_screen(title.topic.data(), title.label.data());
+    zyr_web_clear_said();
+}
+
+// A line is typed when its text is used or its echo is seen; a hidden wait for Enter is not typing.
+void WebHost::on_line_start(LineUse use) {
+    const bool seen = platform_->display.mode == DisplayMode::text;
+    typing_ = use == LineUse::kept || seen ? LineTyping::typing : LineTyping::none;
+    if (typing_ == LineTyping::typing) zyr_web_line_typing(1);
+}
+
+void WebHost::on_line(std::string_view) {
+    if (typing_ == LineTyping::typing) zyr_web_line_typing(0);
+    typing_ = LineTyping::none;
+}
+
 void WebHost::show_end(int exit_code) {
     if (platform_ != nullptr) present_if_changed(Urgency::immediate);
     zyr_web_tone(0, zyr_web_now_ms());
+    if (typing_ == LineTyping::typing) zyr_web_line_typing(0);
+    typing_ = LineTyping::none;
     zyr_web_show_end(exit_code);
     platform_ = nullptr;  // the program's platform ends with it; later keys go nowhere
 }
@@ -154,43 +204,58 @@ void WebHost::wait_ms(int ms) {
     zyr_web_wait_ms(std::max(ms, 0));
 }
 
-bool WebHost::picture_changed() const {
-    const Display& d = platform_->display;
-    const bool cursor_changed =
-        d.mode == DisplayMode::text && d.cursor_shown && cursor_phase_on() != presented_cursor_phase_;
-    return !presented_once_ || cursor_changed || d.revision != presented_revision_;
+FrameUpdate WebHost::pending_update() const {
+    return frame_update(shown_, shown_frame(platform_->display, cursor_phase_on()), Repaint::when_changed);
 }
 
 // How long a wait may last before a change held back by the frame rate must be shown.
 int WebHost::ms_until_frame_due() const {
-    if (!canvas_open_ || !picture_changed()) return std::numeric_limits<int>::max();
+    if (!canvas_open_ || pending_update().redraw == FrameRedraw::nothing)
+        return std::numeric_limits<int>::max();
     const double due_ms = last_present_ms_ + min_frame_interval_ms - zyr_web_now_ms();
     return static_cast<int>(std::max(due_ms, 0.0)) + 1;
 }
 
 void WebHost::present_if_changed(Urgency urgency) {
-    if (!canvas_open_ || !picture_changed()) return;
+    if (!canvas_open_ || pending_update().redraw == FrameRedraw::nothing) return;
     if (urgency == Urgency::throttled && zyr_web_now_ms() - last_present_ms_ < min_frame_interval_ms) return;
     present();
 }
 
+// A cursor blink alone redraws only the cells it leaves and enters.
 void WebHost::present() {
-    const Display& d = platform_->display;
-    const bool phase = cursor_phase_on();
-    const Framebuffer* source = &shown_picture(d, text_picture_, phase);
-    std::uint32_t colours[16];
-    for (int i = 0; i < 16; ++i)  // RGBA bytes in memory order on a little-endian machine
-        colours[i] = 0xFF000000U | static_cast<std::uint32_t>(palette[i].b) << 16 |
-                     static_cast<std::uint32_t>(palette[i].g) << 8 | palette[i].r;
-    rgba_.resize(static_cast<std::size_t>(source->width()) * source->height());
-    const std::vector<std::uint8_t>& pixels = source->pixels();
-    std::transform(pixels.begin(), pixels.end(), rgba_.begin(),
-                   [&](std::uint8_t p) { return colours[p & 15]; });
-    zyr_web_present(rgba_.data(), source->width(), source->height());
-    presented_once_ = true;
-    presented_revision_ = d.revision;
-    presented_cursor_phase_ = phase;
+    const ShownFrame now = shown_frame(platform_->display, cursor_phase_on());
+    const FrameUpdate update = frame_update(shown_, now, Repaint::when_changed);
+    if (update.redraw == FrameRedraw::whole) present_whole(now);
+    for (int i = 0; update.redraw == FrameRedraw::cells && i < update.cell_count; ++i)
+        present_cell(now, update.cells[i]);
+    shown_ = now;
     last_present_ms_ = zyr_web_now_ms();
+}
+
+void WebHost::present_whole(const ShownFrame& now) {
+    const Framebuffer& source = shown_picture(platform_->display, text_picture_, now.cursor_drawn);
+    rgba_.resize(static_cast<std::size_t>(source.width()) * source.height());
+    colour_rows(source, 0, 0, source.width(), source.height());
+    zyr_web_present(rgba_.data(), source.width(), source.height(), 0, 0, source.width(), source.height());
+}
+
+void WebHost::present_cell(const ShownFrame& now, CellPosition cell) {
+    render_text_cell(platform_->display, text_picture_, cell.column, cell.row, now.cursor_drawn);
+    const int x = (cell.column - 1) * cell_width_px;
+    const int y = (cell.row - 1) * cell_height_px;
+    colour_rows(text_picture_, x, y, cell_width_px, cell_height_px);
+    zyr_web_present(rgba_.data(), text_picture_.width(), text_picture_.height(), x, y, cell_width_px,
+                    cell_height_px);
+}
+
+// The palette's RGBA for one area of the source, into the same place of rgba_.
+void WebHost::colour_rows(const Framebuffer& source, int x, int y, int width, int height) {
+    for (int row = y; row < y + height; ++row) {
+        const std::uint8_t* in = source.row(row) + x;
+        std::uint32_t* out = rgba_.data() + static_cast<std::ptrdiff_t>(row) * source.width() + x;
+        std::transform(in, in + width, out, [&](std::uint8_t p) { return colours_[p & 15]; });
+    }
 }
 
 bool WebHost::cursor_phase_on() const {
@@ -203,3 +268,8 @@ int WebHost::ms_to_next_blink() const {
 }
 
 }  // namespace zyr
+
+// The page's on-screen keys and its input element give their keys by KeyboardEvent.key names.
+extern "C" EMSCRIPTEN_KEEPALIVE void zyr_web_page_key(const char* key) {
+    if (zyr::page_host != nullptr) zyr::page_host->take_page_key(key);
+}

@@ -1,10 +1,14 @@
 // The lesson in a web page: the framebuffer on a <canvas>, keydown events for the keys, Web Audio for the
-// speaker; blocking waits suspend the program (ASYNCIFY) so the page stays alive.
+// speaker; blocking waits suspend the program (ASYNCIFY) so the page stays alive. The page around it also
+// hears what the screens draw (for a screen reader), which screen runs, and when a line is typed.
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string_view>
 #include <vector>
 
+#include "host/sdl/frame_update.h"
 #include "host/web/key_translation.h"
 #include "platform/framebuffer.h"
 #include "platform/host.h"
@@ -28,24 +32,36 @@ class WebHost final : public Host {
     void set_tone_hz(int hz) override;
     TimeOfDay time_of_day() override;
 
+    void on_text(const TextEvent& event) override;
+    void on_write(const WriteEvent& event) override;
+    void on_draw(const DrawEvent& event) override;
+    void on_mode(DisplayMode mode) override;
+    void on_screen(std::string_view name) override;
+    void on_line_start(LineUse use) override;
+    void on_line(std::string_view text) override;
+
     // Silences the speaker and shows how the program ended, in place of the dead canvas; call it before the
     // platform goes.
     void show_end(int exit_code);
 
     // A keydown taken while the program waits; returns whether the browser may still act on it.
     BrowserDefault take_key(const EmscriptenKeyboardEvent& event);
-    // Sizes the canvas to the page: whole device pixels per screen pixel where they fit, 4:3 always.
-    void fit_canvas();
+    // A key the page gives by name (an on-screen key, a character from its input element), with no modifier.
+    void take_page_key(std::string_view key);
 
   private:
     enum class Urgency : std::uint8_t { throttled, immediate };
 
+    void push_key(const TranslatedKey& key);
     bool input_ready() const;
     void wait_ms(int ms);
-    bool picture_changed() const;
+    FrameUpdate pending_update() const;
     int ms_until_frame_due() const;
     void present_if_changed(Urgency urgency);
     void present();
+    void present_whole(const ShownFrame& now);
+    void present_cell(const ShownFrame& now, CellPosition cell);
+    void colour_rows(const Framebuffer& source, int x, int y, int width, int height);
     bool cursor_phase_on() const;
     int ms_to_next_blink() const;
     double next_deadline_ms(int ms);
@@ -54,11 +70,11 @@ class WebHost final : public Host {
     Platform* platform_ = nullptr;
     bool canvas_open_ = false;
     Framebuffer text_picture_;
+    std::uint32_t colours_[16];
     std::vector<std::uint32_t> rgba_;
-    std::uint64_t presented_revision_ = 0;
-    bool presented_cursor_phase_ = false;
-    bool presented_once_ = false;
+    std::optional<ShownFrame> shown_;
     double last_present_ms_ = -1e9;
+    LineTyping typing_ = LineTyping::none;
 
     double start_ms_;
     double last_deadline_ms_ = 0;  // the running deadline of a chain of delays

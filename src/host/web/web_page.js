@@ -1,4 +1,5 @@
-// The page's side of the web host: suspended waits, the canvas, the speaker through Web Audio, the end.
+// The program's side of the page: suspended waits, the speaker through Web Audio; the picture, the screen
+// reader's texts, typed lines and the end go to page.js.
 mergeInto(LibraryManager.library, {
   $ZyrWait: {timer: null, wakeUp: null},
 
@@ -29,44 +30,35 @@ mergeInto(LibraryManager.library, {
     return performance.now();
   },
 
-  $ZyrCanvas: {element: null, context: null, image: null, firstPresentMs: null},
-
-  zyr_web_has_canvas__deps: ['$ZyrCanvas'],
+  // The canvas and the page around it are page.js's (window.zyrPage).
   zyr_web_has_canvas: function() {
-    ZyrCanvas.element = document.getElementById('screen');
-    if (!ZyrCanvas.element) return 0;
-    ZyrCanvas.context = ZyrCanvas.element.getContext('2d', {alpha: false});
-    return ZyrCanvas.context ? 1 : 0;
+    return window.zyrPage && document.getElementById('screen') ? 1 : 0;
   },
 
-  zyr_web_present__deps: ['$ZyrCanvas'],
-  zyr_web_present: function(rgba, width, height) {
-    var canvas = ZyrCanvas.element;
-    if (canvas.width !== width || canvas.height !== height || ZyrCanvas.image === null) {
-      canvas.width = width;
-      canvas.height = height;
-      ZyrCanvas.image = ZyrCanvas.context.createImageData(width, height);
-    }
-    ZyrCanvas.image.data.set(HEAPU8.subarray(rgba, rgba + width * height * 4));
-    ZyrCanvas.context.putImageData(ZyrCanvas.image, 0, 0);
-    if (ZyrCanvas.firstPresentMs === null) {
-      ZyrCanvas.firstPresentMs = performance.now();
-      window.zyrFirstPresentMs = ZyrCanvas.firstPresentMs;
-    }
+  zyr_web_present: function(rgba, width, height, x, y, areaWidth, areaHeight) {
+    window.zyrPage.present(HEAPU8, rgba, width, height, x, y, areaWidth, areaHeight);
   },
 
-  zyr_web_page_width_px: function() {
-    return Math.floor(window.innerWidth * (window.devicePixelRatio || 1));
+  zyr_web_name_screen: function(topic, label) {
+    window.zyrPage.nameScreen(UTF8ToString(topic), UTF8ToString(label));
   },
-  zyr_web_page_height_px: function() {
-    return Math.floor(window.innerHeight * (window.devicePixelRatio || 1));
+  zyr_web_say: function(text) {
+    window.zyrPage.say(UTF8ToString(text));
+  },
+  zyr_web_clear_said: function() {
+    window.zyrPage.clearSaid();
   },
 
-  zyr_web_place_canvas__deps: ['$ZyrCanvas'],
-  zyr_web_place_canvas: function(width, height) {
-    var ratio = window.devicePixelRatio || 1;
-    ZyrCanvas.element.style.width = (width / ratio) + 'px';
-    ZyrCanvas.element.style.height = (height / ratio) + 'px';
+  // The page's keys by name: on-screen keys and what its input element was given.
+  zyr_web_line_typing__postset:
+      'window.zyrPressKey = function(name) {' +
+      '  if (!runtimeInitialized) return;' +
+      '  var top = stackSave();' +
+      '  _zyr_web_page_key(allocateUTF8OnStack(name));' +
+      '  stackRestore(top);' +
+      '};',
+  zyr_web_line_typing: function(typing) {
+    window.zyrPage.lineTyping(typing !== 0);
   },
 
   zyr_web_toggle_fullscreen__postset: 'window.zyrToggleFullscreen = _zyr_web_toggle_fullscreen;',
@@ -145,7 +137,7 @@ mergeInto(LibraryManager.library, {
   zyr_web_tone__deps: ['$ZyrSpeaker'],
   zyr_web_tone__postset:
       'window.zyrSpeaker = ZyrSpeaker;' +
-      '["keydown", "mousedown", "touchstart"].forEach(function(type) {' +
+      '["keydown", "mousedown", "touchstart", "pointerdown"].forEach(function(type) {' +
       '  window.addEventListener(type, ZyrSpeaker.start, {capture: true});' +
       '});',
   zyr_web_tone: function(hz, atMs) {
@@ -156,18 +148,6 @@ mergeInto(LibraryManager.library, {
   },
 
   zyr_web_show_end: function(code) {
-    window.zyrExitCode = code;
-    var end = document.getElementById('end');
-    if (!end) return;
-    var reason = document.getElementById('end-reason');
-    if (reason) {
-      reason.textContent = code === 0 ? 'Koniec lekcji.' :
-          code === 255 ? 'Lekcja przerwana klawiszami Ctrl+Break.' :
-          'Grafika nie wystartowala.';
-    }
-    var status = document.getElementById('end-code');
-    if (status) status.textContent = 'Kod wyjscia: ' + code;
-    end.hidden = false;
-    end.querySelector('button').focus();
+    window.zyrPage.showEnd(code);
   },
 });

@@ -1,0 +1,337 @@
+// The page around the lesson: what it says when the lesson cannot start, the picture's size on the page, the
+// on-screen keys and the input element for typed lines, the texts a screen reader follows, the offline cache.
+// The program's side (web_page.js) calls window.zyrPage; it gives keys back through window.zyrPressKey.
+(function () {
+  'use strict';
+  var byId = function (id) { return document.getElementById(id); };
+  var canvas = byId('screen');
+
+  // Failures: one message in place of the lesson, with what to do.
+  var serveHint = ['Udostępnij folder lekcji przez serwer WWW, np. poleceniem ',
+                   {code: 'python3 -m http.server 8000'}, ' uruchomionym w tym folderze, i otwórz adres ',
+                   {code: 'http://127.0.0.1:8000/'}, '.'];
+
+  function fill(element, parts) {
+    element.textContent = '';
+    parts.forEach(function (part) {
+      if (typeof part === 'string') {
+        element.appendChild(document.createTextNode(part));
+      } else {
+        var code = document.createElement('code');
+        code.textContent = part.code;
+        element.appendChild(code);
+      }
+    });
+  }
+
+  function fail(reason, hint) {
+    if (window.zyrFailure) return;  // the first reason is the one to mend
+    window.zyrFailure = reason;
+    byId('failure-reason').textContent = reason;
+    fill(byId('failure-hint'), hint);
+    byId('failure').hidden = false;
+    byId('stage').hidden = true;
+  }
+
+  function fileMissing(name, detail) {
+    fail('Nie udało się pobrać pliku ' + name + ' (' + detail + ').',
+         ['Sprawdź, czy plik ', {code: name}, ' leży na serwerze w folderze lekcji, obok ', {code: 'index.html'},
+          ', i odśwież stronę.']);
+  }
+
+  // The program's .wasm, fetched here so a failure can name the file.
+  function instantiateWasm(imports, receive) {
+    var name = 'zyrkonada.wasm';
+    fetch(name).then(function (response) {
+      if (!response.ok) throw {file: name, detail: 'HTTP ' + response.status + ' ' + response.statusText};
+      return response.arrayBuffer();
+    }, function () {
+      throw {file: name, detail: 'brak połączenia z serwerem'};
+    }).then(function (bytes) {
+      return WebAssembly.instantiate(bytes, imports);
+    }).then(function (result) {
+      receive(result.instance, result.module);
+    }).catch(function (error) {
+      if (error && error.file) {
+        fileMissing(error.file, error.detail);
+      } else {
+        fail('Plik zyrkonada.wasm jest uszkodzony: ' + error,
+             ['Skopiuj folder lekcji na serwer jeszcze raz i odśwież stronę.']);
+      }
+    });
+    return {};
+  }
+
+  // Fonts that could not be fetched: the lesson goes on in the fallback font, and the page says so once.
+  function fontsMissing(names) {
+    if (names.length === 0) return;
+    window.zyrFontsMissing = names;
+    showNotice('Brak czcionek lekcji (' + names.join(', ') + ' w folderze fonts/): napisy są w czcionce ' +
+               'zastępczej. Aby je poprawić, skopiuj folder fonts/ na serwer obok index.html.');
+  }
+
+  function showNotice(text) {
+    byId('notice-text').textContent = text;
+    byId('notice').hidden = false;
+  }
+  byId('notice').querySelector('button').addEventListener('click', function () {
+    byId('notice').hidden = true;
+    canvas.focus({preventScroll: true});
+  });
+
+  // The picture: the program draws into an unseen 640 x 480 (or 640 x 400) canvas. The shown canvas has the
+  // device pixels of the largest 4:3 box the page fits; the picture reaches it enlarged by whole multiples
+  // with nearest-neighbour (to the next multiple at least as large as the box) and then scaled down the last
+  // fraction with bilinear smoothing, which blurs each edge over at most one device pixel.
+  var picture = document.createElement('canvas');
+  picture.width = 640;
+  picture.height = 480;
+  var pictureContext = picture.getContext('2d', {alpha: false});
+  var enlarged = document.createElement('canvas');
+  var enlargedContext = enlarged.getContext('2d', {alpha: false});
+  var screenContext = canvas.getContext('2d', {alpha: false});
+  var image = null;
+  var multiple = {x: 1, y: 1};
+  var wholePixels = localStorage.getItem('zyrkonada.wholePixels') === '1';
+  window.zyrPicture = picture;
+  var presents = window.zyrPresents = {whole: 0, areas: 0};  // how much each change redrew
+
+  // The 4:3 box in device pixels: the largest that fits, or whole multiples of 640 x 480 where they fit.
+  function fitBox(widthPx, heightPx) {
+    var scale = Math.min(widthPx / 640, heightPx / 480);
+    if (wholePixels && scale >= 1) scale = Math.floor(scale);
+    return {width: Math.min(widthPx, Math.round(640 * scale)), height: Math.min(heightPx, Math.round(480 * scale))};
+  }
+
+  function layout() {
+    var stage = byId('stage');
+    var ratio = window.devicePixelRatio || 1;
+    var page = {width: Math.floor(stage.clientWidth * ratio), height: Math.floor(stage.clientHeight * ratio)};
+    var box = fitBox(page.width, page.height);
+    multiple = {x: Math.max(1, Math.ceil(box.width / picture.width)),
+                y: Math.max(1, Math.ceil(box.height / picture.height))};
+    enlarged.width = picture.width * multiple.x;
+    enlarged.height = picture.height * multiple.y;
+    canvas.width = box.width;
+    canvas.height = box.height;
+    canvas.style.width = box.width / ratio + 'px';
+    canvas.style.height = box.height / ratio + 'px';
+    // Centred on whole device pixels, so the page does not resample it again.
+    canvas.style.left = Math.floor((page.width - box.width) / 2) / ratio + 'px';
+    canvas.style.top = Math.floor((page.height - box.height) / 2) / ratio + 'px';
+    canvas.style.imageRendering = 'pixelated';  // one canvas pixel to one device pixel: nothing to smooth
+    window.zyrLayout = {box: [box.width, box.height], multiple: [multiple.x, multiple.y], ratio: ratio};
+    drawArea(0, 0, picture.width, picture.height);
+  }
+
+  // Redraws the box's pixels that show an area of the picture, from the picture one pixel around it.
+  function drawArea(x, y, width, height) {
+    var sx = canvas.width / picture.width, sy = canvas.height / picture.height;
+    var x0 = Math.max(0, x - 1), y0 = Math.max(0, y - 1);
+    var x1 = Math.min(picture.width, x + width + 1), y1 = Math.min(picture.height, y + height + 1);
+    enlargedContext.imageSmoothingEnabled = false;
+    enlargedContext.drawImage(picture, x0, y0, x1 - x0, y1 - y0, x0 * multiple.x, y0 * multiple.y,
+                              (x1 - x0) * multiple.x, (y1 - y0) * multiple.y);
+    var left = Math.floor(x * sx), top = Math.floor(y * sy);
+    screenContext.save();
+    screenContext.beginPath();
+    screenContext.rect(left, top, Math.ceil((x + width) * sx) - left, Math.ceil((y + height) * sy) - top);
+    screenContext.clip();
+    screenContext.imageSmoothingEnabled = true;
+    screenContext.imageSmoothingQuality = 'low';  // bilinear, without the mipmaps that would blur wider
+    screenContext.drawImage(enlarged, x0 * multiple.x, y0 * multiple.y, (x1 - x0) * multiple.x,
+                            (y1 - y0) * multiple.y, x0 * sx, y0 * sy, (x1 - x0) * sx, (y1 - y0) * sy);
+    screenContext.restore();
+  }
+
+  // An area of the program's RGBA picture (bytes in heap at rgba), width x height in all.
+  function present(heap, rgba, width, height, x, y, areaWidth, areaHeight) {
+    var resized = picture.width !== width || picture.height !== height || image === null;
+    if (resized) {
+      picture.width = width;
+      picture.height = height;
+      image = pictureContext.createImageData(width, height);
+      x = 0, y = 0, areaWidth = width, areaHeight = height;
+    }
+    for (var row = y; row < y + areaHeight; ++row) {
+      var start = (row * width + x) * 4;
+      image.data.set(heap.subarray(rgba + start, rgba + start + areaWidth * 4), start);
+    }
+    pictureContext.putImageData(image, 0, 0, x, y, areaWidth, areaHeight);
+    var whole = areaWidth === width && areaHeight === height;
+    presents[whole ? 'whole' : 'areas'] += 1;
+    if (resized) {
+      layout();
+    } else {
+      drawArea(x, y, areaWidth, areaHeight);
+    }
+    if (window.zyrFirstPresentMs === undefined) window.zyrFirstPresentMs = performance.now();
+  }
+
+  window.addEventListener('resize', layout);
+  if (window.ResizeObserver) new ResizeObserver(layout).observe(byId('stage'));
+  // A new pixel ratio (browser zoom, another monitor) need not resize the page.
+  (function watchRatio() {
+    window.matchMedia('(resolution: ' + (window.devicePixelRatio || 1) + 'dppx)')
+        .addEventListener('change', function () { layout(); watchRatio(); }, {once: true});
+  })();
+
+  function setPressed(button, pressed) {
+    button.setAttribute('aria-pressed', pressed ? 'true' : 'false');
+  }
+
+  // The page's buttons give the keyboard back to the lesson once used.
+  function control(id, action) {
+    byId(id).addEventListener('click', function (event) {
+      event.currentTarget.blur();
+      action(event.currentTarget);
+      canvas.focus({preventScroll: true});
+    });
+  }
+
+  control('whole-pixels', function (button) {
+    wholePixels = !wholePixels;
+    localStorage.setItem('zyrkonada.wholePixels', wholePixels ? '1' : '0');
+    setPressed(button, wholePixels);
+    layout();
+  });
+  setPressed(byId('whole-pixels'), wholePixels);
+
+  control('fullscreen', function () {
+    if (window.zyrToggleFullscreen) window.zyrToggleFullscreen();
+  });
+
+  // On-screen keys: shown at once on touch devices, behind the Klawisze button elsewhere.
+  var keys = byId('keys');
+  function showKeys(shown) {
+    keys.hidden = !shown;
+    setPressed(byId('keys-toggle'), shown);
+    layout();
+  }
+  control('keys-toggle', function () { showKeys(keys.hidden); });
+  var touch = navigator.maxTouchPoints > 0 || window.matchMedia('(any-pointer: coarse)').matches;
+  showKeys(touch);
+
+  function pressKey(name) {
+    if (window.zyrPressKey) window.zyrPressKey(name);
+  }
+  keys.querySelectorAll('button').forEach(function (button) {
+    // Pressing a key must not take the focus (the device keyboard stays up while a line is typed).
+    button.addEventListener('pointerdown', function (event) { event.preventDefault(); });
+    button.addEventListener('click', function () { pressKey(button.dataset.key); });
+  });
+
+  // Typed lines: the input element takes the device's keyboard while the program reads a line, and what is
+  // typed there goes to the lesson as keys. Keydowns the lesson takes never reach the element.
+  var lineInput = byId('line-input');
+  var blurTimer = null;
+  function lineTyping(typing) {
+    window.zyrTyping = typing;
+    clearTimeout(blurTimer);
+    if (typing) {
+      lineInput.value = '';
+      if (document.activeElement !== lineInput) lineInput.focus({preventScroll: true});
+      return;
+    }
+    // The test's verdict follows its answer at once: the keyboard stays up between the two lines.
+    blurTimer = setTimeout(function () {
+      if (document.activeElement === lineInput) canvas.focus({preventScroll: true});
+    }, 100);
+  }
+
+  function inputKeys(type, data) {
+    if (type === 'deleteContentBackward' || type === 'deleteWordBackward') return ['Backspace'];
+    if (type === 'insertLineBreak' || type === 'insertParagraph') return ['Enter'];
+    if (/^insert(Text|ReplacementText|FromPaste|FromDrop)$/.test(type)) {
+      return Array.from(data || '').filter(function (c) { return c >= ' '; });
+    }
+    return null;  // composed text arrives whole when the composition ends
+  }
+  lineInput.addEventListener('beforeinput', function (event) {
+    var data = event.data || (event.dataTransfer && event.dataTransfer.getData('text/plain'));
+    var given = inputKeys(event.inputType, data);
+    if (given === null) return;
+    event.preventDefault();
+    given.forEach(pressKey);
+  });
+  function takeComposed() {
+    Array.from(lineInput.value).forEach(pressKey);
+    lineInput.value = '';
+  }
+  lineInput.addEventListener('compositionend', takeComposed);
+  lineInput.addEventListener('input', function (event) {
+    if (!event.isComposing) takeComposed();
+  });
+  // A tap on the picture while a line is typed brings the device keyboard back.
+  canvas.addEventListener('click', function () {
+    if (window.zyrTyping) lineInput.focus({preventScroll: true});
+  });
+
+  // The screen reader: the texts each screen draws, line by line, and which screen it is.
+  var said = byId('said');
+  var lastSaid = null;
+  var maxSaidLines = 120;
+  function say(text) {
+    if (text === lastSaid) return;  // a text drawn again in place says nothing new
+    lastSaid = text;
+    var line = document.createElement('p');
+    line.textContent = text;
+    said.appendChild(line);
+    while (said.childNodes.length > maxSaidLines) said.removeChild(said.firstChild);
+  }
+  function clearSaid() {
+    said.textContent = '';
+    lastSaid = null;
+  }
+  function nameScreen(topic, label) {
+    document.title = topic ? 'Zyrkonada – ' + topic : 'Zyrkonada';
+    canvas.setAttribute('aria-label', label);
+  }
+
+  function showEnd(code) {
+    window.zyrExitCode = code;
+    byId('end-reason').textContent = code === 0 ? 'Koniec lekcji.' :
+        code === 255 ? 'Lekcja przerwana klawiszami Ctrl+Break.' : 'Grafika nie wystartowała.';
+    byId('end-code').textContent = 'Kod wyjścia: ' + code;
+    byId('end').hidden = false;
+    byId('end').querySelector('button').focus();
+  }
+
+  window.zyrPage = {present: present, fontsMissing: fontsMissing, say: say, clearSaid: clearSaid,
+                    nameScreen: nameScreen, lineTyping: lineTyping, showEnd: showEnd};
+
+  // Offline: the service worker keeps this build's files, so later visits need no server.
+  function keepOffline() {
+    if (!('serviceWorker' in navigator)) return;
+    window.zyrOffline = navigator.serviceWorker.register('sw.js').then(function () {
+      return navigator.serviceWorker.ready;
+    }).then(function () { return 'ready'; }, function (error) { return 'failed: ' + error; });
+  }
+
+  function start() {
+    if (location.protocol === 'file:') {
+      fail('Strona jest otwarta z dysku (file://): przeglądarka nie pozwala jej wtedy wczytać programu lekcji.',
+           serveHint);
+      return;
+    }
+    if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function') {
+      fail('Ta przeglądarka nie obsługuje WebAssembly, a bez niego lekcja nie działa.',
+           ['Otwórz lekcję w nowszej przeglądarce (Chromium, Chrome, Firefox, Edge, Safari) albo włącz w ' +
+            'ustawieniach obsługę WebAssembly i odśwież stronę.']);
+      return;
+    }
+    keepOffline();
+    window.Module = {
+      instantiateWasm: instantiateWasm,
+      onAbort: function (what) {
+        fail('Lekcja zatrzymała się z błędem: ' + what, ['Odśwież stronę; jeśli błąd wraca, zgłoś go nauczycielowi.']);
+      },
+    };
+    var program = document.createElement('script');
+    program.src = 'zyrkonada.js';
+    program.onerror = function () { fileMissing('zyrkonada.js', 'serwer go nie wysłał'); };
+    document.body.appendChild(program);
+    canvas.focus({preventScroll: true});
+  }
+  start();
+})();
