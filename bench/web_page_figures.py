@@ -1,11 +1,15 @@
 #!/usr/bin/env python3
 """Figures of the browser build (build/web/site) in headless Chromium, served from localhost:
-the folder's size, the time from navigation start to the first title pixel, and the processor time of all of
+the folder's size (and gzipped, as a server would send it), the time from navigation start to the first title
+pixel, the picture's size on pages of the sizes pupils' screens have, and the processor time of all of
 Chromium's processes per second while the page waits for a key (before and after the first key started the
-Web Audio speaker), beside a blank page measured the same way.
-  /usr/bin/python3 bench/web_page_figures.py [SITE_DIR] [LOADS, default 10]
+Web Audio speaker, and in the text-mode test, where the cursor blinks), beside a blank page measured the same
+way. With SHOTS_DIR it also saves the page as PNG at a phone size (with touch) and a laptop size.
+  /usr/bin/python3 bench/web_page_figures.py [SITE_DIR] [LOADS, default 10] [SHOTS_DIR]
 """
+import base64
 import functools
+import gzip
 import http.server
 import os
 import shutil
@@ -68,6 +72,56 @@ def cpu_seconds(pids):
     return total / TICKS
 
 
+def gzip_bytes(root):
+    total = 0
+    for d, _, files in os.walk(root):
+        for name in files:
+            with open(os.path.join(d, name), "rb") as f:
+                total += len(gzip.compress(f.read(), compresslevel=9))
+    return total
+
+
+# page width, height (CSS px), pixel ratio, whether it is a phone with a touch screen
+PAGE_SIZES = [(1536, 730, 1.25, False), (1366, 650, 1, False), (1920, 1080, 1, False), (390, 844, 3, True)]
+
+
+def picture_sizes(driver, url):
+    for width, height, ratio, phone in PAGE_SIZES:
+        driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+            "width": width, "height": height, "deviceScaleFactor": ratio, "mobile": phone})
+        driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": phone, "maxTouchPoints": 5})
+        driver.get(url)
+        while driver.execute_script("return window.zyrFirstPresentMs || null") is None:
+            time.sleep(0.05)
+        time.sleep(0.5)
+        r = driver.execute_script("const r = document.getElementById('screen').getBoundingClientRect();"
+                                  "return [r.width, r.height, window.zyrLayout.multiple[0]];")
+        print(f"picture on a {width} x {height} page at {ratio}: {r[0]:.1f} x {r[1]:.1f} CSS px "
+              f"({round(r[0] * ratio)} x {round(r[1] * ratio)} device px, {r[0] / width:.0%} of the width, "
+              f"{r[1] / height:.0%} of the height; enlarged {r[2]} times before the last fraction)")
+    driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+    driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": False})
+
+
+def screenshots(driver, url, folder):
+    os.makedirs(folder, exist_ok=True)
+    for name, (width, height, ratio, phone) in (("phone", PAGE_SIZES[3]), ("laptop", PAGE_SIZES[0])):
+        driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+            "width": width, "height": height, "deviceScaleFactor": ratio, "mobile": phone})
+        driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": phone, "maxTouchPoints": 5})
+        driver.get(url)
+        time.sleep(1.5)
+        ActionChains(driver).send_keys(Keys.ENTER).perform()
+        time.sleep(9)  # the chime, then the main menu
+        png = driver.execute_cdp_cmd("Page.captureScreenshot", {"format": "png"})["data"]
+        path = os.path.join(folder, f"web-{name}.png")
+        with open(path, "wb") as f:
+            f.write(base64.b64decode(png))
+        print(f"screenshot: {path}")
+    driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+    driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": False})
+
+
 def cpu_per_second(driver, seconds=10):
     pids = descendants(driver.service.process.pid)
     start_cpu, start = cpu_seconds(pids), time.monotonic()
@@ -78,8 +132,10 @@ def cpu_per_second(driver, seconds=10):
 def main():
     site = sys.argv[1] if len(sys.argv) > 1 else "build/web/site"
     loads = int(sys.argv[2]) if len(sys.argv) > 2 else 10
+    shots = sys.argv[3] if len(sys.argv) > 3 else None
     sizes = folder_bytes(site)
-    print(f"folder: {sum(sizes.values())} bytes ({', '.join(f'{k} {v}' for k, v in sorted(sizes.items()))})")
+    print(f"folder: {sum(sizes.values())} bytes, {gzip_bytes(site)} gzipped "
+          f"({', '.join(f'{k} {v}' for k, v in sorted(sizes.items()))})")
 
     server = serve(site)
     url = f"http://127.0.0.1:{server.server_address[1]}/index.html"
@@ -110,6 +166,16 @@ def main():
     ActionChains(driver).send_keys(Keys.ENTER).perform()
     time.sleep(9)  # the chime, then the main menu waits
     print(f"processor time, main menu waiting for a key (speaker started): {cpu_per_second(driver):.3f} s/s")
+    ActionChains(driver).send_keys(Keys.F9).perform()
+    time.sleep(9)  # the test's title and its chime
+    ActionChains(driver).send_keys(Keys.ESCAPE).perform()
+    time.sleep(2)
+    typing = driver.execute_script("return window.zyrTyping === true && document.title")
+    print(f"processor time, text-mode test waiting for an answer ({typing}): {cpu_per_second(driver):.3f} s/s")
+
+    picture_sizes(driver, url)
+    if shots:
+        screenshots(driver, url, shots)
     driver.quit()
     server.shutdown()
 

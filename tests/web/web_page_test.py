@@ -382,16 +382,16 @@ class PageJourney(Journey):
     act on."""
     # page width, height (CSS px), pixel ratio, whole multiples only; the box in device pixels; the multiple
     sizes = [
-        (1536, 730, 1.25, False, (1216, 912), 2),
         (1366, 650, 1, False, (867, 650), 2),
         (1920, 1080, 1, False, (1440, 1080), 3),
-        (390, 844, 3, False, (1170, 878), 2),
         (1400, 1000, 1, False, (1333, 1000), 3),
         (1280, 960, 1, False, (1280, 960), 2),
         (600, 500, 1, False, (600, 450), 1),
-        (1536, 730, 1.25, True, (640, 480), 1),
         (1920, 1080, 1, True, (1280, 960), 2),
         (500, 400, 1, True, (500, 375), 1),
+        (1536, 730, 1.25, False, (1216, 912), 2),
+        (1536, 730, 1.25, True, (640, 480), 1),
+        (390, 844, 3, False, (1170, 878), 2),
     ]
     # Keys the lesson takes (the browser's own action suppressed), and the browser's F10 and F12.
     default_prevented = [("F1", True), ("F5", True), ("Backspace", True), ("Tab", True), (" ", True),
@@ -401,19 +401,26 @@ class PageJourney(Journey):
         from selenium.webdriver.common.keys import Keys
         self.picture("title")
         for width, height, ratio, whole, box, multiple in self.sizes:
+            self.page_metrics(width, height, ratio)
             self.set_whole_pixels(whole)
-            self.cdp("Emulation.setDeviceMetricsOverride", width=width, height=height, deviceScaleFactor=ratio,
-                     mobile=False)
-            time.sleep(0.4)
-            shown = self.js("""
-                const c = document.getElementById('screen'), r = c.getBoundingClientRect(),
-                      d = window.devicePixelRatio;
-                return [Math.round(r.width * d), Math.round(r.height * d), c.width, c.height,
-                        window.zyrLayout.multiple[0], window.zyrLayout.multiple[1]];""")
             wanted = [box[0], box[1], box[0], box[1], multiple, multiple]
+            # Headless Chromium renders a frame (where resize observers run) only when asked for one.
+            deadline = time.monotonic() + 10
+            while True:
+                shown = self.driver.execute_async_script("""
+                    const done = arguments[0];
+                    requestAnimationFrame(() => requestAnimationFrame(() => {
+                      const c = document.getElementById('screen'), r = c.getBoundingClientRect(),
+                            d = window.devicePixelRatio;
+                      done([Math.round(r.width * d), Math.round(r.height * d), c.width, c.height,
+                            window.zyrLayout.multiple[0], window.zyrLayout.multiple[1]]);
+                    }));""")
+                if shown == wanted or time.monotonic() > deadline:
+                    break
+                time.sleep(0.2)
             self.check(f"a {width} x {height} page at {ratio}{' (whole pixels)' if whole else ''} shows the "
                        f"picture at {box} device px, enlarged {multiple} times before the last fraction",
-                       shown == wanted, f"shown {shown}")
+                       shown == wanted, f"shown {shown}, laid out for {self.js('return window.zyrLayout')}")
         self.set_whole_pixels(False)
         self.edges_blur_one_pixel()
         self.cdp("Emulation.clearDeviceMetricsOverride")
@@ -439,6 +446,17 @@ class PageJourney(Journey):
             self.check(f"{key!r} is {'kept from' if prevented else 'left to'} the browser",
                        seen.get(key) == prevented, f"seen {seen}")
 
+    def page_metrics(self, width, height, ratio):
+        """Emulates a page size. Chromium's emulation may change the pixel ratio without telling the page (no
+        resize, no media query change), as no real screen does: a new ratio gets a fresh load."""
+        reload = ratio != getattr(self, "ratio", 1)
+        self.ratio = ratio
+        self.cdp("Emulation.setDeviceMetricsOverride", width=width, height=height, deviceScaleFactor=ratio,
+                 mobile=False)
+        if reload:
+            self.driver.refresh()
+            self.picture("title")
+
     def set_whole_pixels(self, whole):
         pressed = self.js("return document.getElementById('whole-pixels').getAttribute('aria-pressed')")
         if (pressed == "true") != whole:
@@ -448,7 +466,7 @@ class PageJourney(Journey):
         """On a page the picture does not fit by whole multiples, each row of the screenshot has at most one
         blended device pixel per colour edge of its picture row (the picture's sides count as edges), and some
         blended pixels: the last fraction is smoothed, the rest nearest-neighbour."""
-        self.cdp("Emulation.setDeviceMetricsOverride", width=1366, height=650, deviceScaleFactor=1, mobile=False)
+        self.page_metrics(1366, 650, 1)
         self.js("document.getElementById('controls').style.visibility = 'hidden'")  # they overlay the picture
         time.sleep(0.4)
         png = self.cdp("Page.captureScreenshot", format="png")["data"]

@@ -170,7 +170,7 @@
 
   window.addEventListener('resize', layout);
   if (window.ResizeObserver) new ResizeObserver(layout).observe(byId('stage'));
-  // A new pixel ratio (browser zoom, another monitor) need not resize the page.
+  // A new pixel ratio alone (another monitor) need not resize the page.
   (function watchRatio() {
     window.matchMedia('(resolution: ' + (window.devicePixelRatio || 1) + 'dppx)')
         .addEventListener('change', function () { layout(); watchRatio(); }, {once: true});
