@@ -180,12 +180,13 @@
     button.setAttribute('aria-pressed', pressed ? 'true' : 'false');
   }
 
-  // The page's buttons give the keyboard back to the lesson once used.
+  // The page's buttons give the keyboard back to the lesson once used (to the input element while a line is
+  // typed, so a device keyboard stays up). A new control is one more button in #controls and one call here.
   function control(id, action) {
     byId(id).addEventListener('click', function (event) {
       event.currentTarget.blur();
       action(event.currentTarget);
-      canvas.focus({preventScroll: true});
+      (window.zyrTyping ? byId('line-input') : canvas).focus({preventScroll: true});
     });
   }
 
