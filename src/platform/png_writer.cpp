@@ -3,6 +3,7 @@
 #include <png.h>
 
 #include <bit>
+#include <cerrno>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
@@ -78,9 +79,15 @@ bool write_png(png_structp png, png_infop info, const Framebuffer& fb, const Png
     return true;
 }
 
+// A failure comes back as false and its caller says it; libpng's own line on standard error would be a
+// second.
+[[noreturn]] void fail_quietly(png_structp png, png_const_charp /*message*/) {
+    png_longjmp(png, 1);
+}
+
 // A 16-colour palette PNG, 4 bits a pixel, encoded once straight into out.
 bool encode(const Framebuffer& fb, const PngOutput& out) {
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, fail_quietly, nullptr);
     if (png == nullptr) return false;
     png_infop info = png_create_info_struct(png);
     std::unique_ptr<std::uint8_t[]> row(new std::uint8_t[static_cast<std::size_t>(fb.width()) / 2 + 1]);
@@ -98,10 +105,15 @@ std::vector<std::uint8_t> encode_png(const Framebuffer& fb) {
 }
 
 bool save_png(const Framebuffer& fb, const std::string& path) {
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "wb"), std::fclose);
-    if (!file) return false;
-    if (!encode(fb, {write_to_file, file.get()})) return false;
-    return std::fclose(file.release()) == 0;
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (file == nullptr) return false;
+    const bool encoded = encode(fb, {write_to_file, file});
+    const int write_error = errno;
+    if (std::fclose(file) == 0 && encoded) return true;
+    const int error = encoded ? errno : write_error;
+    std::remove(path.c_str());
+    errno = error;
+    return false;
 }
 
 }  // namespace zyr

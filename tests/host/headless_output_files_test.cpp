@@ -1,7 +1,9 @@
 // The replay tool's WAV file: written as it goes, its header fixed at the end, never past its size limit.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -53,6 +55,64 @@ TEST(WavFile, StopsAtItsLimitWithAHeaderThatSaysSo) {
     // The real limit leaves the RIFF size, 36 bytes more, within 32 bits.
     EXPECT_LE(WavFile::wav_data_limit + 36, 0xFFFFFFFFULL);
     EXPECT_GT(WavFile::wav_data_limit + 36 + 2, 0xFFFFFFFFULL);
+}
+
+// Writes past the given size fail as on a full disk (EFBIG), while it lives.
+class FileSizeLimit {
+  public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &old_);
+        old_handler_ = std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{bytes, old_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, old_handler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+  private:
+    rlimit old_{};
+    void (*old_handler_)(int) = nullptr;
+};
+
+// After a failed write the file's header says what reached it; a file too short for its header goes.
+TEST(WavFile, AFullDiskLeavesAHeaderThatMatchesTheFileOrNoFile) {
+    const fs::path path = fs::temp_directory_path() / ("zyr-wav-full-" + std::to_string(getpid()) + ".wav");
+    std::vector<std::int16_t> block(20000);
+    for (std::size_t i = 0; i < block.size(); ++i) block[i] = static_cast<std::int16_t>(i * 7);
+    struct Case {
+        rlim_t disk_bytes;
+        const char* says;
+    };
+    // 1000 bytes: 44 of header and 478 whole samples, 10 ms at 44 100 Hz.
+    for (const Case& c : {Case{1000, "(File too large); its header says the 10 ms of sound that reached it"},
+                          Case{20, "(File too large); the file is removed"}}) {
+        std::string message;
+        {
+            const FileSizeLimit full(c.disk_bytes);
+            try {
+                WavFile wav(path.string(), 44100);
+                wav.write(block);
+                wav.close();
+            } catch (const std::runtime_error& e) {
+                message = e.what();
+            }
+        }
+        EXPECT_NE(message.find(c.says), std::string::npos) << c.disk_bytes << " bytes: " << message;
+        if (c.disk_bytes < 44) {
+            EXPECT_FALSE(fs::exists(path)) << "a file without its whole header is left";
+            continue;
+        }
+        const std::string bytes = slurp(path);
+        fs::remove(path);
+        ASSERT_EQ(bytes.size(), 44u + 956u);
+        EXPECT_EQ(u32_at(bytes, 4), 36u + 956u);
+        EXPECT_EQ(u32_at(bytes, 40), 956u);
+        EXPECT_EQ(bytes.substr(44, 6), std::string("\x00\x00\x07\x00\x0E\x00", 6)) << "the first samples";
+    }
 }
 
 TEST(WavFile, AFileThatCannotBeWrittenThrows) {

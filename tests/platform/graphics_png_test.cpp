@@ -1,8 +1,11 @@
 // PNG pictures of a framebuffer: read back with libpng, every pixel in its palette colour.
 #include <gtest/gtest.h>
 #include <png.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -104,6 +107,33 @@ TEST(GraphicsPng, SavedFileHoldsTheSamePicture) {
     expect_palette_colours(fb, decode_file(path), "from a file");
     std::filesystem::remove(path);
     EXPECT_FALSE(save_png(fb, "/nonexistent-directory/picture.png")) << "an unwritable path is reported";
+}
+
+// A file cut by a full disk is removed, never left as a broken picture.
+TEST(GraphicsPng, AFileCutShortIsRemoved) {
+    Framebuffer fb(screen_width, screen_height);  // noise, which no deflate packs into 4 KB
+    std::uint32_t noise = 1;
+    for (int y = 0; y < screen_height; ++y)
+        for (int x = 0; x < screen_width; ++x) {
+            noise = noise * 1664525 + 1013904223;
+            fb.set({x, y}, static_cast<std::uint8_t>(noise >> 28));
+        }
+    const std::string path =
+        (std::filesystem::temp_directory_path() / ("zyr-png-full-" + std::to_string(::getpid()) + ".png"))
+            .string();
+    rlimit old{};
+    getrlimit(RLIMIT_FSIZE, &old);
+    const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit full{4096, old.rlim_max};  // writes past 4 KB fail as on a full disk
+    setrlimit(RLIMIT_FSIZE, &full);
+    const bool saved = save_png(fb, path);
+    const int error = errno;
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, old_handler);
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(error, EFBIG);
+    EXPECT_FALSE(std::filesystem::exists(path)) << "the cut file is left";
+    std::filesystem::remove(path);
 }
 
 TEST(GraphicsPng, AWholeScreenStaysSmall) {

@@ -166,6 +166,9 @@ TEST_F(ReplayCli, TheToolsOwnFailuresExitWith4) {
     const CliRun log = run("--log '" + path("no/such/dir/log.txt") + "' Enter Esc");
     EXPECT_EQ(log.code, 4);
     EXPECT_NE(log.err.find("cannot write log file"), std::string::npos) << log.err;
+}
+
+TEST_F(ReplayCli, RunningOutOfMemoryIsOneLineAndExitCode4) {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit below";
 #else
@@ -184,6 +187,46 @@ TEST_F(ReplayCli, TheToolsOwnFailuresExitWith4) {
     EXPECT_EQ(WEXITSTATUS(status), 4);
     EXPECT_EQ(slurp(path("big-err.txt")), "zyrkonada-replay: out of memory while reading the arguments\n");
 #endif
+}
+
+// Writes past a small file size fail as on a full disk: the WAV keeps a header true to what reached it, a
+// shot cut short is removed, and the log's last line says so.
+TEST_F(ReplayCli, AFullDiskLeavesATrueWavHeaderAndNoCutShot) {
+    // In KiB, as bash counts them.
+    const auto run_on_full_disk = [&](const std::string& kib, const std::string& args) {
+        std::ofstream(path("full.sh")) << "trap '' XFSZ\nulimit -f " << kib << "\n'" << ZYR_REPLAY_BINARY
+                                       << "' " << args << " 2>'" << path("stderr.txt") << "'\n";
+        const int status = std::system(("bash '" + path("full.sh") + "'").c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    };
+    EXPECT_EQ(run_on_full_disk(
+                  "100", "--wav '" + path("s.wav") + "' --log '" + path("log.txt") + "' Enter @30000 Esc"),
+              4);
+    const std::string wav = slurp(path("s.wav"));
+    ASSERT_GT(wav.size(), 44u);
+    const auto u32_at = [&](std::size_t at) {
+        std::uint32_t v = 0;
+        for (int i = 3; i >= 0; --i) v = v << 8 | static_cast<unsigned char>(wav[at + i]);
+        return v;
+    };
+    EXPECT_EQ(u32_at(4), wav.size() - 8) << "the RIFF size";
+    EXPECT_EQ(u32_at(40), wav.size() - 44) << "the sound's size";
+    const std::string log = slurp(path("log.txt"));
+    EXPECT_NE(log.find("its header says the " + std::to_string((wav.size() - 44) / 2 * 1000 / 44100) +
+                       " ms of sound that reached it\"\n"),
+              std::string::npos)
+        << log.substr(log.size() - std::min<std::size_t>(log.size(), 200));
+
+    // The log up to the shot takes about 3 KiB, the menu's picture about 8.
+    EXPECT_EQ(run_on_full_disk("6", "--shots '" + path("shots") + "' --log '" + path("shot-log.txt") +
+                                        "' Enter shot:menu Esc"),
+              4);
+    EXPECT_FALSE(fs::exists(path("shots/menu.png"))) << "a cut picture is left";
+    EXPECT_NE(slurp(path("shot-log.txt")).find("menu.png (File too large); no part of it is left\"\n"),
+              std::string::npos);
+    EXPECT_EQ(slurp(path("stderr.txt")), "zyrkonada-replay: cannot write " + path("shots/menu.png") +
+                                             " (File too large); no part of it is left\n")
+        << "one line";
 }
 
 TEST_F(ReplayCli, AScriptFileOver256MiBIsRefused) {

@@ -3,13 +3,16 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
 #include <stdexcept>
 
 namespace zyr {
 
 namespace {
 
-void put_u32(std::ofstream& f, std::uint32_t v) {
+void put_u32(std::ostream& f, std::uint32_t v) {
     const char b[4] = {char(v), char(v >> 8), char(v >> 16), char(v >> 24)};
     f.write(b, 4);
 }
@@ -17,6 +20,16 @@ void put_u32(std::ofstream& f, std::uint32_t v) {
 void put_u16(std::ofstream& f, std::uint16_t v) {
     const char b[2] = {char(v), char(v >> 8)};
     f.write(b, 2);
+}
+
+constexpr std::uint64_t header_bytes = 44;
+
+template <typename Stream>
+void put_sizes(Stream& f, std::uint32_t data_bytes) {
+    f.seekp(4);
+    put_u32(f, 36 + data_bytes);
+    f.seekp(40);
+    put_u32(f, data_bytes);
 }
 
 void put_header(std::ofstream& f, int sample_rate, std::uint32_t data_bytes) {
@@ -51,7 +64,11 @@ void LogFile::flush() {
 }
 
 WavFile::WavFile(const std::string& path, int sample_rate, std::uint64_t data_limit)
-    : path_(path), out_(path, std::ios::binary), data_limit_(std::min(data_limit, wav_data_limit) & ~1ULL) {
+    : path_(path),
+      out_(path, std::ios::binary),
+      data_limit_(std::min(data_limit, wav_data_limit) & ~1ULL),
+      sample_rate_(sample_rate) {
+    if (!out_) throw std::runtime_error("cannot write WAV file '" + path_ + "': " + std::strerror(errno));
     put_header(out_, sample_rate, 0);
     if (!out_) fail();
 }
@@ -86,17 +103,43 @@ void WavFile::put_samples(std::span<const std::int16_t> samples) {
 }
 
 void WavFile::close() {
-    const auto size = static_cast<std::uint32_t>(data_bytes_);
-    out_.seekp(4);
-    put_u32(out_, 36 + size);
-    out_.seekp(40);
-    put_u32(out_, size);
+    if (!open_) return;
+    put_sizes(out_, static_cast<std::uint32_t>(data_bytes_));
     out_.close();
     if (!out_) fail();
+    open_ = false;
 }
 
-void WavFile::fail() const {
-    throw std::runtime_error("cannot write WAV file '" + path_ + "'");
+void WavFile::fail() {
+    const int error = errno;
+    const std::string kept = salvage();
+    std::string message = "cannot write WAV file '" + path_ + "'";
+    if (error != 0) message += std::string(" (") + std::strerror(error) + ")";
+    throw std::runtime_error(message + "; " + kept);
+}
+
+// What reached the file is kept, whole samples under a header that says so; a file too short for its
+// header goes. Rewriting the header needs no more room on a full disk.
+std::string WavFile::salvage() {
+    open_ = false;
+    out_.close();
+    std::error_code error;
+    const std::uint64_t size = std::filesystem::file_size(path_, error);
+    if (!error && size >= header_bytes) {
+        const std::uint64_t data = std::min<std::uint64_t>((size - header_bytes) & ~1ULL, data_limit_);
+        std::filesystem::resize_file(path_, header_bytes + data, error);
+        std::fstream file(path_, std::ios::binary | std::ios::in | std::ios::out);
+        if (!error && file) {
+            put_sizes(file, static_cast<std::uint32_t>(data));
+            file.close();
+            if (file)
+                return "its header says the " +
+                       std::to_string(data / 2 * 1000 / static_cast<std::uint64_t>(sample_rate_)) +
+                       " ms of sound that reached it";
+        }
+    }
+    std::filesystem::remove(path_, error);
+    return "the file is removed";
 }
 
 }  // namespace zyr

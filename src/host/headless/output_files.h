@@ -22,7 +22,8 @@ class LogFile {
 };
 
 // 16-bit mono PCM; the header's sizes are fixed up by close. Throws std::runtime_error when the file cannot
-// be written.
+// be written (a full disk, say): the header is then made to say what reached the file, or else the file is
+// removed, and the message says which.
 class WavFile {
   public:
     // The most sample bytes whose RIFF size still fits the header's 32 bits.
@@ -36,12 +37,15 @@ class WavFile {
 
   private:
     void put_samples(std::span<const std::int16_t> samples);
-    void fail() const;
+    [[noreturn]] void fail();
+    std::string salvage();
 
     std::string path_;
     std::ofstream out_;
     std::uint64_t data_limit_;
     std::uint64_t data_bytes_ = 0;
+    int sample_rate_;
+    bool open_ = true;
 };
 
 }  // namespace zyr

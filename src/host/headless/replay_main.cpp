@@ -1,7 +1,9 @@
 // zyrkonada-replay: the lesson on the headless host, keys from a script, shots, log and speaker to files.
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -180,7 +182,9 @@ class FileSink final : public zyr::ReplaySink {
         stop_if_signalled();
         if (shots_dir_.empty()) return;
         const std::string path = shots_dir_ + "/" + name + ".png";
-        if (!zyr::save_png(picture, path)) throw std::runtime_error("cannot write " + path);
+        if (!zyr::save_png(picture, path))
+            throw std::runtime_error("cannot write " + path + " (" + std::strerror(errno) +
+                                     "); no part of it is left");
     }
     bool takes_samples() const override { return wav_.has_value(); }
     void samples(std::span<const std::int16_t> block) override {
