@@ -1,9 +1,7 @@
 // The replay tool's WAV file: written as it goes, its header fixed at the end, never past its size limit.
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +11,7 @@
 #include <vector>
 
 #include "host/headless/output_files.h"
+#include "support/file_size_limit.h"
 
 namespace zyr {
 namespace {
@@ -57,27 +56,6 @@ TEST(WavFile, StopsAtItsLimitWithAHeaderThatSaysSo) {
     EXPECT_GT(WavFile::wav_data_limit + 36 + 2, 0xFFFFFFFFULL);
 }
 
-// Writes past the given size fail as on a full disk (EFBIG), while it lives.
-class FileSizeLimit {
-  public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &old_);
-        old_handler_ = std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{bytes, old_.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, old_handler_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-  private:
-    rlimit old_{};
-    void (*old_handler_)(int) = nullptr;
-};
-
 // After a failed write the file's header says what reached it; a file too short for its header goes.
 TEST(WavFile, AFullDiskLeavesAHeaderThatMatchesTheFileOrNoFile) {
     const fs::path path = fs::temp_directory_path() / ("zyr-wav-full-" + std::to_string(getpid()) + ".wav");
@@ -92,7 +70,7 @@ TEST(WavFile, AFullDiskLeavesAHeaderThatMatchesTheFileOrNoFile) {
                           Case{20, "(File too large); the file is removed"}}) {
         std::string message;
         {
-            const FileSizeLimit full(c.disk_bytes);
+            const testing::FileSizeLimit full(c.disk_bytes);
             try {
                 WavFile wav(path.string(), 44100);
                 wav.write(block);

@@ -1,11 +1,9 @@
 // PNG pictures of a framebuffer: read back with libpng, every pixel in its palette colour.
 #include <gtest/gtest.h>
 #include <png.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -13,6 +11,7 @@
 
 #include "ascii_picture.h"
 #include "platform/png_writer.h"
+#include "support/file_size_limit.h"
 
 namespace zyr {
 namespace {
@@ -121,15 +120,13 @@ TEST(GraphicsPng, AFileCutShortIsRemoved) {
     const std::string path =
         (std::filesystem::temp_directory_path() / ("zyr-png-full-" + std::to_string(::getpid()) + ".png"))
             .string();
-    rlimit old{};
-    getrlimit(RLIMIT_FSIZE, &old);
-    const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
-    const rlimit full{4096, old.rlim_max};  // writes past 4 KB fail as on a full disk
-    setrlimit(RLIMIT_FSIZE, &full);
-    const bool saved = save_png(fb, path);
-    const int error = errno;
-    setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, old_handler);
+    bool saved = true;
+    int error = 0;
+    {
+        const testing::FileSizeLimit full(4096);  // writes past 4 KB fail as on a full disk
+        saved = save_png(fb, path);
+        error = errno;
+    }
     EXPECT_FALSE(saved);
     EXPECT_EQ(error, EFBIG);
     EXPECT_FALSE(std::filesystem::exists(path)) << "the cut file is left";
