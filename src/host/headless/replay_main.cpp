@@ -268,6 +268,9 @@ int main(int argc, char** argv) {
     } catch (const std::bad_alloc&) {
         std::cerr << "zyrkonada-replay: out of memory while reading the arguments\n";
         return exit_tool_failed;
+    } catch (const std::exception& e) {
+        std::cerr << "zyrkonada-replay: " << e.what() << "\n";
+        return exit_tool_failed;
     }
     return run(args);
 }
