@@ -321,6 +321,89 @@ TEST(HeadlessHost, TimeOfDayFollowsTheVirtualClock) {
     }
 }
 
+void chime_then_beep() {
+    sound(800);
+    delay(80);
+    nosound();
+    delay(80);
+    sound(150);
+    delay(500);
+    nosound();
+    delay(1000);
+    end_program(0);
+}
+
+// The speaker's first stretch of sound from `from` on: its length and its pitch from the spacing of its
+// flips.
+struct Heard {
+    std::size_t first = 0;
+    std::size_t length = 0;
+    double hz = 0;
+};
+Heard heard_after(const std::vector<std::int16_t>& samples, std::size_t from) {
+    Heard h;
+    for (h.first = from; h.first < samples.size() && samples[h.first] == 0; ++h.first) {
+    }
+    std::size_t end = h.first;
+    std::vector<std::size_t> flips;
+    for (; end < samples.size() && samples[end] != 0; ++end)
+        if (end > h.first && samples[end] != samples[end - 1]) flips.push_back(end);
+    h.length = end - h.first;
+    if (flips.size() >= 2)
+        h.hz = speaker_sample_rate / 2.0 * static_cast<double>(flips.size() - 1) /
+               static_cast<double>(flips.back() - flips.front());
+    return h;
+}
+
+TEST(HeadlessReplay, AFasterPaceShortensDelaysAndTonesAtTheirPitch) {
+    struct Case {
+        int speed;
+        Lines log;  // host milliseconds, rounded down
+    };
+    const Case cases[] = {
+        {1, {"0 tone 800", "80 silence", "160 tone 150", "660 silence", "1660 exit 0"}},
+        {2, {"0 pace 2", "0 tone 800", "40 silence", "80 tone 150", "330 silence", "830 exit 0"}},
+        {4, {"0 pace 4", "0 tone 800", "20 silence", "40 tone 150", "165 silence", "415 exit 0"}},
+        {8, {"0 pace 8", "0 tone 800", "10 silence", "20 tone 150", "82 silence", "207 exit 0"}},
+    };
+    for (const Case& c : cases) {
+        ReplayOptions options;
+        options.speed = c.speed;
+        const ReplayResult r = run_replay(options, chime_then_beep);
+        EXPECT_EQ(r.log, c.log) << "speed " << c.speed;
+        // 80 ms and 500 ms of sound, 1660 ms in all, at 44.1 samples a millisecond divided by the speed
+        // (within a sample); the same pitches.
+        const double n = c.speed;
+        const Heard chime = heard_after(r.samples, 0);
+        EXPECT_NEAR(static_cast<double>(chime.length), 3528 / n, 1) << "speed " << c.speed;
+        EXPECT_NEAR(chime.hz, 800, 8) << "speed " << c.speed;
+        const Heard beep = heard_after(r.samples, chime.first + chime.length);
+        EXPECT_NEAR(static_cast<double>(beep.first), 7056 / n, 1) << "speed " << c.speed;
+        EXPECT_NEAR(static_cast<double>(beep.length), 22050 / n, 1) << "speed " << c.speed;
+        EXPECT_NEAR(beep.hz, 150, 1.5) << "speed " << c.speed;
+        EXPECT_NEAR(static_cast<double>(r.samples.size()), 73206 / n, 1) << "speed " << c.speed;
+    }
+}
+
+TEST(HeadlessReplay, AtAFasterPaceTimedKeysShotsAndTheTimeOfDayAreOnTheHostClock) {
+    ReplayOptions options;
+    options.speed = 4;
+    options.script = "@300 a @700 b c";
+    options.shots_at = {{100, "mid_delay"}};
+    ReplayResult r = run_replay(options, three_keys_after_a_delay);
+    // The program's 1000 ms delay lasts 250 ms; the shot at 100 falls inside it, the keys after it.
+    EXPECT_EQ(r.log, (Lines{"0 pace 4", "100 shot mid_delay", "300 key 97", "300 read 97", "700 key 98",
+                            "700 key 99", "700 read 98", "700 read 99", "700 exit 0"}));
+    EXPECT_EQ(r.end_ms, 700);
+
+    ResultSink sink(r);
+    const Script no_keys;
+    HeadlessHost host(options, no_keys, sink);
+    PlatformScope scope(host);
+    delay(4000);
+    EXPECT_EQ(host.time_of_day().seconds, 1) << "a second of the day passes in 4000 ms of the program's";
+}
+
 TEST(HeadlessHost, NoDisplayOption) {
     ReplayOptions options;
     ReplayResult result;

@@ -5,12 +5,15 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -68,6 +71,13 @@ TEST_F(ReplayCli, BadArgumentsGiveAMessageAndExitCode2) {
         {"--shot-at 1500", "bad --shot-at '1500' (use MS:NAME"},
         {"--shot-at -5:x", "bad --shot-at '-5:x'"},
         {"--shot-at 5:.hidden", "bad --shot-at '5:.hidden'"},
+        {"--speed 3", "bad --speed '3' (use 1, 2, 4 or 8)"},
+        {"--speed 0", "bad --speed '0'"},
+        {"--speed 16", "bad --speed '16'"},
+        {"--speed 2.0", "bad --speed '2.0'"},
+        {"--speed ' 2'", "bad --speed ' 2'"},
+        {"--speed fast", "bad --speed 'fast'"},
+        {"--speed", "--speed needs a value"},
     };
     for (const Case& c : cases) {
         const CliRun r = run(c.args);
@@ -102,6 +112,33 @@ TEST_F(ReplayCli, WritesLogShotsAndSpeaker) {
     EXPECT_EQ(wav.substr(0, 4), "RIFF");
     EXPECT_EQ(wav.substr(8, 8), "WAVEfmt ");
     EXPECT_EQ(wav.size(), 44u + 2u * 8 * 44100);
+}
+
+TEST_F(ReplayCli, SpeedRunsTheLogAndTheSpeakerFaster) {
+    const std::string outputs = " --log '" + path("log.txt") + "' --wav '" + path("speaker.wav") + "'";
+    ASSERT_EQ(run(outputs + " Enter shot:menu").code, 3);
+    const std::string normal_log = slurp(path("log.txt"));
+    ASSERT_EQ(run("--speed 1" + outputs + " Enter shot:menu").code, 3);
+    EXPECT_EQ(slurp(path("log.txt")), normal_log) << "speed 1 is the normal pace, with no line of its own";
+
+    const CliRun r = run("--speed 2 --shot-at 2000:chime" + outputs + " Enter shot:menu");
+    EXPECT_EQ(r.code, 3) << r.err;
+    const std::string log = slurp(path("log.txt"));
+    EXPECT_TRUE(log.starts_with("0 pace 2\n0 mode graphics\n")) << log.substr(0, 200);
+    EXPECT_NE(log.find("0 tone 800\n40 silence\n80 tone 800\n"), std::string::npos) << "the chime's beats";
+    EXPECT_NE(log.find("2000 shot chime\n"), std::string::npos);
+    EXPECT_TRUE(log.ends_with("4000 shot menu\n4000 exit 3\n")) << "the 8 s chime in 4 s";
+    // 4 s of speaker; the chime's first beat 40 ms of 800 Hz.
+    const std::string wav = slurp(path("speaker.wav"));
+    ASSERT_EQ(wav.size(), 44u + 2u * 4 * 44100);
+    std::vector<std::int16_t> samples((wav.size() - 44) / 2);
+    std::memcpy(samples.data(), wav.data() + 44, samples.size() * 2);
+    std::size_t end = 0;
+    int flips = 0;
+    for (; end < samples.size() && samples[end] != 0; ++end)
+        if (end > 0 && samples[end] != samples[end - 1]) ++flips;
+    EXPECT_EQ(end, 1764u) << "40 ms at 44.1 kHz";
+    EXPECT_EQ(flips, 63) << "800 Hz: a flip every 27.56 samples";
 }
 
 TEST_F(ReplayCli, ScriptsAndTokensRunInTheOrderGivenEachEndingAToken) {

@@ -153,5 +153,56 @@ TEST(ShellEndSequence, EscOnTheCalorimetryMenuChimesBeforeTheMainMenu) {
     EXPECT_EQ(main_menu_times, (std::vector<long>{8000, 16000}));
 }
 
+// The teacher's pace: the same lesson on a host clock N times faster than its delays.
+testing::Replay at_speed(int speed, const std::string& script, std::vector<TimedShot> shots = {}) {
+    ReplayOptions options = testing::scripted(script);
+    options.speed = speed;
+    options.shots_at = std::move(shots);
+    return testing::replay(options, program_main);
+}
+
+TEST(ShellPace, TheChimeAndTheEndLastOneNthOnTheHostClock) {
+    struct Case {
+        int speed;
+        long menu_ms;  // the title's chime: 8 s
+        long exit_ms;  // then the farewell tune and its pause: 57.45 s
+    };
+    const Case cases[] = {{1, 8000, 65450}, {2, 4000, 32725}, {4, 2000, 16362}, {8, 1000, 8181}};
+    for (const Case& c : cases) {
+        const testing::Replay run = at_speed(c.speed, "Esc");
+        const auto events = timed_events(run);
+        EXPECT_EQ(run.exit_code, 0) << "speed " << c.speed;
+        EXPECT_EQ(time_of(events, "screen main_menu"), c.menu_ms) << "speed " << c.speed;
+        EXPECT_EQ(time_of(events, "exit 0"), c.exit_ms) << "speed " << c.speed;
+        std::vector<Span> chime;
+        for (int beat = 0; beat < 50; ++beat)
+            chime.push_back({160L * beat / c.speed, (160L * beat + 80) / c.speed, 800});
+        std::vector<Span> heard = sounding(events);
+        heard.resize(std::min<std::size_t>(heard.size(), 50));
+        expect_spans(heard, chime, "the title chime at a faster pace");
+    }
+}
+
+TEST(ShellPace, KeysTypedAheadAreReadInOrder) {
+    // F8 and Esc typed during the title's chime (1 s at speed 8); Esc on the calorimetry menu chimes.
+    const testing::Replay run = at_speed(8, "Enter @300 F8 @400 Esc");
+    std::vector<std::string> shown;
+    for (const auto& e : run.log_events)
+        if (e.kind == "screen" || e.kind == "key") shown.push_back(std::to_string(e.ms) + " " + e.line);
+    EXPECT_EQ(shown,
+              (std::vector<std::string>{"0 key 13", "300 key 0 66", "400 key 27", "1000 screen main_menu",
+                                        "1000 screen calorimetry_menu", "2000 screen main_menu"}));
+}
+
+TEST(ShellPace, TheCelsiusRiseShowsAtOneNthOfItsTime) {
+    // The page's column starts rising at 64 s (8 s at speed 8) and rises for 88 s.
+    const std::string road = "F2 Enter Enter Enter Enter Enter PgUp F1 Enter";
+    const testing::Replay normal = at_speed(1, road, {{94000, "rising"}});
+    const testing::Replay fast = at_speed(8, road, {{11750, "rising"}, {11875, "later"}});
+    EXPECT_EQ(fast.shot("rising").pixels(), normal.shot("rising").pixels())
+        << "30 s into the rise, 3.75 s at speed 8";
+    EXPECT_NE(fast.shot("later").pixels(), fast.shot("rising").pixels()) << "the column goes on rising";
+}
+
 }  // namespace
 }  // namespace zyr

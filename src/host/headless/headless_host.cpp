@@ -13,12 +13,14 @@ HeadlessHost::HeadlessHost(const ReplayOptions& options, const Script& script, R
     std::stable_sort(timed_shots_.begin(), timed_shots_.end(),
                      [](const TimedShot& a, const TimedShot& b) { return a.at_ms < b.at_ms; });
     if (sink_.takes_samples())
-        speaker_.emplace([this](std::span<const std::int16_t> block) { sink_.samples(block); });
+        speaker_.emplace([this](std::span<const std::int16_t> block) { sink_.samples(block); },
+                         options_.speed);
+    if (options_.speed != normal_speed) sink_.event(0, "pace " + std::to_string(options_.speed));
 }
 
 void HeadlessHost::log(const std::string& event) {
     flush_pixels();
-    sink_.event(now_ms_, event);
+    sink_.event(now_ms(), event);
 }
 
 void HeadlessHost::flush() {
@@ -30,7 +32,7 @@ void HeadlessHost::flush_pixels() {
     if (!pixels_) return;
     const PixelRun run = *pixels_;
     pixels_.reset();
-    sink_.event(run.ms, draw_event(run.first, run.length));
+    sink_.event(run.program_ms / options_.speed, draw_event(run.first, run.length));
 }
 
 bool HeadlessHost::input_waiting() const {
@@ -43,25 +45,26 @@ const ScriptStep* HeadlessHost::peek() {
 }
 
 // Keys gated by @MS are typed when the clock passes their time, also in the middle of a delay or a tone.
-void HeadlessHost::advance_to(std::int64_t target_ms) {
-    for (const ScriptStep* step;
-         (step = peek()) && step->kind == StepKind::at_ms && step->at_ms <= target_ms;) {
-        take_timed_shots(step->at_ms);
-        now_ms_ = std::max(now_ms_, step->at_ms);
+void HeadlessHost::advance_to(std::int64_t target_program_ms) {
+    for (const ScriptStep* step; (step = peek()) && step->kind == StepKind::at_ms &&
+                                 program_ms_at(step->at_ms) <= target_program_ms;) {
+        take_timed_shots(program_ms_at(step->at_ms));
+        program_ms_ = std::max(program_ms_, program_ms_at(step->at_ms));
         ahead_.reset();
         for (; (step = peek()) && step->kind != StepKind::at_ms && step->kind != StepKind::shot;
              ahead_.reset())
             type_step(*step);
     }
-    take_timed_shots(target_ms);
-    now_ms_ = std::max(now_ms_, target_ms);
+    take_timed_shots(target_program_ms);
+    program_ms_ = std::max(program_ms_, target_program_ms);
 }
 
 // Shots taken at the instant they name, with the picture as it is then.
-void HeadlessHost::take_timed_shots(std::int64_t until_ms) {
-    for (; next_timed_shot_ < timed_shots_.size() && timed_shots_[next_timed_shot_].at_ms <= until_ms;
+void HeadlessHost::take_timed_shots(std::int64_t until_program_ms) {
+    for (; next_timed_shot_ < timed_shots_.size() &&
+           program_ms_at(timed_shots_[next_timed_shot_].at_ms) <= until_program_ms;
          ++next_timed_shot_) {
-        now_ms_ = std::max(now_ms_, timed_shots_[next_timed_shot_].at_ms);
+        program_ms_ = std::max(program_ms_, program_ms_at(timed_shots_[next_timed_shot_].at_ms));
         take_shot(timed_shots_[next_timed_shot_].name);
     }
 }
@@ -81,19 +84,19 @@ void HeadlessHost::type_key(std::string_view bytes) {
 }
 
 void HeadlessHost::wait_for_input() {
-    take_timed_shots(now_ms_);
+    take_timed_shots(program_ms_);
     while (!input_waiting()) {
         for (const ScriptStep* step; (step = peek()) && step->kind == StepKind::shot; ahead_.reset())
             take_shot(std::string(step->shot_name));
         const ScriptStep* step = peek();
         if (step == nullptr) {
             // The pupil waits on: the shots still due are taken at their times, then the run ends.
-            if (!timed_shots_.empty()) take_timed_shots(timed_shots_.back().at_ms);
+            if (!timed_shots_.empty()) take_timed_shots(program_ms_at(timed_shots_.back().at_ms));
             end_program(3);
         }
         if (step->kind == StepKind::at_ms) {
             // Nothing else happens until then: the pupil waits.
-            advance_to(std::max(now_ms_, step->at_ms));
+            advance_to(std::max(program_ms_, program_ms_at(step->at_ms)));
         } else {
             type_step(*step);
             ahead_.reset();
@@ -112,14 +115,14 @@ void HeadlessHost::take_shot(const std::string& name) {
 
 void HeadlessHost::set_tone_hz(int hz) {
     log(tone_event(hz));
-    if (speaker_) speaker_->change(now_ms_, hz);
+    if (speaker_) speaker_->change(program_ms_, hz);
 }
 
 TimeOfDay HeadlessHost::time_of_day() {
     const TimeOfDay& s = options_.start_time;
     const std::int64_t day_cs = 24LL * 60 * 60 * 100;
     std::int64_t cs =
-        (((s.hours * 60LL + s.minutes) * 60 + s.seconds) * 100 + s.hundredths + now_ms_ / 10) % day_cs;
+        (((s.hours * 60LL + s.minutes) * 60 + s.seconds) * 100 + s.hundredths + now_ms() / 10) % day_cs;
     TimeOfDay t;
     t.hundredths = static_cast<int>(cs % 100);
     cs /= 100;
@@ -135,13 +138,13 @@ void HeadlessHost::on_text(const TextEvent& e) {
 }
 void HeadlessHost::on_draw(const DrawEvent& e) {
     if (e.primitive != Primitive::putpixel) return log(draw_event(e));
-    if (pixels_ && pixels_->ms == now_ms_ && pixels_->first.a.y == e.a.y &&
+    if (pixels_ && pixels_->program_ms == program_ms_ && pixels_->first.a.y == e.a.y &&
         pixels_->first.colour == e.colour && pixels_->first.a.x + pixels_->length == e.a.x) {
         ++pixels_->length;
         return;
     }
     flush_pixels();
-    pixels_ = PixelRun{e, 1, now_ms_};
+    pixels_ = PixelRun{e, 1, program_ms_};
 }
 void HeadlessHost::on_write(const WriteEvent& e) {
     log(write_event(e));
@@ -162,7 +165,7 @@ void HeadlessHost::on_screen(std::string_view name) {
 void HeadlessHost::finish(int exit_code) {
     log("exit " + std::to_string(exit_code));
     if (!speaker_) return;
-    speaker_->play_to(now_ms_);
+    speaker_->play_to(program_ms_);
     speaker_->flush();
 }
 

@@ -23,7 +23,7 @@ class HeadlessHost final : public Host {
     bool open_graphics() override { return options_.graphics == GraphicsHardware::present; }
     void close_graphics() override {}
 
-    void delay_ms(int ms) override { advance_to(now_ms_ + ms); }
+    void delay_ms(int ms) override { advance_to(program_ms_ + ms); }
     void wait_for_key() override { wait_for_input(); }
     void poll_keys() override { wait_for_input(); }
 
@@ -42,21 +42,24 @@ class HeadlessHost final : public Host {
     void finish(int exit_code);
     // Hands on what is still held back: a run of pixels, the samples not yet handed on.
     void flush();
-    std::int64_t now_ms() const { return now_ms_; }
+    // The virtual clock: the host's milliseconds, the program's divided by the speed.
+    std::int64_t now_ms() const { return program_ms_ / options_.speed; }
 
   private:
     // Consecutive putpixel calls along a row, logged as one line.
     struct PixelRun {
         DrawEvent first;
         int length = 1;
-        std::int64_t ms = 0;
+        std::int64_t program_ms = 0;
     };
 
     void log(const std::string& event);
     void flush_pixels();
     const ScriptStep* peek();  // the next step, read when first needed; nullptr after the last
-    void advance_to(std::int64_t target_ms);
-    void take_timed_shots(std::int64_t until_ms);
+    // Times in the program's milliseconds; the script's and the shots' are the host's.
+    std::int64_t program_ms_at(std::int64_t host_ms) const { return host_ms * options_.speed; }
+    void advance_to(std::int64_t target_program_ms);
+    void take_timed_shots(std::int64_t until_program_ms);
     void wait_for_input();
     void type_step(const ScriptStep& step);
     void type_key(std::string_view bytes);
@@ -70,7 +73,7 @@ class HeadlessHost final : public Host {
     std::size_t next_timed_shot_ = 0;
     ReplaySink& sink_;
     Platform* platform_ = nullptr;
-    std::int64_t now_ms_ = 0;
+    std::int64_t program_ms_ = 0;  // the sum of the program's delays
     std::optional<SpeakerSignal> speaker_;
     std::optional<PixelRun> pixels_;
 };

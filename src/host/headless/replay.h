@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "host/headless/script.h"
+#include "host/speed.h"
 #include "platform/framebuffer.h"
 #include "platform/types.h"
 
@@ -30,6 +31,9 @@ struct ReplayOptions {
     std::vector<TimedShot> shots_at{};  // also taken when the program waits after the last token
     TimeOfDay start_time{10, 0, 0, 0};
     GraphicsHardware graphics = GraphicsHardware::present;
+    // The virtual clock (the log's times, @MS, shots_at, the speaker) runs this many times faster than the
+    // program's delays.
+    int speed = normal_speed;
 };
 
 inline constexpr int speaker_sample_rate = 44100;

@@ -17,6 +17,7 @@
 #include "host/headless/output_files.h"
 #include "host/headless/replay.h"
 #include "host/headless/script.h"
+#include "host/speed.h"
 #include "host/stop_signals.h"
 #include "platform/png_writer.h"
 #include "shell/screens.h"
@@ -31,7 +32,8 @@ constexpr std::uintmax_t script_file_limit = 256ULL << 20;
 
 constexpr const char* usage =
     "usage: zyrkonada-replay [--script FILE]... [--shots DIR] [--shot-at MS:NAME]... [--log FILE]\n"
-    "                        [--wav FILE] [--time-of-day HH:MM:SS.hh] [--no-display] [TOKEN ...]\n"
+    "                        [--wav FILE] [--time-of-day HH:MM:SS.hh] [--no-display] [--speed N]\n"
+    "                        [TOKEN ...]\n"
     "       zyrkonada-replay --help | --version\n"
     "tokens: F1..F12 Esc Enter Backspace Tab Space PgUp PgDn Home End Up Down Left Right Ins Del,\n"
     "        Shift+/Ctrl+/Alt+ before those or a letter, Ctrl+Break, a single character, \"text\",\n"
@@ -39,7 +41,9 @@ constexpr const char* usage =
     "        # comment (in a script file)\n"
     "--script files and tokens are taken in the order given.\n"
     "--shot-at MS:NAME saves NAME.png when the virtual clock reaches MS ms, inside a delay too.\n"
-    "--wav stops at 4 GiB (about 13.5 hours of sound); the run and its log go on.\n";
+    "--wav stops at 4 GiB (about 13.5 hours of sound); the run and its log go on.\n"
+    "--speed N (1, 2, 4 or 8) runs the virtual clock N times faster than the program's delays: the log's\n"
+    "        times, @MS, --shot-at and the WAV are on that clock; the log's first line says \"pace N\".\n";
 
 struct Arguments {
     zyr::ReplayOptions options;
@@ -150,6 +154,13 @@ Arguments parse_arguments(int argc, char** argv) {
                 throw BadArguments{"bad --time-of-day '" + zyr::printable(text) +
                                    "' (use HH:MM:SS.hh, e.g. 10:00:00.00)"};
             args.options.start_time = *t;
+        } else if (arg == "--speed") {
+            const std::string text = value(i);
+            const auto speed = zyr::speed_of(text);
+            if (!speed)
+                throw BadArguments{"bad --speed '" + zyr::printable(text) + "' (use " + zyr::speeds_named +
+                                   ")"};
+            args.options.speed = *speed;
         } else if (arg == "--no-display") {
             args.options.graphics = zyr::GraphicsHardware::absent;
         } else if (arg == "--help") {

@@ -10,10 +10,6 @@ namespace zyr {
 
 namespace {
 
-std::int64_t sample_index(std::int64_t ms) {
-    return (ms * speaker_sample_rate + 500) / 1000;
-}
-
 // A run of one level, stored in whole chunks of fixed size (a few vector stores each, half-waves being
 // short); the last chunk may reach past the run, into samples the next run overwrites or the block's spare
 // room.
@@ -35,8 +31,13 @@ std::int16_t* fill_level(std::int16_t* out, std::size_t count, std::int16_t leve
 
 }  // namespace
 
-void SpeakerSignal::change(std::int64_t at_ms, int hz) {
-    play_to(at_ms);
+std::int64_t SpeakerSignal::sample_index(std::int64_t tick) const {
+    const std::int64_t ticks_per_s = 1000LL * ticks_per_ms_;
+    return (tick * speaker_sample_rate + ticks_per_s / 2) / ticks_per_s;
+}
+
+void SpeakerSignal::change(std::int64_t at_tick, int hz) {
+    play_to(at_tick);
     step_ = 2 * static_cast<std::int64_t>(std::max(hz, 0));
     if (step_ == 0) return;
     rate_steps_ = speaker_sample_rate / step_;
@@ -46,8 +47,8 @@ void SpeakerSignal::change(std::int64_t at_ms, int hz) {
     start_half_wave();
 }
 
-void SpeakerSignal::play_to(std::int64_t end_ms) {
-    const std::int64_t end = sample_index(end_ms);
+void SpeakerSignal::play_to(std::int64_t end_tick) {
+    const std::int64_t end = sample_index(end_tick);
     while (next_sample_ < end) {
         const std::size_t room = block_samples - held_;
         const auto count = static_cast<std::size_t>(std::min<std::int64_t>(end - next_sample_, room));

@@ -18,25 +18,29 @@ class SpeakerSignal {
     // Half-waves are written a chunk at a time; the block has room for one past its end.
     static constexpr std::size_t chunk_samples = 32;
 
-    explicit SpeakerSignal(Output output)
+    // Times are counted in ticks, ticks_per_ms of them to a millisecond of sound.
+    explicit SpeakerSignal(Output output, int ticks_per_ms = 1)
         : output_(std::move(output)),
+          ticks_per_ms_(ticks_per_ms),
           block_(std::make_unique<std::int16_t[]>(block_samples + chunk_samples)) {}
 
-    // Plays the tone in force up to at_ms, then hz from there (0 is silence); each tone starts at the top of
-    // its first half-wave.
-    void change(std::int64_t at_ms, int hz);
-    // Plays the tone in force up to end_ms; full blocks are handed on.
-    void play_to(std::int64_t end_ms);
+    // Plays the tone in force up to at_tick, then hz from there (0 is silence); each tone starts at the top
+    // of its first half-wave.
+    void change(std::int64_t at_tick, int hz);
+    // Plays the tone in force up to end_tick; full blocks are handed on.
+    void play_to(std::int64_t end_tick);
     // Hands on the samples played so far that are still held in the block (once, even if the output throws).
     void flush();
 
   private:
+    std::int64_t sample_index(std::int64_t tick) const;
     // Appends count samples of the tone in force, a half-wave (or the whole silence) at a time.
     void append(std::size_t count);
     // Measures the half-wave that starts now: its length and the flips at its end.
     void start_half_wave();
 
     Output output_;
+    int ticks_per_ms_;
     std::unique_ptr<std::int16_t[]> block_;
     std::size_t held_ = 0;  // samples in the block not yet handed on
     std::int64_t next_sample_ = 0;
