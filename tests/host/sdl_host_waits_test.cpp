@@ -9,11 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "fake_audio_output.h"
 #include "host/sdl/host_system.h"
 #include "host/sdl/sdl_host.h"
 #include "platform/console.h"
 #include "platform/graphics.h"
 #include "platform/platform.h"
+#include "shell/screen_kit.h"
 
 namespace zyr {
 namespace {
@@ -34,10 +36,12 @@ class FakeSystem final : public HostSystem {
         sleeps_ns.push_back(deadline_ns);
         if (deadline_ns > t_ns) t_ns = deadline_ns;
         t_ns += 20 * us;
+        if (on_advance) on_advance();
     }
     void wait_for_events_ms(int timeout_ms) override {
         waits_ms.push_back(timeout_ms);
         t_ns += timeout_ms * ms + 300 * us;
+        if (on_advance) on_advance();
         if (on_wait) on_wait();
     }
     void present(std::span<const PictureRect> areas) override {
@@ -49,6 +53,7 @@ class FakeSystem final : public HostSystem {
     std::vector<int> waits_ms;
     std::vector<Upload> uploads;
     std::function<void()> on_wait;
+    std::function<void()> on_advance;  // after the clock moved
 };
 
 class SdlHostWaits : public ::testing::Test {
@@ -176,6 +181,108 @@ TEST_F(SdlHostWaits, NothingIsUploadedWhileNothingChanges) {
         platform().keys.pop();
         ASSERT_EQ(system.uploads.size(), 1U) << c.what << ": the first frame only";
         EXPECT_LE(system.waits_ms.size(), 7U) << c.what << ": woke more than about once a second";
+    }
+}
+
+// The window at the teacher's pace, its speaker playing into a fake stream on the fake clock.
+struct PacedWindow {
+    explicit PacedWindow(int speed, SpeakerOutput speaker = SpeakerOutput::muted)
+        : host({.scale = 1, .speaker = speaker, .speed = speed}, &system,
+               std::make_unique<fake_audio::FakeOutput>(stream)) {
+        system.on_advance = [this] { stream.run_to(system.t_ns); };
+    }
+    ~PacedWindow() { host.shut_down(); }
+
+    FakeSystem system;
+    fake_audio::StreamLog stream;
+    SdlHost host;
+    PlatformScope scope{host};
+};
+
+class SdlHostPace : public ::testing::Test {
+  protected:
+    void SetUp() override { setenv("SDL_VIDEODRIVER", "dummy", 1); }
+};
+
+TEST_F(SdlHostPace, DelaysAndTheirChainsLastOneNthOnTheHostClock) {
+    struct Case {
+        int speed;
+        std::int64_t first_deadline_ns;  // the chime's first beat: 80 ms
+        std::int64_t chime_ns;           // the whole chime: 8 s
+    };
+    const Case cases[] = {
+        {1, 80 * ms, 8000 * ms}, {2, 40 * ms, 4000 * ms}, {4, 20 * ms, 2000 * ms}, {8, 10 * ms, 1000 * ms}};
+    for (const Case& c : cases) {
+        PacedWindow window(c.speed);
+        FakeSystem& system = window.system;
+        const std::int64_t start = system.t_ns;
+        page_chime();
+        ASSERT_EQ(system.sleeps_ns.size(), 100U) << "speed " << c.speed;
+        EXPECT_EQ(system.sleeps_ns.front() - start, c.first_deadline_ns) << "speed " << c.speed;
+        EXPECT_EQ(system.sleeps_ns.back() - start, c.chime_ns)
+            << "speed " << c.speed << ": chained deadlines";
+    }
+}
+
+TEST_F(SdlHostPace, KeysTypedDuringAShortenedDelayAreReadAfterIt) {
+    PacedWindow window(8);
+    ASSERT_TRUE(window.host.open_graphics());
+    window.system.on_wait = [&] {
+        if (window.system.t_ns < 100 * ms || !platform().keys.empty()) return;
+        for (std::uint8_t key : {0, 66, 27}) platform().keys.push(key);
+    };
+    delay(8000);
+    EXPECT_GE(window.system.t_ns, 1000 * ms);
+    EXPECT_LT(window.system.t_ns, 1001 * ms);
+    window.system.on_wait = nullptr;
+    EXPECT_EQ((std::vector<int>{read_key(), read_key(), read_key()}), (std::vector<int>{0, 66, 27}));
+}
+
+TEST_F(SdlHostPace, TheCursorBlinksAtItsOwnRate) {
+    PacedWindow window(8);
+    ASSERT_TRUE(window.host.open_graphics());
+    textmode(3);
+    write("Odpowiedz: ");
+    window.system.on_wait = [&] {
+        if (window.system.t_ns >= 2000 * ms && platform().keys.empty()) platform().keys.push(13);
+    };
+    read_string();
+    // The first frame, a change every 228.6 ms (8 in 2 s), the frame without the cursor after Enter.
+    EXPECT_EQ(window.system.uploads.size(), 10U);
+}
+
+// The first stretch of sound in the stream: its length and its pitch from its rising zero crossings.
+struct HeardTone {
+    double length_ms = 0;
+    double hz = 0;
+};
+HeardTone first_tone(const std::vector<float>& samples) {
+    std::size_t first = 0;
+    while (first < samples.size() && samples[first] == 0.0F) ++first;
+    std::size_t last = first;
+    std::vector<std::size_t> rising;
+    for (std::size_t i = first + 1; i < samples.size() && i < last + fake_audio::rate_hz / 1000; ++i) {
+        if (samples[i] != 0.0F) last = i;
+        if (samples[i - 1] < 0.0F && samples[i] >= 0.0F) rising.push_back(i);
+    }
+    HeardTone heard{static_cast<double>(last + 1 - first) * 1000 / fake_audio::rate_hz, 0};
+    if (rising.size() >= 3)
+        heard.hz = static_cast<double>(rising.size() - 2) * fake_audio::rate_hz /
+                   static_cast<double>(rising[rising.size() - 2] - rising.front());
+    return heard;
+}
+
+TEST_F(SdlHostPace, TheSpeakerKeepsItsPitchForOneNthOfTheTime) {
+    for (const int speed : {1, 2, 8}) {
+        PacedWindow window(speed, SpeakerOutput::audible);
+        sound(440);
+        delay(800);
+        nosound();
+        delay(800);
+        const HeardTone heard = first_tone(window.stream.samples);
+        // 800 ms of the program's, within the ramps' 2 ms.
+        EXPECT_NEAR(heard.length_ms, 800.0 / speed, 2.0) << "speed " << speed;
+        EXPECT_NEAR(heard.hz, 440.0, 440.0 * 0.01) << "speed " << speed;
     }
 }
 

@@ -82,6 +82,26 @@ TEST(WindowOptions, AScaleThatDoesNotFitTheScreenIsLoweredAndARequestedOneSaysSo
     for (const Case& c : cases) EXPECT_EQ(choose_window_scale(c.usable, c.requested), c.expected) << c.what;
 }
 
+TEST(WindowOptions, SpeedSetsThePace) {
+    struct Case {
+        std::vector<std::string_view> arguments;
+        int speed;
+    };
+    const Case cases[] = {
+        {{}, 1},
+        {words({"--speed", "1"}), 1},
+        {words({"--speed", "2"}), 2},
+        {words({"--speed=4", "--mute"}), 4},
+        {words({"--fullscreen", "--speed", "8"}), 8},
+        {words({"--speed", "8", "--speed", "2"}), 2},
+    };
+    for (const Case& c : cases) {
+        const CommandLine line = parse_command_line(c.arguments);
+        ASSERT_EQ(line.action, CommandAction::run) << line.message;
+        EXPECT_EQ(line.options.speed, c.speed) << "arguments: " << c.arguments.size();
+    }
+}
+
 TEST(WindowOptions, HelpAndVersionWinOverTheRest) {
     EXPECT_EQ(parse_command_line(words({"--mute", "--help"})).action, CommandAction::show_help);
     EXPECT_EQ(parse_command_line(words({"--version", "--bogus"})).action, CommandAction::show_version);
@@ -106,6 +126,14 @@ TEST(WindowOptions, BadOptionsAndValuesAreNamed) {
         {words({"--scale="}), "zyrkonada: invalid value '' for '--scale' (a whole number from 1 to 8)"},
         {words({"--mute", "--scale", "99999999999"}),
          "zyrkonada: invalid value '99999999999' for '--scale' (a whole number from 1 to 8)"},
+        {words({"--speed"}), "zyrkonada: option '--speed' needs a value"},
+        {words({"--speed", "3"}), "zyrkonada: invalid value '3' for '--speed' (1, 2, 4 or 8)"},
+        {words({"--speed", "0"}), "zyrkonada: invalid value '0' for '--speed' (1, 2, 4 or 8)"},
+        {words({"--speed=16"}), "zyrkonada: invalid value '16' for '--speed' (1, 2, 4 or 8)"},
+        {words({"--speed", "08"}), "zyrkonada: invalid value '08' for '--speed' (1, 2, 4 or 8)"},
+        {words({"--speed", "x2"}), "zyrkonada: invalid value 'x2' for '--speed' (1, 2, 4 or 8)"},
+        {words({"--speed="}), "zyrkonada: invalid value '' for '--speed' (1, 2, 4 or 8)"},
+        {words({"--speedy"}), "zyrkonada: unrecognised option '--speedy' (try --help)"},
     };
     for (const Case& c : cases) {
         const CommandLine line = parse_command_line(c.arguments);

@@ -355,6 +355,9 @@ TEST(WindowCommandLine, HelpVersionAndBadOptionsAnswerWithoutADisplay) {
         {"--scale=9", 2, "invalid value '9' for '--scale'"},
         {"--scale", 2, "option '--scale' needs a value"},
         {"--mute extra", 2, "unrecognised option 'extra'"},
+        {"--help", 0, "--speed N"},
+        {"--speed 3", 2, "zyrkonada: invalid value '3' for '--speed' (1, 2, 4 or 8)"},
+        {"--speed", 2, "option '--speed' needs a value"},
     };
     for (const Case& c : cases) {
         const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY SDL_AUDIODRIVER=dummy " +
@@ -414,6 +417,88 @@ TEST_F(SdlWindow, ScaleTwoOpensTwiceTheScreenAndMuteKeepsTheSpeakerSilent) {
     long loud = 0;
     while (in.read(reinterpret_cast<char*>(&s), sizeof s)) loud += s != 0.0F;
     EXPECT_EQ(loud, 0) << "samples that are not silence in the muted lesson's audio stream";
+}
+
+// The stretches of sound in a mono float stream, apart by a millisecond of silence or more: when each starts
+// and how long it lasts, in milliseconds.
+struct Stretch {
+    double start_ms;
+    double length_ms;
+};
+std::vector<Stretch> stretches(const std::vector<float>& samples, int rate_hz) {
+    std::vector<Stretch> found;
+    std::size_t first = 0;
+    std::size_t last = 0;
+    bool sounding = false;
+    const auto ms_of = [rate_hz](std::size_t samples) {
+        return static_cast<double>(samples) * 1000 / rate_hz;
+    };
+    for (std::size_t i = 0; i <= samples.size(); ++i) {
+        const bool loud = i < samples.size() && samples[i] != 0.0F;
+        if (loud && !sounding) first = i;
+        if (loud) last = i;
+        sounding = sounding || loud;
+        if (sounding && (i == samples.size() || i > last + rate_hz / 1000)) {
+            found.push_back({ms_of(first), ms_of(last + 1 - first)});
+            sounding = false;
+        }
+    }
+    return found;
+}
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0.0 : values[values.size() / 2];
+}
+
+TEST_F(SdlWindow, SpeedEightPlaysTheTitleChimeInASecondAtItsPitch) {
+    zyr::ReplayOptions replay;
+    replay.script = "Enter shot:menu";
+    const std::vector<std::uint32_t> menu =
+        as_rgb(zyr::run_replay(replay, zyr::program_main).shots.at("menu"));
+
+    VirtualDisplay x_server(dir);
+    ASSERT_FALSE(x_server.name.empty()) << "Xvfb did not start; see " << (dir / "xvfb.log");
+    Child lesson = start_lesson(x_server, {ZYR_LESSON_BINARY, "--speed", "8"});
+    const std::string found = visible_window(x_server, 30);
+    ASSERT_FALSE(found.empty()) << "no visible window titled " << title_text;
+    const Window window = std::stoul(found);
+    zyr::XClient x(x_server.name.c_str());
+    ASSERT_NE(x.display, nullptr) << "cannot open " << x_server.name << " through libX11";
+
+    // Enter ends the title's wait; its 8-second chime lasts 1 s before the main menu is drawn.
+    run_output("DISPLAY=" + x_server.name + " xdotool mousemove --window " + std::to_string(window) +
+               " 100 100 key Return");
+    const auto typed = std::chrono::steady_clock::now();
+    std::string difference;
+    ASSERT_TRUE(shows(x, window, menu, 10s, difference)) << "main menu after Enter: " << difference;
+    const double chime_s = std::chrono::duration<double>(std::chrono::steady_clock::now() - typed).count();
+    EXPECT_GE(chime_s, 0.9);
+    EXPECT_LE(chime_s, 3.0) << "8 s at the normal pace";
+
+    x.ask_to_close(window);
+    const std::optional<int> code = lesson.wait_exit(3s);
+    ASSERT_TRUE(code.has_value()) << "the lesson did not end when its window was closed";
+    EXPECT_EQ(*code, 0);
+    std::ifstream in(audio(), std::ios::binary);
+    std::vector<float> samples;
+    float s = 0;
+    while (in.read(reinterpret_cast<char*>(&s), sizeof s)) samples.push_back(s);
+    EXPECT_NEAR(first_tone_hz(samples, 48000), 800.0, 2.0) << "the chime's pitch";
+    // Its 50 beats, 80 ms of sound and 80 ms of silence at the normal pace; each sounds 2 ms longer as it
+    // ramps down. SDL's disk driver writes a few percent slower than the clock (164-174 ms from beat to beat
+    // at the normal pace).
+    const std::vector<Stretch> beats = stretches(samples, 48000);
+    ASSERT_GE(beats.size(), 40U) << "the stream's last beats may not be written when the window closes";
+    ASSERT_LE(beats.size(), 50U);
+    std::vector<double> lengths;
+    std::vector<double> periods;
+    for (std::size_t i = 0; i < beats.size(); ++i) {
+        lengths.push_back(beats[i].length_ms);
+        if (i > 0) periods.push_back(beats[i].start_ms - beats[i - 1].start_ms);
+    }
+    EXPECT_NEAR(median(lengths), 10.0 + 2.0, 1.5) << "a beat";
+    EXPECT_NEAR(median(periods), 20.0, 2.0) << "from beat to beat";
 }
 
 // SDL wakes its waiting loop by a message to the window over a second connection, which the X server may

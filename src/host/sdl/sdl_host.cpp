@@ -132,12 +132,13 @@ class SdlSystem final : public HostSystem {
 
 }  // namespace
 
-SdlHost::SdlHost(const WindowOptions& options, HostSystem* system)
+SdlHost::SdlHost(const WindowOptions& options, HostSystem* system, std::unique_ptr<AudioOutput> audio)
     : options_(options),
       own_system_(system == nullptr ? std::make_unique<SdlSystem>(window_) : nullptr),
       system_(system == nullptr ? own_system_.get() : system),
       text_picture_(screen_width, text_screen_height),
-      start_ns_(system_->now_ns()) {
+      start_ns_(system_->now_ns()),
+      speaker_(audio ? std::move(audio) : sdl_audio_output()) {
     tighten_timer_slack();
 }
 
@@ -229,7 +230,8 @@ std::int64_t SdlHost::next_deadline_ns(int ms) {
     if (deadline_chain_ && now - last_return_ns_ < chain_gap_ns &&
         now - last_deadline_ns_ < chain_overshoot_ns)
         base = last_deadline_ns_;
-    return base + static_cast<std::int64_t>(std::max(ms, 0)) * ns_per_ms;
+    // The teacher's pace shortens the program's delays; the host's own timings stay as they are.
+    return base + static_cast<std::int64_t>(std::max(ms, 0)) * ns_per_ms / options_.speed;
 }
 
 void SdlHost::wait_for_key() {

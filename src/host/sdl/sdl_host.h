@@ -20,8 +20,10 @@ namespace zyr {
 
 class SdlHost final : public Host {
   public:
-    // system: the clock and screen uploads to use instead of the system's own (tests).
-    explicit SdlHost(const WindowOptions& options = {}, HostSystem* system = nullptr);
+    // system: the clock and screen uploads to use instead of the system's own, audio the stream to play the
+    // speaker into instead of SDL's (tests).
+    explicit SdlHost(const WindowOptions& options = {}, HostSystem* system = nullptr,
+                     std::unique_ptr<AudioOutput> audio = nullptr);
     ~SdlHost() override;
     SdlHost(const SdlHost&) = delete;
     SdlHost& operator=(const SdlHost&) = delete;

@@ -9,7 +9,7 @@
 namespace zyr {
 
 const char* const window_usage =
-    "usage: zyrkonada [--fullscreen] [--scale N] [--integer-scale] [--mute]\n"
+    "usage: zyrkonada [--fullscreen] [--scale N] [--integer-scale] [--mute] [--speed N]\n"
     "An interactive lesson on heat, in Polish. F1-F9 open the topics, Esc goes back.\n"
     "  --fullscreen     start in fullscreen (Alt+Enter toggles it)\n"
     "  --scale N        window of N times 640 x 480 (1 to 8); by default, and when N\n"
@@ -18,6 +18,8 @@ const char* const window_usage =
     "                   (otherwise fullscreen and resized windows show the largest\n"
     "                   4:3 picture that fits, each edge smoothed over one pixel)\n"
     "  --mute           keep the speaker silent\n"
+    "  --speed N        the teacher's pace: every delay and tone N times shorter, at the\n"
+    "                   same pitch (1, 2, 4 or 8)\n"
     "  --help           show this text and exit\n"
     "  --version        show the version and exit\n";
 
@@ -35,6 +37,28 @@ std::optional<int> scale_of(std::string_view text) {
     return value;
 }
 
+// The value of an option given as "--name VALUE" or "--name=VALUE"; nothing if it is not this option.
+struct OptionValue {
+    bool given = false;
+    bool missing = false;
+    std::string_view value;
+};
+
+OptionValue option_value(std::string_view name, std::span<const std::string_view> arguments, std::size_t& i) {
+    const std::string_view argument = arguments[i];
+    if (argument == name) {
+        if (i + 1 == arguments.size()) return {true, true, {}};
+        return {true, false, arguments[++i]};
+    }
+    if (argument.starts_with(name) && argument.size() > name.size() && argument[name.size()] == '=')
+        return {true, false, argument.substr(name.size() + 1)};
+    return {};
+}
+
+CommandLine needs_value(std::string_view name) {
+    return refused("option '" + std::string(name) + "' needs a value");
+}
+
 }  // namespace
 
 CommandLine parse_command_line(std::span<const std::string_view> arguments) {
@@ -49,20 +73,21 @@ CommandLine parse_command_line(std::span<const std::string_view> arguments) {
             line.options.speaker = SpeakerOutput::muted;
         } else if (argument == "--integer-scale") {
             line.options.fit = PictureFit::whole_multiples;
-        } else if (argument == "--scale" || argument.starts_with("--scale=")) {
-            std::string_view value;
-            if (argument == "--scale") {
-                if (i + 1 == arguments.size()) return refused("option '--scale' needs a value");
-                value = arguments[++i];
-            } else {
-                value = argument.substr(8);
-            }
-            const std::optional<int> scale = scale_of(value);
-            if (!scale)
-                return refused("invalid value '" + std::string(value) +
+        } else if (const OptionValue scale = option_value("--scale", arguments, i); scale.given) {
+            if (scale.missing) return needs_value("--scale");
+            const std::optional<int> value = scale_of(scale.value);
+            if (!value)
+                return refused("invalid value '" + std::string(scale.value) +
                                "' for '--scale' (a whole number from 1 to " +
                                std::to_string(largest_window_scale) + ")");
-            line.options.scale = *scale;
+            line.options.scale = *value;
+        } else if (const OptionValue speed = option_value("--speed", arguments, i); speed.given) {
+            if (speed.missing) return needs_value("--speed");
+            const std::optional<int> value = speed_of(speed.value);
+            if (!value)
+                return refused("invalid value '" + std::string(speed.value) + "' for '--speed' (" +
+                               speeds_named + ")");
+            line.options.speed = *value;
         } else {
             return refused("unrecognised option '" + std::string(argument) + "' (try --help)");
         }

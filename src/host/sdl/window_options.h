@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "host/speed.h"
+
 namespace zyr {
 
 enum class WindowStart : std::uint8_t { windowed, fullscreen };
@@ -19,6 +21,7 @@ struct WindowOptions {
     int scale = 0;  // window size as a multiple of 640 x 480; 0 picks the largest that fits the desktop
     SpeakerOutput speaker = SpeakerOutput::audible;
     PictureFit fit = PictureFit::largest;
+    int speed = normal_speed;  // the host's clock runs this many times faster than the program's delays
 };
 
 inline constexpr int largest_window_scale = 8;
