@@ -1,7 +1,9 @@
 // A rectangle of palette indices: the 640 x 480 screen, or a tiny one in tests.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "platform/types.h"
@@ -25,6 +27,13 @@ class Framebuffer {
         if (contains(p)) pixels_[p.y * width_ + p.x] = colour & 15;
     }
     void fill(std::uint8_t colour) { pixels_.assign(pixels_.size(), colour & 15); }
+    // Pixels x1..x2 of row y, cut to the rectangle: one row fill.
+    void fill_span(int y, int x1, int x2, std::uint8_t colour) {
+        x1 = std::max(x1, 0);
+        x2 = std::min(x2, width_ - 1);
+        if (y < 0 || y >= height_ || x1 > x2) return;
+        std::memset(row(y) + x1, colour & 15, static_cast<std::size_t>(x2 - x1 + 1));
+    }
 
     std::uint8_t* row(int y) { return pixels_.data() + y * width_; }
     const std::uint8_t* row(int y) const { return pixels_.data() + y * width_; }

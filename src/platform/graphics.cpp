@@ -91,8 +91,7 @@ void clearviewport() {
     Platform& p = platform();
     const Viewport& v = p.graphics.viewport;
     report(Primitive::clearviewport, {v.x1, v.y1}, {v.x2, v.y2}, 0, BLACK);
-    for (int y = v.y1; y <= v.y2; ++y)
-        for (int x = v.x1; x <= v.x2; ++x) p.display.pixels.set({x, y}, BLACK);
+    for (int y = v.y1; y <= v.y2; ++y) p.display.pixels.fill_span(y, v.x1, v.x2, BLACK);
     p.display.touch();
 }
 
