@@ -57,6 +57,15 @@ void draw_line(Framebuffer& fb, Point a, Point b, const Pen& pen, const ClipRect
     if (clip.x1 > clip.x2 || clip.y1 > clip.y2 || wholly_outside(clip, a, b, thick ? 1 : 0)) return;
     const std::uint16_t dashes = dash_bits(pen.style);
     const std::uint8_t colour = pen.colour & 15;
+    // A solid level line is a row fill, three rows for a thick one, cut to the clip rectangle.
+    if (a.y == b.y && dashes == 0xFFFF) {
+        const int x1 = std::max(std::min(a.x, b.x), clip.x1);
+        const int x2 = std::min(std::max(a.x, b.x), clip.x2);
+        const int reach = thick ? 1 : 0;
+        for (int y = std::max(a.y - reach, clip.y1); y <= std::min(a.y + reach, clip.y2); ++y)
+            fb.fill_span(y, x1, x2, colour);
+        return;
+    }
     const long long dx = std::llabs(static_cast<long long>(b.x) - a.x);
     const long long dy = -std::llabs(static_cast<long long>(b.y) - a.y);
     const int sx = a.x < b.x ? 1 : -1;

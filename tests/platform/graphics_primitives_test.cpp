@@ -45,6 +45,7 @@ TEST(GraphicsPrimitives, LinesInEachStyleAndWidth) {
          solid,
          ascii({"11..........", "..1111......", "......1111..", "..........11", "............"})},
         {"a single point", 3, 3, {1, 1}, {1, 1}, solid, ascii({"...", ".1.", "..."})},
+        {"level line drawn from right to left", 7, 1, {5, 0}, {1, 0}, solid, ascii({".11111."})},
         {"colour above 15 keeps its low four bits",
          4,
          1,
