@@ -168,8 +168,8 @@ void floodfill(int x, int y, int border) {
     Platform& p = platform();
     const GraphicsState& g = p.graphics;
     report(Primitive::floodfill, {x, y}, {x, y}, 0, border);
-    flood_fill(p.display.pixels, on_screen(g, x, y), low_nibble(border),
-               {g.fill_pattern, low_nibble(g.fill_colour)}, drawing_clip(g));
+    p.flood_fill(p.display.pixels, on_screen(g, x, y), low_nibble(border),
+                 {g.fill_pattern, low_nibble(g.fill_colour)}, drawing_clip(g));
     p.display.touch();
 }
 

@@ -8,6 +8,7 @@
 #include "platform/graphics_state.h"
 #include "platform/host.h"
 #include "platform/key_queue.h"
+#include "platform/primitives.h"
 #include "platform/program_variables.h"
 #include "platform/stroke_font.h"
 #include "platform/text_cells.h"
@@ -39,6 +40,8 @@ class Platform {
     FontLibrary fonts;
     ConsoleState console;
     ProgramVariables program;
+    // Working memory floodfill keeps from one call to the next, so that it allocates nothing.
+    FloodFill flood_fill;
 };
 
 // The platform the BGI-style and console calls act on. Only valid inside a PlatformScope.

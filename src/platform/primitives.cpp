@@ -1,6 +1,7 @@
 #include "platform/primitives.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -146,27 +147,46 @@ void draw_circle(Framebuffer& fb, Point centre, int radius, std::uint8_t colour)
 
 namespace {
 
-// A run of row y still to look at, found next to row y - dy (dy 0: the seed, which looks both ways).
-struct Span {
-    int y, x1, x2, dy;
+using Span = FloodFill::Span;
+
+// One row of a fill pattern as eight pixels, twice over, so that any eight in a row start at x & 7.
+struct PatternRow {
+    std::array<std::uint8_t, 16> ink{};
+    bool solid = true;  // all eight the same
 };
 
+PatternRow pattern_row(const PatternBits& bits, int y, std::uint8_t colour) {
+    PatternRow r;
+    for (int x = 0; x < 16; ++x) r.ink[x] = pattern_bit_set(bits, {x, y}) ? colour : 0;
+    r.solid = bits[y & 7] == 0 || bits[y & 7] == 0xFF;
+    return r;
+}
+
 // The region is decided on the picture before the fill: a pixel already painted is never looked at again
-// (done), so the fill's own colour, even the border colour, neither stops nor restarts it.
+// (done), so the fill's own colour, even the border colour, neither stops nor restarts it. The done map
+// comes clean and is left clean: the rows painted are cleared at the end.
 class SpanFill {
   public:
-    SpanFill(Framebuffer& fb, std::uint8_t border, const Fill& fill, const ClipRect& clip)
+    SpanFill(Framebuffer& fb, std::uint8_t border, const Fill& fill, const ClipRect& clip,
+             std::vector<std::uint8_t>& done, std::vector<Span>& todo)
         : fb_(fb),
           border_(border),
           clip_(clip),
-          done_(static_cast<std::size_t>(fb.width()) * fb.height(), 0) {
-        const PatternBits& bits = pattern_bits(fill.pattern);
-        const std::uint8_t colour = fill.colour & 15;
-        ink_.resize(static_cast<std::size_t>(fb.width()) * 8);
-        for (int py = 0; py < 8; ++py)
-            for (int x = 0; x < fb.width(); ++x)
-                ink_[py * fb.width() + x] = pattern_bit_set(bits, {x, py}) ? colour : 0;
+          bits_(pattern_bits(fill.pattern)),
+          colour_(fill.colour & 15),
+          done_(done),
+          todo_(todo) {
+        const std::size_t size = static_cast<std::size_t>(fb.width()) * fb.height();
+        if (done_.size() != size) done_.assign(size, 0);
+        todo_.clear();
     }
+    ~SpanFill() {
+        for (int y = first_row_; y <= last_row_; ++y)
+            std::memset(done_.data() + static_cast<std::size_t>(y) * fb_.width(), 0,
+                        static_cast<std::size_t>(fb_.width()));
+    }
+    SpanFill(const SpanFill&) = delete;
+    SpanFill& operator=(const SpanFill&) = delete;
 
     void run(Point seed) {
         todo_.push_back({seed.y, seed.x, seed.x, 0});
@@ -184,8 +204,9 @@ class SpanFill {
 
     void scan(const Span& s) {
         if (s.y < clip_.y1 || s.y > clip_.y2) return;
+        const int width = fb_.width();
         std::uint8_t* row = fb_.row(s.y);
-        std::uint8_t* done = done_.data() + static_cast<std::size_t>(s.y) * fb_.width();
+        std::uint8_t* done = done_.data() + static_cast<std::size_t>(s.y) * width;
         int x = std::max(s.x1, clip_.x1);
         const int last = std::min(s.x2, clip_.x2);
         bool first = true;
@@ -205,10 +226,20 @@ class SpanFill {
         }
     }
 
+    // A row fill for a solid row of the pattern, else eight pixels at a time in the pattern's phase.
     void paint(std::uint8_t* row, std::uint8_t* done, int y, int start, int end) {
         const std::size_t n = static_cast<std::size_t>(end - start + 1);
-        std::memcpy(row + start, ink_.data() + (y & 7) * fb_.width() + start, n);
         std::memset(done + start, 1, n);
+        first_row_ = std::min(first_row_, y);
+        last_row_ = std::max(last_row_, y);
+        const PatternRow ink = pattern_row(bits_, y, colour_);
+        if (ink.solid) {
+            std::memset(row + start, ink.ink[0], n);
+            return;
+        }
+        int x = start;
+        for (; x + 7 <= end; x += 8) std::memcpy(row + x, ink.ink.data() + (x & 7), 8);
+        for (; x <= end; ++x) row[x] = ink.ink[x & 7];
     }
 
     // The rows next to a painted run: onward, and back where the run sticks out past the span it came from.
@@ -226,19 +257,26 @@ class SpanFill {
     Framebuffer& fb_;
     std::uint8_t border_;
     ClipRect clip_;
-    std::vector<std::uint8_t> done_;
-    std::vector<std::uint8_t> ink_;
-    std::vector<Span> todo_;
+    const PatternBits& bits_;
+    std::uint8_t colour_;
+    std::vector<std::uint8_t>& done_;
+    std::vector<Span>& todo_;
+    int first_row_ = 1 << 30;
+    int last_row_ = -1;
 };
 
 }  // namespace
 
-void flood_fill(Framebuffer& fb, Point seed, std::uint8_t border, const Fill& fill,
-                const ClipRect& clip_rect) {
+void FloodFill::operator()(Framebuffer& fb, Point seed, std::uint8_t border, const Fill& fill,
+                           const ClipRect& clip_rect) {
     const ClipRect clip = cut_to(fb, clip_rect);
     border &= 15;
     if (!inside(clip, seed.x, seed.y) || fb.at(seed) == border) return;
-    SpanFill(fb, border, fill, clip).run(seed);
+    SpanFill(fb, border, fill, clip, done_, todo_).run(seed);
+}
+
+void flood_fill(Framebuffer& fb, Point seed, std::uint8_t border, const Fill& fill, const ClipRect& clip) {
+    FloodFill()(fb, seed, border, fill, clip);
 }
 
 void flood_fill(Framebuffer& fb, Point seed, std::uint8_t border, const Fill& fill) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "platform/framebuffer.h"
 #include "platform/types.h"
@@ -39,5 +40,22 @@ void draw_line(Framebuffer& fb, Point a, Point b, const Pen& pen, const ClipRect
 void draw_rectangle(Framebuffer& fb, Point a, Point b, const Pen& pen, const ClipRect& clip);
 void draw_circle(Framebuffer& fb, Point centre, int radius, std::uint8_t colour, const ClipRect& clip);
 void flood_fill(Framebuffer& fb, Point seed, std::uint8_t border, const Fill& fill, const ClipRect& clip);
+
+// The flood fill as an object that keeps its working memory from one fill to the next, so that once it has
+// run a fill allocates nothing: the map of pixels painted, clean again after each fill, and the stack of
+// spans still to look at.
+class FloodFill {
+  public:
+    // A run of row y still to look at, found next to row y - dy (dy 0: the seed, which looks both ways).
+    struct Span {
+        int y, x1, x2, dy;
+    };
+
+    void operator()(Framebuffer& fb, Point seed, std::uint8_t border, const Fill& fill, const ClipRect& clip);
+
+  private:
+    std::vector<std::uint8_t> done_;
+    std::vector<Span> todo_;
+};
 
 }  // namespace zyr

@@ -399,6 +399,36 @@ TEST(GraphicsPrimitives, FillStaysInsideAClipRectangle) {
     EXPECT_EQ(ascii(untouched), ascii(Framebuffer(8, 4))) << "seed outside the clip rectangle";
 }
 
+// One FloodFill kept for many fills, as the graphics calls keep it: each fill paints what a fresh one
+// would, whatever the fills before it painted, on framebuffers of any size.
+TEST(GraphicsPrimitives, AFloodFillKeptFromFillToFillPaintsAsAFreshOne) {
+    struct Step {
+        const char* what;
+        Framebuffer before;
+        Point seed;
+        std::uint8_t border;
+        Fill fill;
+    };
+    const Framebuffer ring =
+        picture({"........", ".111111.", ".1....1.", ".1....1.", ".111111.", "........"});
+    const Step steps[] = {
+        {"inside the ring, hatched", ring, {3, 2}, 1, {XHATCH_FILL, 4}},
+        {"then outside it: the inside's pixels are open again", ring, {0, 0}, 1, {SOLID_FILL, 2}},
+        {"then inside again, across the first fill's rows", ring, {2, 3}, 1, {CLOSE_DOT_FILL, 5}},
+        {"a smaller framebuffer", picture({"..1..", ".1.1.", "..1.."}), {0, 0}, 1, {SOLID_FILL, 3}},
+        {"a larger one, filled whole", Framebuffer(20, 9), {10, 4}, 1, {FillPattern::interleave, 6}},
+        {"and the ring once more", ring, {5, 3}, 1, {SOLID_FILL, 7}},
+    };
+    FloodFill kept;
+    for (const Step& step : steps) {
+        Framebuffer fresh = step.before;
+        flood_fill(fresh, step.seed, step.border, step.fill);
+        Framebuffer reused = step.before;
+        kept(reused, step.seed, step.border, step.fill, whole_of(reused));
+        EXPECT_EQ(ascii(reused), ascii(fresh)) << step.what;
+    }
+}
+
 TEST(GraphicsPrimitives, NamedPatternsHaveTheirStandardNumbers) {
     // A pattern number past the table paints solid rather than reading beyond it.
     EXPECT_EQ(pattern_bits(static_cast<FillPattern>(12)), fill_patterns[1]);
