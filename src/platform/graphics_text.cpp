@@ -49,7 +49,8 @@ void outtextxy(int x, int y, std::string_view text) {
     const int colour = g.colour & 15;
     p.host.on_text({{x, y}, g.text_style, colour, text});
     TextFace face = current_face();
-    LaidOutText laid = lay_out(face, text);
+    LaidOutText& laid = p.text_layout;
+    lay_out(face, text, laid);
     const int width = laid.pen.back();
     // Text strokes are always solid and one pixel wide, whatever the line style.
     const Pen pen{static_cast<std::uint8_t>(colour), SOLID_LINE, NORM_WIDTH};

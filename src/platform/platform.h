@@ -12,6 +12,7 @@
 #include "platform/program_variables.h"
 #include "platform/stroke_font.h"
 #include "platform/text_cells.h"
+#include "platform/text_metrics.h"
 
 namespace zyr {
 
@@ -40,8 +41,9 @@ class Platform {
     FontLibrary fonts;
     ConsoleState console;
     ProgramVariables program;
-    // Working memory floodfill keeps from one call to the next, so that it allocates nothing.
+    // Working memory the drawing calls keep from one call to the next, so that they allocate nothing.
     FloodFill flood_fill;
+    LaidOutText text_layout;
 };
 
 // The platform the BGI-style and console calls act on. Only valid inside a PlatformScope.

@@ -16,8 +16,11 @@ int clamp_size(int size) {
     return std::clamp(size, 1, 10);
 }
 
+// floor(units * scale + 0.5), without a library call: the truncation, one less for a negative fraction.
 int to_px(double units, double scale) {
-    return static_cast<int>(std::floor(units * scale + 0.5));
+    const double px = units * scale + 0.5;
+    const int truncated = static_cast<int>(px);
+    return truncated - (px < truncated ? 1 : 0);
 }
 
 bool blank_code(unsigned char code) {
@@ -91,12 +94,13 @@ struct GridWidth {
 };
 
 GridWidth grid_width(std::string_view glyph) {
+    auto each_x = [glyph](auto&& use) {
+        for (std::size_t i = 0; i < glyph.size(); i += glyph[i] == ' ' ? 1 : 2)
+            if (glyph[i] != ' ') use(glyph[i] - '0');
+    };
     GridWidth w;
-    std::vector<int> xs;
-    for (std::size_t i = 0; i < glyph.size(); i += glyph[i] == ' ' ? 1 : 2)
-        if (glyph[i] != ' ') xs.push_back(glyph[i] - '0');
-    for (int x : xs) w.steps = std::max(w.steps, x);
-    for (int x : xs) w.middle |= w.steps > 0 && 2 * x == w.steps;
+    each_x([&w](int x) { w.steps = std::max(w.steps, x); });
+    each_x([&w](int x) { w.middle |= w.steps > 0 && 2 * x == w.steps; });
     return w;
 }
 
@@ -176,12 +180,18 @@ const StrokeScale& stroke_scale(Font f) {
 
 LaidOutText lay_out(const TextFace& face, std::string_view text) {
     LaidOutText out;
+    lay_out(face, text, out);
+    return out;
+}
+
+void lay_out(const TextFace& face, std::string_view text, LaidOutText& out) {
+    out.pen.clear();
+    out.strokes.clear();
     out.pen.reserve(text.size() + 1);
     if (face.stroke == nullptr)
         lay_out_bitmap(clamp_size(face.style.size), text, out);
     else
         lay_out_strokes(*face.stroke, face.style.font, clamp_size(face.style.size), text, out);
-    return out;
 }
 
 std::vector<CharSpan> char_spans(const TextFace& face, Point at, std::string_view text) {

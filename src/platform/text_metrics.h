@@ -89,6 +89,8 @@ struct LaidOutText {
     std::vector<Stroke> strokes;
 };
 LaidOutText lay_out(const TextFace& face, std::string_view text);
+// The same into out, whose room is kept from the texts laid out before.
+void lay_out(const TextFace& face, std::string_view text, LaidOutText& out);
 
 std::vector<CharSpan> char_spans(const TextFace& face, Point at, std::string_view text);
 // The blank between the ink of spans[index] (or the last ink before it) and the next ink; unbounded where
