@@ -202,6 +202,22 @@ class SpanFill {
         return !done[x] && row[x] != border_;
     }
 
+    // The last open pixel of the run from x (open itself) before a painted or border pixel, at most last:
+    // eight pixels at a time while all eight are open.
+    int open_run_end(const std::uint8_t* row, const std::uint8_t* done, int x, int last) const {
+        constexpr std::uint64_t ones = 0x0101010101010101ULL;
+        const std::uint64_t borders = ones * border_;
+        for (; x + 8 <= last; x += 8) {
+            std::uint64_t pixels, painted;
+            std::memcpy(&pixels, row + x + 1, 8);
+            std::memcpy(&painted, done + x + 1, 8);
+            const std::uint64_t apart = pixels ^ borders;  // a zero byte where a pixel is the border colour
+            if (painted != 0 || ((apart - ones) & ~apart & (ones << 7)) != 0) break;
+        }
+        while (x < last && open(row, done, x + 1)) ++x;
+        return x;
+    }
+
     void scan(const Span& s) {
         if (s.y < clip_.y1 || s.y > clip_.y2) return;
         const int width = fb_.width();
@@ -217,8 +233,7 @@ class SpanFill {
             // Only a run through the span's left end can reach further left than the span.
             if (first && x == std::max(s.x1, clip_.x1))
                 while (start > clip_.x1 && open(row, done, start - 1)) --start;
-            int end = x;
-            while (end < clip_.x2 && open(row, done, end + 1)) ++end;
+            const int end = open_run_end(row, done, x, clip_.x2);
             paint(row, done, s.y, start, end);
             follow(s, start, end);
             x = end + 2;

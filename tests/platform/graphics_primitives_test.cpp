@@ -399,6 +399,20 @@ TEST(GraphicsPrimitives, FillStaysInsideAClipRectangle) {
     EXPECT_EQ(ascii(untouched), ascii(Framebuffer(8, 4))) << "seed outside the clip rectangle";
 }
 
+// A run is followed to the first border pixel wherever it stands: within the first eight pixels, past them,
+// in the middle of a word of eight.
+TEST(GraphicsPrimitives, FillRunsStopAtTheFirstBorderPixelOfALongRow) {
+    for (int border_x = 1; border_x < 24; ++border_x) {
+        Framebuffer fb(24, 1);
+        fb.set({border_x, 0}, 1);
+        flood_fill(fb, {0, 0}, 1, {SOLID_FILL, 2});
+        std::string expected(24, '.');
+        for (int x = 0; x < border_x; ++x) expected[x] = '2';
+        expected[border_x] = '1';
+        EXPECT_EQ(ascii(fb), expected + "\n") << "border at " << border_x;
+    }
+}
+
 // One FloodFill kept for many fills, as the graphics calls keep it: each fill paints what a fresh one
 // would, whatever the fills before it painted, on framebuffers of any size.
 TEST(GraphicsPrimitives, AFloodFillKeptFromFillToFillPaintsAsAFreshOne) {
