@@ -50,8 +50,37 @@ std::uint16_t dash_bits(LineStyle style) {
     return n < std::size(dash_table) ? dash_table[n] : dash_table[0];
 }
 
+namespace {
+
 // Bresenham with single steps in x and y, so successive pixels always touch at least at a corner: a
-// 4-connected fill cannot slip between two pixels that meet only diagonally.
+// 4-connected fill cannot slip between two pixels that meet only diagonally. put(x, y) for each pixel the
+// dashes leave on.
+template <typename Put>
+void walk_line(Point a, Point b, std::uint16_t dashes, Put&& put) {
+    const long long dx = std::llabs(static_cast<long long>(b.x) - a.x);
+    const long long dy = -std::llabs(static_cast<long long>(b.y) - a.y);
+    const int sx = a.x < b.x ? 1 : -1;
+    const int sy = a.y < b.y ? 1 : -1;
+    long long err = dx + dy;
+    int x = a.x;
+    int y = a.y;
+    for (unsigned step = 0;; ++step) {
+        if ((dashes >> (15 - step % 16)) & 1) put(x, y);
+        if (x == b.x && y == b.y) break;
+        const long long e2 = 2 * err;
+        if (e2 >= dy) {
+            err += dy;
+            x += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            y += sy;
+        }
+    }
+}
+
+}  // namespace
+
 void draw_line(Framebuffer& fb, Point a, Point b, const Pen& pen, const ClipRect& clip_rect) {
     const ClipRect clip = cut_to(fb, clip_rect);
     const bool thick = pen.width == THICK_WIDTH;
@@ -67,37 +96,27 @@ void draw_line(Framebuffer& fb, Point a, Point b, const Pen& pen, const ClipRect
             fb.fill_span(y, x1, x2, colour);
         return;
     }
-    const long long dx = std::llabs(static_cast<long long>(b.x) - a.x);
-    const long long dy = -std::llabs(static_cast<long long>(b.y) - a.y);
-    const int sx = a.x < b.x ? 1 : -1;
-    const int sy = a.y < b.y ? 1 : -1;
     // Thickness goes across the main direction: up and down for a flat line, left and right for a steep one.
-    const bool flat = dx >= -dy;
-    long long err = dx + dy;
-    int x = a.x;
-    int y = a.y;
-    for (unsigned step = 0;; ++step) {
-        if ((dashes >> (15 - step % 16)) & 1) {
-            plot(fb, clip, x, y, colour);
-            if (thick && flat) {
-                plot(fb, clip, x, y - 1, colour);
-                plot(fb, clip, x, y + 1, colour);
-            } else if (thick) {
-                plot(fb, clip, x - 1, y, colour);
-                plot(fb, clip, x + 1, y, colour);
-            }
-        }
-        if (x == b.x && y == b.y) break;
-        const long long e2 = 2 * err;
-        if (e2 >= dy) {
-            err += dy;
-            x += sx;
-        }
-        if (e2 <= dx) {
-            err += dx;
-            y += sy;
-        }
-    }
+    const bool flat =
+        std::llabs(static_cast<long long>(b.x) - a.x) >= std::llabs(static_cast<long long>(b.y) - a.y);
+    const int across_x = thick && !flat ? 1 : 0;
+    const int across_y = thick && flat ? 1 : 0;
+    // A line whose pixels all lie inside the clip rectangle is drawn without a test per pixel.
+    const bool within = std::min(a.x, b.x) - across_x >= clip.x1 &&
+                        std::max(a.x, b.x) + across_x <= clip.x2 &&
+                        std::min(a.y, b.y) - across_y >= clip.y1 && std::max(a.y, b.y) + across_y <= clip.y2;
+    auto thickened = [&](auto&& put) {
+        return [&, put](int x, int y) {
+            put(x, y);
+            if (!thick) return;
+            put(x - across_x, y - across_y);
+            put(x + across_x, y + across_y);
+        };
+    };
+    if (within)
+        walk_line(a, b, dashes, thickened([&](int x, int y) { fb.row(y)[x] = colour; }));
+    else
+        walk_line(a, b, dashes, thickened([&](int x, int y) { plot(fb, clip, x, y, colour); }));
 }
 
 void draw_line(Framebuffer& fb, Point a, Point b, const Pen& pen) {
