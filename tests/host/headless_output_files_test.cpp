@@ -93,6 +93,48 @@ TEST(WavFile, AFullDiskLeavesAHeaderThatMatchesTheFileOrNoFile) {
     }
 }
 
+TEST(WavFile, WrittenOverALongerFileKeepsNothingOfIt) {
+    const fs::path path = fs::temp_directory_path() / ("zyr-wav-over-" + std::to_string(getpid()) + ".wav");
+    std::ofstream(path, std::ios::binary) << std::string(1000, 'x');
+    WavFile wav(path.string(), 44100);
+    const std::vector<std::int16_t> block{1, -2, 0x1234};
+    EXPECT_TRUE(wav.write(block));
+    wav.close();
+
+    const std::string bytes = slurp(path);
+    fs::remove(path);
+    ASSERT_EQ(bytes.size(), 44u + 6u);
+    EXPECT_EQ(bytes.substr(0, 4), "RIFF");
+    EXPECT_EQ(u32_at(bytes, 4), 36u + 6u);
+    EXPECT_EQ(u32_at(bytes, 40), 6u);
+    EXPECT_EQ(bytes.substr(44), std::string("\x01\x00\xFE\xFF\x34\x12", 6));
+}
+
+// A full disk while an old file is written over: none of the old content is taken for sound.
+TEST(WavFile, AFullDiskWhileWritingOverAnOldFileKeepsNoneOfIt) {
+    const fs::path path =
+        fs::temp_directory_path() / ("zyr-wav-over-full-" + std::to_string(getpid()) + ".wav");
+    std::ofstream(path, std::ios::binary) << std::string(5000, 'x');
+    const std::vector<std::int16_t> block(20000, 0x0101);
+    std::string message;
+    {
+        const testing::FileSizeLimit full(1000);
+        try {
+            WavFile wav(path.string(), 44100);
+            wav.write(block);
+            wav.close();
+        } catch (const std::runtime_error& e) {
+            message = e.what();
+        }
+    }
+    EXPECT_NE(message.find("its header says the"), std::string::npos) << message;
+    const std::string bytes = slurp(path);
+    fs::remove(path);
+    ASSERT_GE(bytes.size(), 44u);
+    EXPECT_EQ(u32_at(bytes, 40), bytes.size() - 44) << "the header says what the file holds";
+    EXPECT_EQ(bytes.find('x'), std::string::npos) << "old content left in the file";
+}
+
 TEST(WavFile, AFileThatCannotBeWrittenThrows) {
     EXPECT_THROW(WavFile("/nonexistent/dir/x.wav", 44100), std::runtime_error);
     EXPECT_THROW(LogFile("/nonexistent/dir/x.log"), std::runtime_error);

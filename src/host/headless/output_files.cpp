@@ -17,7 +17,7 @@ void put_u32(std::ostream& f, std::uint32_t v) {
     f.write(b, 4);
 }
 
-void put_u16(std::ofstream& f, std::uint16_t v) {
+void put_u16(std::ostream& f, std::uint16_t v) {
     const char b[2] = {char(v), char(v >> 8)};
     f.write(b, 2);
 }
@@ -32,7 +32,7 @@ void put_sizes(Stream& f, std::uint32_t data_bytes) {
     put_u32(f, data_bytes);
 }
 
-void put_header(std::ofstream& f, int sample_rate, std::uint32_t data_bytes) {
+void put_header(std::ostream& f, int sample_rate, std::uint32_t data_bytes) {
     f.write("RIFF", 4);
     put_u32(f, 36 + data_bytes);
     f.write("WAVEfmt ", 8);
@@ -63,11 +63,18 @@ void LogFile::flush() {
     if (!out_) throw std::runtime_error("cannot write log file '" + path_ + "'");
 }
 
+// A file that is there already is written over in place and cut to its new size at close: its pages are
+// reused, where emptying it first would free them all to take them again (and on ext4 start writing the
+// old blocks out at close).
 WavFile::WavFile(const std::string& path, int sample_rate, std::uint64_t data_limit)
     : path_(path),
-      out_(path, std::ios::binary),
+      out_(path, std::ios::in | std::ios::out | std::ios::binary),
       data_limit_(std::min(data_limit, wav_data_limit) & ~1ULL),
       sample_rate_(sample_rate) {
+    std::error_code error;
+    if (out_.is_open()) old_bytes_ = std::filesystem::file_size(path_, error);
+    if (error) old_bytes_ = 0;
+    if (!out_.is_open()) out_.open(path, std::ios::out | std::ios::binary);
     if (!out_) throw std::runtime_error("cannot write WAV file '" + path_ + "': " + std::strerror(errno));
     put_header(out_, sample_rate, 0);
     if (!out_) fail();
@@ -76,6 +83,7 @@ WavFile::WavFile(const std::string& path, int sample_rate, std::uint64_t data_li
 bool WavFile::write(std::span<const std::int16_t> samples) {
     const std::uint64_t room = (data_limit_ - data_bytes_) / 2;
     const auto count = static_cast<std::size_t>(std::min<std::uint64_t>(room, samples.size()));
+    end_bytes_ = header_bytes + data_bytes_ + 2 * count;
     put_samples(samples.first(count));
     data_bytes_ += 2 * count;
     return count == samples.size();
@@ -108,6 +116,13 @@ void WavFile::close() {
     out_.close();
     if (!out_) fail();
     open_ = false;
+    // A file written over in place loses what is left of its old content.
+    std::error_code error;
+    const std::uint64_t size = header_bytes + data_bytes_;
+    if (std::filesystem::is_regular_file(path_, error) && std::filesystem::file_size(path_, error) > size)
+        std::filesystem::resize_file(path_, size, error);
+    if (error)
+        throw std::runtime_error("cannot cut WAV file '" + path_ + "' to its size: " + error.message());
 }
 
 void WavFile::fail() {
@@ -119,12 +134,15 @@ void WavFile::fail() {
 }
 
 // What reached the file is kept, whole samples under a header that says so; a file too short for its
-// header goes. Rewriting the header needs no more room on a full disk.
+// header goes. Rewriting the header needs no more room on a full disk. Of a file written over in place, only
+// what grew past its old end surely reached it, else only the samples written whole.
 std::string WavFile::salvage() {
     open_ = false;
     out_.close();
     std::error_code error;
-    const std::uint64_t size = std::filesystem::file_size(path_, error);
+    const std::uint64_t on_disk = std::filesystem::file_size(path_, error);
+    const std::uint64_t size =
+        on_disk > old_bytes_ ? std::min(on_disk, end_bytes_) : std::min(on_disk, header_bytes + data_bytes_);
     if (!error && size >= header_bytes) {
         const std::uint64_t data = std::min<std::uint64_t>((size - header_bytes) & ~1ULL, data_limit_);
         std::filesystem::resize_file(path_, header_bytes + data, error);

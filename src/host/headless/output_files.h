@@ -21,7 +21,8 @@ class LogFile {
     std::ofstream out_;
 };
 
-// 16-bit mono PCM; the header's sizes are fixed up by close. Throws std::runtime_error when the file cannot
+// 16-bit mono PCM; the header's sizes are fixed up by close, which also cuts a file written over in place to
+// its new size. Throws std::runtime_error when the file cannot
 // be written (a full disk, say): the header is then made to say what reached the file, or else the file is
 // removed, and the message says which.
 class WavFile {
@@ -41,9 +42,11 @@ class WavFile {
     std::string salvage();
 
     std::string path_;
-    std::ofstream out_;
+    std::fstream out_;
     std::uint64_t data_limit_;
     std::uint64_t data_bytes_ = 0;
+    std::uint64_t old_bytes_ = 0;   // the size of the file written over, 0 for a new one
+    std::uint64_t end_bytes_ = 44;  // where the file ends once the samples being written are in
     int sample_rate_;
     bool open_ = true;
 };
