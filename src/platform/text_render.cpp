@@ -1,5 +1,9 @@
 #include "platform/text_render.h"
 
+#include <array>
+#include <bit>
+#include <cstring>
+
 #include "platform/bitmap_font.h"
 #include "platform/text_screen.h"
 
@@ -10,13 +14,30 @@ namespace {
 // The underline cursor covers the cell's two bottom pixel rows.
 constexpr int cursor_first_row_px = 14;
 
+// Each glyph row's eight bits as eight bytes, 0xFF where a bit is set, the leftmost pixel first in memory.
+constexpr std::array<std::uint64_t, 256> glyph_row_masks() {
+    std::array<std::uint64_t, 256> masks{};
+    for (int bits = 0; bits < 256; ++bits)
+        for (int dx = 0; dx < 8; ++dx)
+            if (bits & (0x80 >> dx)) {
+                const int byte = std::endian::native == std::endian::little ? dx : 7 - dx;
+                masks[bits] |= std::uint64_t{0xFF} << (8 * byte);
+            }
+    return masks;
+}
+constexpr std::array<std::uint64_t, 256> row_masks = glyph_row_masks();
+
+// A row of the cell is one eight-byte store: the set bits in the foreground, the others in the background.
 void render_cell(const Cell& cell, Framebuffer& out, int x0, int y0) {
+    static_assert(cell_width_px == 8);
+    constexpr std::uint64_t ones = 0x0101010101010101ULL;
     const auto& glyph = console_glyph(cell.ch);
-    const auto fg = static_cast<std::uint8_t>(text_colour(cell.attr));
-    const auto bg = static_cast<std::uint8_t>(background_colour(cell.attr));
+    const std::uint64_t fg = ones * static_cast<std::uint8_t>(text_colour(cell.attr));
+    const std::uint64_t bg = ones * static_cast<std::uint8_t>(background_colour(cell.attr));
     for (int dy = 0; dy < cell_height_px; ++dy) {
-        std::uint8_t* row = out.row(y0 + dy) + x0;
-        for (int dx = 0; dx < cell_width_px; ++dx) row[dx] = (glyph[dy] & (0x80 >> dx)) ? fg : bg;
+        const std::uint64_t mask = row_masks[glyph[dy]];
+        const std::uint64_t pixels = (fg & mask) | (bg & ~mask);
+        std::memcpy(out.row(y0 + dy) + x0, &pixels, sizeof pixels);
     }
 }
 
