@@ -1,6 +1,8 @@
 #include "platform/png_writer.h"
 
 #include <png.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <bit>
 #include <cerrno>
@@ -104,10 +106,25 @@ std::vector<std::uint8_t> encode_png(const Framebuffer& fb) {
     return bytes;
 }
 
+namespace {
+
+// What an old file held past the new picture goes (a file that is not a regular one keeps its size).
+bool cut_at_end(std::FILE* file) {
+    struct stat status {};
+    if (std::fflush(file) != 0 || fstat(fileno(file), &status) != 0) return false;
+    const long size = std::ftell(file);
+    return size >= 0 && (!S_ISREG(status.st_mode) || ftruncate(fileno(file), size) == 0);
+}
+
+}  // namespace
+
+// A file that is there already is written over in place and then cut to the new picture's size: emptying it
+// first would wait for the system to finish writing out its old blocks.
 bool save_png(const Framebuffer& fb, const std::string& path) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
+    std::FILE* file = std::fopen(path.c_str(), "r+b");
+    if (file == nullptr) file = std::fopen(path.c_str(), "wb");
     if (file == nullptr) return false;
-    const bool encoded = encode(fb, {write_to_file, file});
+    const bool encoded = encode(fb, {write_to_file, file}) && cut_at_end(file);
     const int write_error = errno;
     if (std::fclose(file) == 0 && encoded) return true;
     const int error = encoded ? errno : write_error;

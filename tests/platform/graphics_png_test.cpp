@@ -104,6 +104,15 @@ TEST(GraphicsPng, SavedFileHoldsTheSamePicture) {
             .string();
     ASSERT_TRUE(save_png(fb, path));
     expect_palette_colours(fb, decode_file(path), "from a file");
+    // Saved over a longer file, nothing of that file is left.
+    std::FILE* longer = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(longer, nullptr);
+    const std::vector<char> junk(100000, 'x');
+    std::fwrite(junk.data(), 1, junk.size(), longer);
+    std::fclose(longer);
+    ASSERT_TRUE(save_png(fb, path));
+    EXPECT_EQ(std::filesystem::file_size(path), encode_png(fb).size());
+    expect_palette_colours(fb, decode_file(path), "saved over a longer file");
     std::filesystem::remove(path);
     EXPECT_FALSE(save_png(fb, "/nonexistent-directory/picture.png")) << "an unwritable path is reported";
 }
