@@ -4,6 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <bit>
 #include <cerrno>
 #include <csetjmp>
@@ -38,11 +42,25 @@ void write_to_vector(png_structp png, png_bytep data, png_size_t size) {
 
 void flush_nothing(png_structp) {}
 
-// Two pixels a byte, the left one in the high nibble; an odd width leaves the last low nibble 0. Eight
-// pixels at a time as one word: its even bytes shifted up onto the odd ones, the pairs then closed up.
+// Two pixels a byte, the left one in the high nibble; an odd width leaves the last low nibble 0. Where the
+// machine has them, 32 pixels at a time in vector registers: each pair's 16 bits folded into their low byte,
+// the pairs then packed to bytes. Else eight at a time as one word: its even bytes shifted up onto the odd
+// ones, the pairs then closed up.
 void pack_row(const std::uint8_t* pixels, int width, std::uint8_t* packed) {
-    constexpr std::uint64_t nibbles = 0x000F000F000F000FULL;
     int x = 0;
+#if defined(__SSE2__)
+    const __m128i high = _mm_set1_epi16(0x00F0);
+    const __m128i low = _mm_set1_epi16(0x000F);
+    auto fold = [&](const std::uint8_t* at) {
+        const __m128i pairs = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+        return _mm_or_si128(_mm_and_si128(_mm_slli_epi16(pairs, 4), high),
+                            _mm_and_si128(_mm_srli_epi16(pairs, 8), low));
+    };
+    for (; x + 32 <= width; x += 32, packed += 16)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(packed),
+                         _mm_packus_epi16(fold(pixels + x), fold(pixels + x + 16)));
+#endif
+    constexpr std::uint64_t nibbles = 0x000F000F000F000FULL;
     if constexpr (std::endian::native == std::endian::little) {
         for (; x + 8 <= width; x += 8, packed += 4) {
             std::uint64_t word;

@@ -69,8 +69,12 @@ TEST(GraphicsPng, EncodedPictureDecodesToThePaletteColours) {
     ASSERT_GE(bytes.size(), 8u);
     EXPECT_EQ(std::string(bytes.begin() + 1, bytes.begin() + 4), "PNG");
     expect_palette_colours(fb, decode_memory(bytes), "in memory");
-    // Two pixels share a byte: an odd width ends its rows on half a byte, after a word of eight and a pair.
-    const Framebuffer odd = testing::picture({"f1e2d3c4b5a", ".c4b5a6978f", "96.8f7e6d5c"});
+    // Two pixels share a byte, packed 32, then 8, then 2 at a time: 43 wide takes each way and ends its rows
+    // on half a byte.
+    Framebuffer odd(43, 3);
+    for (int y = 0; y < odd.height(); ++y)
+        for (int x = 0; x < odd.width(); ++x)
+            odd.set({x, y}, static_cast<std::uint8_t>((x * 7 + y * 3) % 16));
     expect_palette_colours(odd, decode_memory(encode_png(odd)), "odd width");
 }
 
