@@ -95,12 +95,17 @@ int main(int argc, char** argv) {
     std::printf("whole-lesson tour: %.1f virtual s; best of %d runs, wall clock with process start\n", tour_s,
                 runs);
     std::printf("%-34s %10s %12s %8s\n", "outputs", "best ms", "x real time", "load");
+    int number = 0;
     for (const Variant& v : variants) {
+        // Files of their own, so that no run waits on the system writing out another variant's files. Each
+        // run writes over the files of the run before it, as a user replaying into the same place does.
+        const fs::path out = dir / std::to_string(++number);
+        fs::create_directories(out);
         std::vector<std::string> args{"--time-of-day", "10:00:00.00", "--script",
                                       (dir / (v.shots ? "tour-shots.txt" : "tour.txt")).string()};
-        if (v.log) args.insert(args.end(), {"--log", log.string()});
-        if (v.wav) args.insert(args.end(), {"--wav", (dir / "speaker.wav").string()});
-        if (v.shots) args.insert(args.end(), {"--shots", (dir / "shots").string()});
+        if (v.log) args.insert(args.end(), {"--log", (out / "log.txt").string()});
+        if (v.wav) args.insert(args.end(), {"--wav", (out / "speaker.wav").string()});
+        if (v.shots) args.insert(args.end(), {"--shots", (out / "shots").string()});
         const std::string load = load_average();
         double best = 1e9;
         for (int i = 0; i < runs; ++i) {
