@@ -166,14 +166,24 @@ def main():
     ActionChains(driver).send_keys(Keys.ENTER).perform()
     time.sleep(9)  # the chime, then the main menu waits
     print(f"processor time, main menu waiting for a key (speaker started): {cpu_per_second(driver):.3f} s/s")
+    print(f"load average: {open('/proc/loadavg').read().split()[0]}")
     ActionChains(driver).send_keys(Keys.F9).perform()
-    time.sleep(9)  # the test's title and its chime
+    time.sleep(2)  # the test's title
     ActionChains(driver).send_keys(Keys.ESCAPE).perform()
-    time.sleep(2)
-    typing = driver.execute_script("return window.zyrTyping === true && document.title")
-    print(f"processor time, text-mode test waiting for an answer ({typing}): {cpu_per_second(driver):.3f} s/s")
+    deadline = time.monotonic() + 30  # its chime, then the first question waits for the answer
+    while time.monotonic() < deadline and not driver.execute_script("return window.zyrTyping === true"):
+        time.sleep(0.2)
+    time.sleep(1)
+    counts = "return Object.assign({whole: 0, areas: 0}, window.zyrPresents)"
+    presents = driver.execute_script(counts)
+    busy = cpu_per_second(driver)
+    after = driver.execute_script(counts)
+    print(f"processor time, text-mode test waiting for an answer (cursor blinking): {busy:.3f} s/s; redrawn "
+          f"meanwhile: {after['whole'] - presents['whole']} whole pictures, {after['areas'] - presents['areas']} "
+          "cursor cells")
 
-    picture_sizes(driver, url)
+    if os.path.exists(os.path.join(site, "page.js")):  # an older build has no page of its own to measure
+        picture_sizes(driver, url)
     if shots:
         screenshots(driver, url, shots)
     driver.quit()

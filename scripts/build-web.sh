@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the lesson for the browser into build/web/site (index.html, zyrkonada.js, zyrkonada.wasm, fonts/).
+# Builds the lesson for the browser into build/web/site (index.html, page.js, zyrkonada.js, zyrkonada.wasm, fonts/,
+# the manifest, its icon and the offline service worker sw.js).
 # With --serve [PORT] it then serves that folder on http://127.0.0.1:PORT/ (8000 by default) until Ctrl+C.
 # Debian's emscripten keeps a read-only library cache; the web preset builds its own once in build/em-cache
 # (EM_FROZEN_CACHE cleared, EM_CACHE there), which takes about a minute the first time.

@@ -101,8 +101,20 @@ def open_browser():
     return webdriver.Chrome(service=Service(shutil.which("chromedriver")), options=options)
 
 
+# A decoded image's pixels, for the scripts below.
+PIXELS_OF_JS = """
+const pixelsOf = (image) => {
+  const c = document.createElement('canvas');
+  c.width = image.width;
+  c.height = image.height;
+  const context = c.getContext('2d');
+  context.drawImage(image, 0, 0);
+  return context.getImageData(0, 0, image.width, image.height);
+};
+"""
+
 # Compares the canvas with a reference PNG in the page; returns the count of differing pixels and the first.
-COMPARE_JS = """
+COMPARE_JS = PIXELS_OF_JS + """
 const [name, done] = arguments;
 window.zyrRefs = window.zyrRefs || {};
 const compare = (ref) => {
@@ -127,12 +139,7 @@ const compare = (ref) => {
 if (window.zyrRefs[name]) return compare(window.zyrRefs[name]);
 const image = new Image();
 image.onload = () => {
-  const c = document.createElement('canvas');
-  c.width = image.width;
-  c.height = image.height;
-  const context = c.getContext('2d');
-  context.drawImage(image, 0, 0);
-  window.zyrRefs[name] = context.getImageData(0, 0, image.width, image.height);
+  window.zyrRefs[name] = pixelsOf(image);
   compare(window.zyrRefs[name]);
 };
 image.onerror = () => done({differ: -2});
@@ -480,17 +487,12 @@ class PageJourney(Journey):
 
 # Counts, per screenshot row that lies inside one row of the title picture, the pixels not in the picture's
 # colours against the picture row's colour edges.
-EDGE_BLUR_JS = """
+EDGE_BLUR_JS = PIXELS_OF_JS + """
 const [png, done] = arguments;
 const ref = window.zyrRefs['title'];
 const image = new Image();
 image.onload = () => {
-  const c = document.createElement('canvas');
-  c.width = image.width;
-  c.height = image.height;
-  const g = c.getContext('2d');
-  g.drawImage(image, 0, 0);
-  const shot = g.getImageData(0, 0, image.width, image.height).data;
+  const shot = pixelsOf(image).data;
   const d = window.devicePixelRatio, r = document.getElementById('screen').getBoundingClientRect();
   const left = Math.round(r.left * d), top = Math.round(r.top * d);
   const width = Math.round(r.width * d), height = Math.round(r.height * d);

@@ -30,7 +30,7 @@
     byId('failure-reason').textContent = reason;
     fill(byId('failure-hint'), hint);
     byId('failure').hidden = false;
-    byId('stage').hidden = true;
+    ['stage', 'keys', 'controls'].forEach(function (id) { byId(id).hidden = true; });
   }
 
   function fileMissing(name, detail) {
