@@ -47,25 +47,74 @@ AxisSample axis_sample(int at, int output, int source, PictureFit fit) {
     return {first, static_cast<int>((covered * full_weight + source / 2) / source)};
 }
 
-// Channel by channel, two at a time: a * weight_a + b * (the rest), each within its 16 bits.
+// Channel by channel, two at a time in 16-bit lanes: b + (a - b) * weight_a, the same as a * weight_a + b *
+// (the rest); a borrow out of a lane is masked off again.
 std::uint32_t mix(std::uint32_t a, std::uint32_t b, int weight_a) {
-    const auto wa = static_cast<std::uint32_t>(weight_a);
-    const std::uint32_t wb = full_weight - wa;
-    const std::uint32_t odd = (((a & 0x00FF00FFU) * wa + (b & 0x00FF00FFU) * wb) >> 8) & 0x00FF00FFU;
-    const std::uint32_t even = (((a >> 8) & 0x00FF00FFU) * wa + ((b >> 8) & 0x00FF00FFU) * wb) & 0xFF00FF00U;
-    return odd | even;
+    const auto w = static_cast<std::uint32_t>(weight_a);
+    const std::uint32_t b_odd = b & 0x00FF00FFU;
+    const std::uint32_t b_even = (b >> 8) & 0x00FF00FFU;
+    const std::uint32_t odd = ((((a & 0x00FF00FFU) - b_odd) * w >> 8) + b_odd) & 0x00FF00FFU;
+    const std::uint32_t even = (((((a >> 8) & 0x00FF00FFU) - b_even) * w >> 8) + b_even) & 0x00FF00FFU;
+    return odd | even << 8;
 }
 
+// A weight of full_weight takes the first pixel exactly, and two equal pixels mix to the same, so no branch
+// is needed to get the pixel right.
 std::uint32_t sample(const std::uint8_t* row, AxisSample column, const std::uint32_t (&colours)[16]) {
-    const std::uint32_t left = colours[row[column.first] & 15];
-    if (column.weight == full_weight) return left;
-    return mix(left, colours[row[column.first + 1] & 15], column.weight);
+    const int second = column.first + (column.weight != full_weight ? 1 : 0);
+    return mix(colours[row[column.first] & 15], colours[row[second] & 15], column.weight);
 }
 
-void scale_row(const std::uint8_t* row, std::span<const AxisSample> columns,
-               const std::uint32_t (&colours)[16], std::uint32_t* out) {
-    for (std::size_t x = 0; x < columns.size(); ++x) out[x] = sample(row, columns[x], colours);
+// The columns of a frame: where each takes its source pixels, and which of them an edge crosses.
+struct Columns {
+    std::vector<AxisSample> samples;
+    std::vector<int> mixed;
+};
+
+Columns columns_of(int width, int source_width, PictureFit fit) {
+    Columns columns;
+    for (int x = 0; x < width; ++x) {
+        columns.samples.push_back(axis_sample(x, width, source_width, fit));
+        if (columns.samples.back().weight != full_weight) columns.mixed.push_back(x);
+    }
+    return columns;
 }
+
+// Nearest first, then the few columns an edge crosses; where their two pixels match, nearest was right.
+void scale_row(const std::uint8_t* row, const Columns& columns, const std::uint32_t (&colours)[16],
+               std::uint32_t* out) {
+    for (std::size_t x = 0; x < columns.samples.size(); ++x)
+        out[x] = colours[row[columns.samples[x].first] & 15];
+    for (int x : columns.mixed) {
+        const AxisSample c = columns.samples[static_cast<std::size_t>(x)];
+        if (row[c.first] != row[c.first + 1]) out[x] = sample(row, c, colours);
+    }
+}
+
+// Source rows scaled across, each once a frame: the output rows go down the source in order, so the two
+// rows a mixed output row needs are consecutive and one slot for even rows and one for odd ones suffice.
+class ScaledRows {
+  public:
+    ScaledRows(const Framebuffer& source, const Columns& columns, const std::uint32_t (&colours)[16])
+        : source_(source), columns_(columns), colours_(colours) {
+        for (std::vector<std::uint32_t>& slot : slots_) slot.resize(columns.samples.size());
+    }
+    const std::uint32_t* row(int source_row) {
+        const auto slot = static_cast<std::size_t>(source_row & 1);
+        if (held_[slot] != source_row) {
+            scale_row(source_.row(source_row), columns_, colours_, slots_[slot].data());
+            held_[slot] = source_row;
+        }
+        return slots_[slot].data();
+    }
+
+  private:
+    const Framebuffer& source_;
+    const Columns& columns_;
+    const std::uint32_t (&colours_)[16];
+    std::vector<std::uint32_t> slots_[2];
+    int held_[2] = {-1, -1};
+};
 
 // The output pixels [first, end) along an axis that show any of the source pixels [at, at + length).
 struct AxisSpan {
@@ -86,9 +135,9 @@ AxisSpan axis_span(int at, int length, int output, int source, PictureFit fit) {
 
 void scale_picture(const Framebuffer& source, PictureRect rect, PictureFit fit,
                    const std::uint32_t (&colours)[16], std::uint32_t black, PixelTarget target) {
-    std::vector<AxisSample> columns(static_cast<std::size_t>(std::max(rect.width, 0)));
-    for (int x = 0; x < rect.width; ++x) columns[x] = axis_sample(x, rect.width, source.width(), fit);
-    std::vector<std::uint32_t> next_row(columns.size());
+    const Columns columns = columns_of(std::max(rect.width, 0), source.width(), fit);
+    const std::size_t width = columns.samples.size();
+    ScaledRows scaled(source, columns, colours);
     std::optional<AxisSample> previous_row;
     for (int y = 0; y < target.height; ++y) {
         std::uint32_t* out = target.pixels + static_cast<std::ptrdiff_t>(y) * target.pitch_pixels;
@@ -107,11 +156,12 @@ void scale_picture(const Framebuffer& source, PictureRect rect, PictureFit fit,
         previous_row = row;
         std::fill(out, out + rect.x, black);
         std::uint32_t* picture = out + rect.x;
-        scale_row(source.row(row.first), columns, colours, picture);
-        if (row.weight != full_weight) {
-            scale_row(source.row(row.first + 1), columns, colours, next_row.data());
-            for (std::size_t x = 0; x < columns.size(); ++x)
-                picture[x] = mix(picture[x], next_row[x], row.weight);
+        const std::uint32_t* upper = scaled.row(row.first);
+        if (row.weight == full_weight) {
+            std::copy(upper, upper + width, picture);
+        } else {
+            const std::uint32_t* lower = scaled.row(row.first + 1);
+            for (std::size_t x = 0; x < width; ++x) picture[x] = mix(upper[x], lower[x], row.weight);
         }
         std::fill(out + rect.x + rect.width, out + target.width, black);
     }
@@ -131,9 +181,9 @@ void scale_picture_area(const Framebuffer& source, PictureRect rect, PictureFit 
         const AxisSample row = axis_sample(y - rect.y, rect.height, source.height(), fit);
         for (int x = area.x; x < area.x + area.width; ++x) {
             const AxisSample column = axis_sample(x - rect.x, rect.width, source.width(), fit);
-            out[x] = sample(source.row(row.first), column, colours);
-            if (row.weight != full_weight)
-                out[x] = mix(out[x], sample(source.row(row.first + 1), column, colours), row.weight);
+            const int second_row = row.first + (row.weight != full_weight ? 1 : 0);
+            out[x] = mix(sample(source.row(row.first), column, colours),
+                         sample(source.row(second_row), column, colours), row.weight);
         }
     }
 }
