@@ -26,6 +26,7 @@ constexpr const char* samples[] = {
     "woda etylowy alkohol 880 2400 14300 0 O D 8 B 1 l I | 5 S",
     "v w a o e c n h m rtec nafta szklo drewno (debowe) lod ** olow",
     "Substancja J/kg  C  Ciala stale  Ciecze  Gazy *  temp. t = 100.0",
+    "26.7 Najbardziej Celsjusza ponizej miedz zelazo Olow 0low",
 };
 
 }  // namespace

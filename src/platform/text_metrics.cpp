@@ -87,20 +87,28 @@ void append_hershey_ink(const StrokeGlyph& g, std::size_t index, double pen_unit
     }
 }
 
-// A grid glyph's width in grid steps, and whether a stroke stands on its middle column.
+// A grid glyph's width in grid steps, whether a stroke stands on its middle column, and whether its tail
+// below the baseline hangs left of everything above it (a "j", a comma).
 struct GridWidth {
     int steps = 0;
     bool middle = false;
+    bool tail_left = false;
 };
 
 GridWidth grid_width(std::string_view glyph) {
-    auto each_x = [glyph](auto&& use) {
+    auto each_point = [glyph](auto&& use) {
         for (std::size_t i = 0; i < glyph.size(); i += glyph[i] == ' ' ? 1 : 2)
-            if (glyph[i] != ' ') use(glyph[i] - '0');
+            if (glyph[i] != ' ') use(glyph[i] - '0', glyph[i + 1] - '0');
     };
     GridWidth w;
-    each_x([&w](int x) { w.steps = std::max(w.steps, x); });
-    each_x([&w](int x) { w.middle |= w.steps > 0 && 2 * x == w.steps; });
+    int body_left = 9, tail_leftmost = 9;
+    each_point([&](int x, int y) {
+        w.steps = std::max(w.steps, x);
+        int& leftmost = y > grid_baseline ? tail_leftmost : body_left;
+        leftmost = std::min(leftmost, x);
+    });
+    each_point([&w](int x, int) { w.middle |= w.steps > 0 && 2 * x == w.steps; });
+    w.tail_left = tail_leftmost < body_left && body_left < 9;
     return w;
 }
 
@@ -121,7 +129,9 @@ void append_grid_ink(std::string_view glyph, std::size_t index, int pen_px, int 
     const int baseline = to_px(baseline_units - top_units, small_scale.y_px_per_unit[size - 1]);
     const GridWidth width = grid_width(glyph);
     const int span = grid_span(width, kx, cell_px);
-    const int left = pen_px + std::max(0, (cell_px - span - 1) / 2);
+    // Centred in the advance; a glyph with its tail to the left starts at the pen, so its stem keeps to the
+    // letter before it as closely as other letters do.
+    const int left = width.tail_left ? pen_px : pen_px + std::max(0, (cell_px - span - 1) / 2);
     auto place = [&](char x, char y) {
         const int dx = width.steps == 0 ? 0 : to_px((x - '0') * span, 1.0 / width.steps);
         return Point{left + dx, baseline + to_px(y - '0' - grid_baseline, ky)};

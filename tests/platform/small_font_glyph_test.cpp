@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
+#include <map>
 #include <set>
 #include <string>
 #include <utility>
@@ -24,18 +26,41 @@ constexpr Point origin{20, 20};
 
 class SmallFontGlyphs : public testing::TextTest {
   protected:
-    Ink ink_of(char ch, int size) {
+    // Lit pixels of a text, x and y counted from its point.
+    Ink text_ink(const std::string& text, int size) {
         p.display.pixels.fill(BLACK);
         settextstyle(SMALL_FONT, HORIZ_DIR, size);
-        outtextxy(origin.x, origin.y, std::string(1, ch));
+        outtextxy(origin.x, origin.y, text);
         Ink ink;
         for (int y = 0; y < 40; ++y)
-            for (int x = 0; x < 40; ++x)
+            for (int x = 0; x < 80; ++x)
                 if (p.display.pixels.at({origin.x + x, origin.y + y}) != BLACK) ink.insert({x, y});
+        return ink;
+    }
+    Ink ink_of(char ch, int size) {
+        const Ink ink = text_ink(std::string(1, ch), size);
         const int left = ink.empty() ? 0 : std::min_element(ink.begin(), ink.end())->first;
         Ink shifted;
         for (auto [x, y] : ink) shifted.insert({x - left, y});
         return shifted;
+    }
+    // The blank a reader sees between two neighbours: the fewest blank columns between their inks over the
+    // rows both ink (-1 when they share no row).
+    int seen_gap(char left, char right, int size) {
+        const Ink first = text_ink(std::string(1, left), size);
+        std::map<int, int> first_right, second_left;  // y -> column
+        for (auto [x, y] : first) first_right[y] = first_right.count(y) ? std::max(first_right[y], x) : x;
+        for (auto [x, y] : text_ink(std::string{left, right}, size)) {
+            if (first.count({x, y})) continue;
+            second_left[y] = second_left.count(y) ? std::min(second_left[y], x) : x;
+        }
+        int gap = -1;
+        for (auto [y, x] : first_right) {
+            if (!second_left.count(y)) continue;
+            const int here = second_left[y] - x - 1;
+            gap = gap < 0 ? here : std::min(gap, here);
+        }
+        return gap;
     }
 };
 
@@ -74,17 +99,106 @@ TEST_F(SmallFontGlyphs, EveryPrintableCharacterDrawsItsOwnPixels) {
     }
 }
 
+int width_of(const Ink& ink) {
+    int w = 0;
+    for (auto [x, y] : ink) w = std::max(w, x + 1);
+    return w;
+}
+
+// The ink stretched or squeezed across to width columns, nearest column first: two glyphs of one shape drawn
+// at different widths come out alike.
+Ink at_width(const Ink& ink, int width) {
+    const int from = width_of(ink);
+    Ink out;
+    for (int x = 0; x < width; ++x) {
+        const int source = width == 1 ? 0 : (2 * x * (from - 1) + width - 1) / (2 * (width - 1));
+        for (auto [sx, sy] : ink)
+            if (sx == source) out.insert({x, sy});
+    }
+    return out;
+}
+
+// Pixels apart once the narrower glyph is stretched to the wider one's width: a reader does not measure
+// widths.
+int pixels_apart_at_one_width(const Ink& a, const Ink& b) {
+    const int w = std::max(width_of(a), width_of(b));
+    return pixels_apart(at_width(a, w), at_width(b, w));
+}
+
+const std::pair<char, char> confusable_pairs[] = {{'v', 'w'}, {'a', 'o'}, {'a', 'e'}, {'c', 'e'},
+                                                  {'0', 'D'}, {'0', 'O'}, {'8', 'B'}, {'1', 'l'},
+                                                  {'5', 'S'}, {'n', 'h'}, {'m', 'n'}};
+
 TEST_F(SmallFontGlyphs, ConfusablePairsDifferByThreePixelsOrMore) {
-    const std::pair<char, char> pairs[] = {{'v', 'w'}, {'a', 'o'}, {'a', 'e'}, {'c', 'e'},
-                                           {'0', 'D'}, {'0', 'O'}, {'8', 'B'}, {'1', 'l'},
-                                           {'5', 'S'}, {'n', 'h'}, {'m', 'n'}};
     for (int size : sizes) {
-        for (auto [a, b] : pairs) {
+        for (auto [a, b] : confusable_pairs) {
             const Ink ia = ink_of(a, size), ib = ink_of(b, size);
             EXPECT_GE(pixels_apart(ia, ib), 3) << "size " << size << ": '" << a << "'\n"
                                                << picture(ia) << "'" << b << "'\n"
                                                << picture(ib);
+            EXPECT_GE(pixels_apart_at_one_width(ia, ib), 3)
+                << "size " << size << ", at one width: '" << a << "'\n"
+                << picture(ia) << "'" << b << "'\n"
+                << picture(ib);
         }
+    }
+}
+
+// "0low" must not read as "Olow": zero and capital O differ, at one width, by no fewer pixels than the least
+// different of the other confusable pairs.
+TEST_F(SmallFontGlyphs, ZeroAndCapitalODifferAsMuchAsTheOtherConfusablePairs) {
+    for (int size : sizes) {
+        int least_other = 1 << 30;
+        for (auto [a, b] : confusable_pairs)
+            if (!(a == '0' && b == 'O'))
+                least_other =
+                    std::min(least_other, pixels_apart_at_one_width(ink_of(a, size), ink_of(b, size)));
+        const Ink zero = ink_of('0', size), o = ink_of('O', size);
+        EXPECT_GE(pixels_apart_at_one_width(zero, o), least_other) << "size " << size << ": '0'\n"
+                                                                   << picture(zero) << "'O'\n"
+                                                                   << picture(o);
+    }
+}
+
+// "26.7" must not read as "267": the full stop is a square of at least 2 x 2 pixels.
+TEST_F(SmallFontGlyphs, FullStopIsAtLeastTwoPixelsEachWay) {
+    for (int size : sizes) {
+        const Ink stop = ink_of('.', size);
+        std::set<int> columns, rows;
+        for (auto [x, y] : stop) columns.insert(x), rows.insert(y);
+        EXPECT_GE(columns.size(), 2u) << "size " << size << ":\n" << picture(stop);
+        EXPECT_GE(rows.size(), 2u) << "size " << size << ":\n" << picture(stop);
+        EXPECT_EQ(stop.size(), columns.size() * rows.size()) << "a filled square, size " << size << ":\n"
+                                                             << picture(stop);
+    }
+}
+
+// "z" has its two bars and the diagonal between them, from the top bar's right end down to the bottom bar's
+// left end, so that "miedz" does not read "miedI".
+TEST_F(SmallFontGlyphs, ZHasBothBarsAndTheDiagonalBetweenThem) {
+    for (int size : sizes) {
+        const Ink z = ink_of('z', size);
+        const int w = width_of(z);
+        std::map<int, std::vector<int>> rows;  // y -> inked columns
+        for (auto [x, y] : z) rows[y].push_back(x);
+        ASSERT_GE(rows.size(), 4u) << "size " << size << ":\n" << picture(z);
+        EXPECT_EQ(static_cast<int>(rows.begin()->second.size()), w) << "top bar, size " << size << ":\n"
+                                                                    << picture(z);
+        EXPECT_EQ(static_cast<int>(rows.rbegin()->second.size()), w) << "bottom bar, size " << size << ":\n"
+                                                                     << picture(z);
+        int previous_left = w, leftmost = w, rightmost = -1;
+        for (auto row = std::next(rows.begin()); row != std::prev(rows.end()); ++row) {
+            const auto [left, right] = std::minmax_element(row->second.begin(), row->second.end());
+            EXPECT_LE(*left, previous_left) << "the diagonal runs down to the left, size " << size << ":\n"
+                                            << picture(z);
+            previous_left = *left;
+            leftmost = std::min(leftmost, *left);
+            rightmost = std::max(rightmost, *right);
+        }
+        EXPECT_EQ(leftmost, 0) << "the diagonal meets the bottom bar's left end, size " << size << ":\n"
+                               << picture(z);
+        EXPECT_GE(rightmost, w - 2) << "and comes from the top bar's right end, size " << size << ":\n"
+                                    << picture(z);
     }
 }
 
@@ -128,6 +242,20 @@ TEST_F(SmallFontGlyphs, LetterOIsARingAroundOneHole) {
         for (auto [x, y] : holes.front()) columns.insert(x), rows.insert(y);
         EXPECT_GE(columns.size(), 2u) << "size " << size << ":\n" << picture(o);
         EXPECT_GE(rows.size(), 2u) << "size " << size << ":\n" << picture(o);
+    }
+}
+
+// No gap inside a word is wider than a letter gap: a "j" stands by its neighbours as closely as an "i" in its
+// place, so "Najbardziej" does not read "Na jbardziej".
+TEST_F(SmallFontGlyphs, JKeepsTheLetterGapAnIWouldKeep) {
+    for (int size : {4, 5}) {
+        for (char x = 'a'; x <= 'z'; ++x) {
+            EXPECT_LE(seen_gap(x, 'j', size), seen_gap(x, 'i', size))
+                << "size " << size << ": \"" << x << "j\"";
+            EXPECT_LE(seen_gap('j', x, size), seen_gap('i', x, size))
+                << "size " << size << ": \"j" << x << "\"";
+        }
+        EXPECT_LE(seen_gap('N', 'j', size), seen_gap('N', 'i', size)) << "size " << size;
     }
 }
 
