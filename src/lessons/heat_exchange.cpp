@@ -125,7 +125,7 @@ screen_id heat_equation_page() {
     outtextxy(270, 220, "Q  =Q ");
     settextstyle(SMALL_FONT, HORIZ_DIR, 6);
     outtextxy(283, 228, "1");
-    outtextxy(333, 228, "2");
+    outtextxy(325, 228, "2");  // 4 px from its Q, as the "1" stands from its own
     settextstyle(SANS_SERIF_FONT, HORIZ_DIR, 1);
     outtextxy(180, 250, "c m (t - t) = c m (t - t )");
     settextstyle(SMALL_FONT, HORIZ_DIR, 6);

@@ -38,7 +38,7 @@ screen_id vaporisation_page() {
     outtextxy(30, 90, "zamienic w pare, zwiemy cieplem parowania q  w temp. wrzenia.");
     settextstyle(SMALL_FONT, HORIZ_DIR, 6);
     outtextxy(440, 96, "w");
-    draw_delta(138, 82);
+    draw_delta(141, 81);  // on the baseline, 4 px before its E
 
     setcolor(YELLOW);
     outtextxy(262, 139, "w");
@@ -46,7 +46,7 @@ screen_id vaporisation_page() {
     outtextxy(250, 130, "q =  ---");
     outtextxy(253, 120, "        E");
     outtextxy(253, 140, "      m");
-    draw_delta(303, 137);
+    draw_delta(313, 136);  // on the E's baseline, 4 px before it
 
     draw_esc_button();
     draw_next_button();

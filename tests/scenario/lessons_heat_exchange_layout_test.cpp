@@ -151,6 +151,31 @@ TEST(HeatExchangeLayout, EverySubscriptSitsInTheGapOfItsLine) {
     }
 }
 
+// The boxed Q1 = Q2: each subscript 2 to 4 px right of its Q, inside the blank after it.
+TEST(HeatExchangeLayout, BoxedSubscriptsStandTwoToFourPixelsFromTheirQ) {
+    const DrawnText line = drawn("heat_equation_page", {270, 220}, "Q  =Q ");
+    const struct {
+        int occurrence;
+        const char* subscript;
+    } boxed_gaps[] = {{0, "1"}, {1, "2"}};
+    for (const auto& g : boxed_gaps) {
+        SCOPED_TRACE(std::string("Q") + g.subscript);
+        const BlankRun blank = font_metrics().blank_after(line.style, line.at, line.text, "Q", g.occurrence);
+        int found = 0;
+        for (const DrawnText& t : texts_of("heat_equation_page")) {
+            if (!is_subscript(t) || t.text != g.subscript) continue;
+            const Ink s = ink_box(t);
+            if (!at_subscript_height(line, s) || !blank.holds(s.left, s.right)) continue;
+            ++found;
+            EXPECT_GE(s.left - blank.first, 2)
+                << "\"" << t.text << "\" at " << t.at.x << ", ink from " << s.left;
+            EXPECT_LE(s.left - blank.first, 4)
+                << "\"" << t.text << "\" at " << t.at.x << ", ink from " << s.left;
+        }
+        EXPECT_EQ(found, 1) << "blank " << blank.first << ".." << blank.last;
+    }
+}
+
 // Q2 = c2 m2 (t - t2): the heat taken in is positive, so the blank after "(t" stays empty.
 TEST(HeatExchangeLayout, HeatTakenInLeavesTheFinalTemperatureWithoutSubscript) {
     const DrawnText line = drawn("heat_equation_page", {430, 140}, taken_in);

@@ -86,7 +86,7 @@ const Story equation_drawing = joined({
      text(115, 185, 3, 1, 15, "Mozemy napisac rownanie zyrkonada:")},
     two_chimes_and_pause,
     // The Enter button left TRIPLEX_FONT size 1 for the boxed Q1 = Q2.
-    {text(270, 220, 1, 1, 15, "Q  =Q "), text(283, 228, 2, 6, 15, "1"), text(333, 228, 2, 6, 15, "2"),
+    {text(270, 220, 1, 1, 15, "Q  =Q "), text(283, 228, 2, 6, 15, "1"), text(325, 228, 2, 6, 15, "2"),
      text(180, 250, 3, 1, 15, "c m (t - t) = c m (t - t )"), text(190, 258, 2, 6, 15, "1"),
      text(215, 258, 2, 6, 15, "1"), text(238, 258, 2, 6, 15, "1"), shifted_text(324, 4, 258, 2, 6, 15, "2"),
      text(350, 258, 2, 6, 15, "2"), shifted_text(410, 4, 258, 2, 6, 15, "2")},

@@ -128,9 +128,9 @@ const DrawnRun runs[] = {
     {"vaporisation: red panel down to y 170, black erase from y 410", "vaporisation_page", 4,
      Place::opens_the_step, joined({filled(25, 20, 610, 170, RED, {80, 80}), erased_button(410, BLACK)})},
     {"vaporisation: white delta of energii  E", "vaporisation_page", 4, Place::within_the_step,
-     delta(138, 82, WHITE)},
+     delta(141, 81, WHITE)},
     {"vaporisation: yellow delta of the formula", "vaporisation_page", 4, Place::within_the_step,
-     delta(303, 137, YELLOW)},
+     delta(313, 136, YELLOW)},
     {"vaporisation table: title underline", "vaporisation_table_page", 0, Place::within_the_step,
      {line(25, 55, 600, 55, 13)}},
 };

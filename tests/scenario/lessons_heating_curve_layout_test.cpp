@@ -225,8 +225,10 @@ TEST_P(HeatingCurveSymbols, SitInTheirBlankAtTheHeightOfTheirRole) {
             break;
         }
         case Role::delta:
-            EXPECT_LE(std::abs(s->bottom - h.bottom), 2) << "a delta stands on the baseline";
+            EXPECT_EQ(s->bottom, h.bottom) << "a delta stands on the baseline";
             EXPECT_GE(s->top, h.top - 2) << "about as high as a capital";
+            EXPECT_GE(blank.last - s->right, 2) << "and 2 to 4 px before the letter it belongs to";
+            EXPECT_LE(blank.last - s->right, 4) << "and 2 to 4 px before the letter it belongs to";
             break;
         case Role::degree:
             EXPECT_LT(centre, middle) << "a degree sign stands in the upper half";

@@ -141,8 +141,8 @@ TEST(VaporisationPage, PanelsHideEarlierTextAndTheDeltasStandInWhiteAndYellow) {
     EXPECT_EQ(0, count_in(formula, 25, 20, 610, 115, YELLOW)) << "only the formula is yellow";
     EXPECT_EQ(0, count_in(formula, 25, 171, 610, 299, RED)) << "the red panel ends at y 170, above the graph";
     EXPECT_EQ(LIGHTBLUE, formula.at({200, 180})) << "the temperature axis's arrowhead stays";
-    EXPECT_GE(count_in(formula, 138, 72, 146, 82, WHITE), 9) << "the white delta of energii  E";
-    EXPECT_GE(count_in(formula, 303, 127, 311, 137, YELLOW), 9) << "the yellow delta of the formula";
+    EXPECT_GE(count_in(formula, 141, 71, 149, 81, WHITE), 9) << "the white delta of energii  E";
+    EXPECT_GE(count_in(formula, 313, 126, 321, 136, YELLOW), 9) << "the yellow delta of the formula";
     EXPECT_EQ(count_in(shots.at("plateau"), 201, 219, 501, 399, YELLOW),
               count_in(formula, 201, 219, 501, 399, YELLOW))
         << "nothing traced after the plateau";
