@@ -77,15 +77,15 @@ void pack_row(const std::uint8_t* pixels, int width, std::uint8_t* packed) {
 }
 
 // libpng reports errors by a long jump back here, so nothing in this frame needs destroying.
-bool write_png(png_structp png, png_infop info, const Framebuffer& fb, const PngOutput& out,
-               std::uint8_t* row) {
+bool write_png(png_structp png, png_infop info, const Framebuffer& fb, const Palette& shown,
+               const PngOutput& out, std::uint8_t* row) {
     if (setjmp(png_jmpbuf(png))) return false;
     png_set_write_fn(png, out.target, out.write, flush_nothing);
     png_set_IHDR(png, info, static_cast<png_uint_32>(fb.width()), static_cast<png_uint_32>(fb.height()), 4,
                  PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                  PNG_FILTER_TYPE_DEFAULT);
     png_color colours[16];
-    for (int i = 0; i < 16; ++i) colours[i] = {palette[i].r, palette[i].g, palette[i].b};
+    for (int i = 0; i < 16; ++i) colours[i] = {shown[i].r, shown[i].g, shown[i].b};
     png_set_PLTE(png, info, colours, 16);
     png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
     png_set_compression_level(png, compression_level);
@@ -106,21 +106,21 @@ bool write_png(png_structp png, png_infop info, const Framebuffer& fb, const Png
 }
 
 // A 16-colour palette PNG, 4 bits a pixel, encoded once straight into out.
-bool encode(const Framebuffer& fb, const PngOutput& out) {
+bool encode(const Framebuffer& fb, const Palette& shown, const PngOutput& out) {
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, fail_quietly, nullptr);
     if (png == nullptr) return false;
     png_infop info = png_create_info_struct(png);
     std::unique_ptr<std::uint8_t[]> row(new std::uint8_t[static_cast<std::size_t>(fb.width()) / 2 + 1]);
-    const bool written = info != nullptr && write_png(png, info, fb, out, row.get());
+    const bool written = info != nullptr && write_png(png, info, fb, shown, out, row.get());
     png_destroy_write_struct(&png, &info);
     return written;
 }
 
 }  // namespace
 
-std::vector<std::uint8_t> encode_png(const Framebuffer& fb) {
+std::vector<std::uint8_t> encode_png(const Framebuffer& fb, const Palette& colours) {
     std::vector<std::uint8_t> bytes;
-    if (!encode(fb, {write_to_vector, &bytes})) return {};
+    if (!encode(fb, colours, {write_to_vector, &bytes})) return {};
     return bytes;
 }
 
@@ -138,11 +138,11 @@ bool cut_at_end(std::FILE* file) {
 
 // A file that is there already is written over in place and then cut to the new picture's size: emptying it
 // first would wait for the system to finish writing out its old blocks.
-bool save_png(const Framebuffer& fb, const std::string& path) {
+bool save_png(const Framebuffer& fb, const std::string& path, const Palette& colours) {
     std::FILE* file = std::fopen(path.c_str(), "r+b");
     if (file == nullptr) file = std::fopen(path.c_str(), "wb");
     if (file == nullptr) return false;
-    const bool encoded = encode(fb, {write_to_file, file}) && cut_at_end(file);
+    const bool encoded = encode(fb, colours, {write_to_file, file}) && cut_at_end(file);
     const int write_error = errno;
     if (std::fclose(file) == 0 && encoded) return true;
     const int error = encoded ? errno : write_error;

@@ -21,6 +21,7 @@ TEST(WindowOptions, OptionsSetTheWindowThePictureAndTheSpeaker) {
         int scale;
         SpeakerOutput speaker;
         PictureFit fit;
+        Contrast contrast = Contrast::standard;
     };
     constexpr PictureFit largest = PictureFit::largest;
     const Case cases[] = {
@@ -35,6 +36,11 @@ TEST(WindowOptions, OptionsSetTheWindowThePictureAndTheSpeaker) {
          PictureFit::whole_multiples},
         {words({"--fullscreen", "--integer-scale", "--scale", "2"}), WindowStart::fullscreen, 2,
          SpeakerOutput::audible, PictureFit::whole_multiples},
+        {words({"--contrast", "high"}), WindowStart::windowed, 0, SpeakerOutput::audible, largest, Contrast::high},
+        {words({"--contrast=high", "--scale=2"}), WindowStart::windowed, 2, SpeakerOutput::audible, largest,
+         Contrast::high},
+        {words({"--contrast", "high", "--contrast", "standard"}), WindowStart::windowed, 0,
+         SpeakerOutput::audible, largest, Contrast::standard},
     };
     for (const Case& c : cases) {
         const CommandLine line = parse_command_line(c.arguments);
@@ -44,6 +50,7 @@ TEST(WindowOptions, OptionsSetTheWindowThePictureAndTheSpeaker) {
         EXPECT_EQ(line.options.scale, c.scale) << context;
         EXPECT_EQ(line.options.speaker, c.speaker) << context;
         EXPECT_EQ(line.options.fit, c.fit) << context;
+        EXPECT_EQ(line.options.contrast, c.contrast) << context;
     }
 }
 
@@ -134,6 +141,11 @@ TEST(WindowOptions, BadOptionsAndValuesAreNamed) {
         {words({"--speed", "x2"}), "zyrkonada: invalid value 'x2' for '--speed' (1, 2, 4 or 8)"},
         {words({"--speed="}), "zyrkonada: invalid value '' for '--speed' (1, 2, 4 or 8)"},
         {words({"--speedy"}), "zyrkonada: unrecognised option '--speedy' (try --help)"},
+        {words({"--contrast"}), "zyrkonada: option '--contrast' needs a value"},
+        {words({"--contrast", "HIGH"}),
+         "zyrkonada: invalid value 'HIGH' for '--contrast' (standard or high)"},
+        {words({"--contrast=low"}), "zyrkonada: invalid value 'low' for '--contrast' (standard or high)"},
+        {words({"--contrastx"}), "zyrkonada: unrecognised option '--contrastx' (try --help)"},
     };
     for (const Case& c : cases) {
         const CommandLine line = parse_command_line(c.arguments);

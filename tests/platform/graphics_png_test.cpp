@@ -49,13 +49,14 @@ Framebuffer all_colours() {
     return testing::picture({"123456789abcdef.", "f.e.d.c.b.a.9.8.", "................"});
 }
 
-void expect_palette_colours(const Framebuffer& fb, const Decoded& d, const char* what) {
+void expect_palette_colours(const Framebuffer& fb, const Decoded& d, const char* what,
+                            const Palette& colours = palette) {
     ASSERT_EQ(d.width, fb.width()) << what;
     ASSERT_EQ(d.height, fb.height()) << what;
     ASSERT_EQ(d.rgb.size(), static_cast<std::size_t>(fb.width() * fb.height() * 3)) << what;
     for (int y = 0; y < fb.height(); ++y) {
         for (int x = 0; x < fb.width(); ++x) {
-            const Rgb want = palette[fb.at({x, y})];
+            const Rgb want = colours[fb.at({x, y})];
             const std::uint8_t* got = &d.rgb[(y * fb.width() + x) * 3];
             EXPECT_EQ((std::vector<int>{got[0], got[1], got[2]}), (std::vector<int>{want.r, want.g, want.b}))
                 << what << ": pixel " << x << "," << y << " colour " << int(fb.at({x, y}));
@@ -143,6 +144,23 @@ TEST(GraphicsPng, AFileCutShortIsRemoved) {
     EXPECT_FALSE(saved);
     EXPECT_EQ(error, EFBIG);
     EXPECT_FALSE(std::filesystem::exists(path)) << "the cut file is left";
+    std::filesystem::remove(path);
+}
+
+TEST(GraphicsPng, APaletteGivenShowsEachIndexInItsColour) {
+    // A palette of its own, unlike the standard one in every entry: index i in grey 16 i + 8.
+    Palette greys{};
+    for (int i = 0; i < 16; ++i) {
+        const auto v = static_cast<std::uint8_t>(16 * i + 8);
+        greys[i] = {v, v, v};
+    }
+    const Framebuffer fb = all_colours();
+    expect_palette_colours(fb, decode_memory(encode_png(fb, greys)), "in memory", greys);
+    const std::string path =
+        (std::filesystem::temp_directory_path() / ("zyr-png-grey-" + std::to_string(::getpid()) + ".png"))
+            .string();
+    ASSERT_TRUE(save_png(fb, path, greys));
+    expect_palette_colours(fb, decode_file(path), "from a file", greys);
     std::filesystem::remove(path);
 }
 

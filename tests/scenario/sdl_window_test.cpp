@@ -20,6 +20,7 @@
 #include <thread>
 #include <vector>
 
+#include "host/contrast.h"
 #include "host/headless/replay.h"
 #include "host/sdl/x_error_filter.h"
 #include "platform/types.h"
@@ -121,11 +122,11 @@ struct VirtualDisplay {
     }
 };
 
-// A headless shot as the window shows it: 0xRRGGBB through the 16-colour palette.
-std::vector<std::uint32_t> as_rgb(const zyr::Framebuffer& shot) {
+// A headless shot as the window shows it: 0xRRGGBB through a 16-colour palette.
+std::vector<std::uint32_t> as_rgb(const zyr::Framebuffer& shot, const zyr::Palette& colours = zyr::palette) {
     std::vector<std::uint32_t> pixels;
     for (std::uint8_t index : shot.pixels()) {
-        const zyr::Rgb c = zyr::palette[index & 15];
+        const zyr::Rgb c = colours[index & 15];
         pixels.push_back(static_cast<std::uint32_t>(c.r << 16 | c.g << 8 | c.b));
     }
     return pixels;
@@ -325,6 +326,34 @@ TEST_F(SdlWindow, AnEightBitDisplayIsAGraphicsStartFailure) {
     std::ifstream in(dir / "lesson.out");
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_NE(text.find("BGI Error: Graphics not initialized (use InitGraph)"), std::string::npos) << text;
+}
+
+// The same indices through the second palette: the title as the headless shot shows it in high contrast.
+TEST_F(SdlWindow, HighContrastShowsTheTitleThroughTheHighContrastPalette) {
+    zyr::ReplayOptions replay;
+    replay.script = "shot:title";
+    const zyr::ReplayResult screens = zyr::run_replay(replay, zyr::program_main);
+    ASSERT_TRUE(screens.shots.contains("title")) << "headless run of the title";
+    const std::vector<std::uint32_t> title = as_rgb(screens.shots.at("title"), zyr::high_contrast_palette);
+    ASSERT_NE(title, as_rgb(screens.shots.at("title"))) << "the two palettes show the title alike";
+
+    VirtualDisplay x_server(dir);
+    ASSERT_FALSE(x_server.name.empty()) << "Xvfb did not start; see " << (dir / "xvfb.log");
+    Child lesson = start_lesson(x_server, {ZYR_LESSON_BINARY, "--contrast", "high", "--mute"});
+    const std::string found = visible_window(x_server, 10);
+    ASSERT_FALSE(found.empty()) << "no visible window titled " << title_text;
+    const Window window = std::stoul(found);
+    zyr::XClient x(x_server.name.c_str());
+    ASSERT_NE(x.display, nullptr) << "cannot open " << x_server.name << " through libX11";
+    std::string difference;
+    EXPECT_TRUE(shows(x, window, title, 10s, difference)) << "title picture in high contrast: " << difference;
+    std::optional<int> code;
+    for (int attempt = 0; attempt < 4 && !code; ++attempt) {
+        x.ask_to_close(window);
+        code = lesson.wait_exit(5s);
+    }
+    ASSERT_TRUE(code.has_value()) << "the lesson did not end when its window was closed";
+    EXPECT_EQ(*code, 0);
 }
 
 TEST(SdlWindowWithoutDisplay, ReportsTheGraphicsErrorAndEndsWithOne) {

@@ -90,8 +90,8 @@ void set_window_icon(SDL_Window* window) {
     SDL_FreeSurface(icon);
 }
 
-void map_palette(const SDL_PixelFormat* format, std::uint32_t (&colours)[16]) {
-    for (int i = 0; i < 16; ++i) colours[i] = SDL_MapRGB(format, palette[i].r, palette[i].g, palette[i].b);
+void map_palette(const SDL_PixelFormat* format, const Palette& shown, std::uint32_t (&colours)[16]) {
+    for (int i = 0; i < 16; ++i) colours[i] = SDL_MapRGB(format, shown[i].r, shown[i].g, shown[i].b);
 }
 
 // A stop signal wakes the main thread's event wait while SDL's events run, never while SDL closes.
@@ -402,7 +402,7 @@ void SdlHost::draw_whole(SDL_Surface* surface, const ShownFrame& now) {
     const Display& d = platform_->display;
     const Framebuffer* source = &shown_picture(d, text_picture_, now.cursor_drawn);
     std::uint32_t colours[16];
-    map_palette(surface->format, colours);
+    map_palette(surface->format, palette_for(options_.contrast), colours);
     const std::uint32_t black = SDL_MapRGB(surface->format, 0, 0, 0);
     const PictureRect rect = fit_picture(surface->w, surface->h, options_.fit);
     if (has_byte_channels(surface->format)) {
@@ -419,7 +419,7 @@ void SdlHost::draw_whole(SDL_Surface* surface, const ShownFrame& now) {
             report_sdl_error_once(surface_error_said_, "no surface to convert the picture in");
             return;
         }
-        map_palette(shadow->format, colours);
+        map_palette(shadow->format, palette_for(options_.contrast), colours);
         scale_picture(*source, rect, options_.fit, colours, 0,
                       {static_cast<std::uint32_t*>(shadow->pixels), shadow->w, shadow->h, shadow->pitch / 4});
         SDL_BlitSurface(shadow, nullptr, surface, nullptr);
@@ -433,7 +433,7 @@ bool SdlHost::draw_cells(SDL_Surface* surface, const FrameUpdate& update, const 
     if (!has_byte_channels(surface->format)) return false;
     const Display& d = platform_->display;
     std::uint32_t colours[16];
-    map_palette(surface->format, colours);
+    map_palette(surface->format, palette_for(options_.contrast), colours);
     const PictureRect rect = fit_picture(surface->w, surface->h, options_.fit);
     const PixelTarget target{static_cast<std::uint32_t*>(surface->pixels), surface->w, surface->h,
                              surface->pitch / 4};

@@ -10,6 +10,7 @@ namespace zyr {
 
 const char* const window_usage =
     "usage: zyrkonada [--fullscreen] [--scale N] [--integer-scale] [--mute] [--speed N]\n"
+    "                 [--contrast standard|high]\n"
     "An interactive lesson on heat, in Polish. F1-F9 open the topics, Esc goes back.\n"
     "  --fullscreen     start in fullscreen (Alt+Enter toggles it)\n"
     "  --scale N        window of N times 640 x 480 (1 to 8); by default, and when N\n"
@@ -20,6 +21,8 @@ const char* const window_usage =
     "  --mute           keep the speaker silent\n"
     "  --speed N        the teacher's pace: every delay and tone N times shorter, at the\n"
     "                   same pitch (1, 2, 4 or 8)\n"
+    "  --contrast high  show the picture through the high-contrast palette (for a\n"
+    "                   projector); --contrast standard is the default\n"
     "  --help           show this text and exit\n"
     "  --version        show the version and exit\n";
 
@@ -88,6 +91,13 @@ CommandLine parse_command_line(std::span<const std::string_view> arguments) {
                 return refused("invalid value '" + std::string(speed.value) + "' for '--speed' (" +
                                speeds_named + ")");
             line.options.speed = *value;
+        } else if (const OptionValue contrast = option_value("--contrast", arguments, i); contrast.given) {
+            if (contrast.missing) return needs_value("--contrast");
+            const std::optional<Contrast> value = contrast_named(contrast.value);
+            if (!value)
+                return refused("invalid value '" + std::string(contrast.value) +
+                               "' for '--contrast' (standard or high)");
+            line.options.contrast = *value;
         } else {
             return refused("unrecognised option '" + std::string(argument) + "' (try --help)");
         }

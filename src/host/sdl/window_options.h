@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "host/contrast.h"
 #include "host/speed.h"
 
 namespace zyr {
@@ -22,6 +23,7 @@ struct WindowOptions {
     SpeakerOutput speaker = SpeakerOutput::audible;
     PictureFit fit = PictureFit::largest;
     int speed = normal_speed;  // the host's clock runs this many times faster than the program's delays
+    Contrast contrast = Contrast::standard;
 };
 
 inline constexpr int largest_window_scale = 8;
