@@ -1,5 +1,6 @@
 // zyrkonada-replay as a user runs it: arguments, files written, exit codes.
 #include <gtest/gtest.h>
+#include <png.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,6 +16,8 @@
 #include <thread>
 #include <vector>
 
+#include "host/contrast.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -29,6 +32,24 @@ std::string slurp(const fs::path& path) {
     std::ostringstream s;
     s << in.rdbuf();
     return s.str();
+}
+
+// A shot's pixels as 0xRRGGBB, empty if it cannot be read.
+std::vector<std::uint32_t> read_rgb(const std::string& path) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, path.c_str())) return {};
+    image.format = PNG_FORMAT_RGB;
+    std::vector<std::uint8_t> bytes(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, bytes.data(), 0, nullptr)) return {};
+    std::vector<std::uint32_t> pixels;
+    for (std::size_t i = 0; i + 2 < bytes.size(); i += 3)
+        pixels.push_back(std::uint32_t{bytes[i]} << 16 | std::uint32_t{bytes[i + 1]} << 8 | bytes[i + 2]);
+    return pixels;
+}
+
+std::uint32_t rgb_of(zyr::Rgb c) {
+    return std::uint32_t{c.r} << 16 | std::uint32_t{c.g} << 8 | c.b;
 }
 
 class ReplayCli : public ::testing::Test {
@@ -78,6 +99,11 @@ TEST_F(ReplayCli, BadArgumentsGiveAMessageAndExitCode2) {
         {"--speed ' 2'", "bad --speed ' 2'"},
         {"--speed fast", "bad --speed 'fast'"},
         {"--speed", "--speed needs a value"},
+        {"--contrast low", "bad --contrast 'low' (use standard or high)"},
+        {"--contrast", "--contrast needs a value"},
+        {"--booklet", "--booklet needs a value"},
+        {"--booklet x.pdf Enter", "--booklet takes no other options or tokens"},
+        {"--log x.txt --booklet x.pdf", "--booklet takes no other options or tokens"},
     };
     for (const Case& c : cases) {
         const CliRun r = run(c.args);
@@ -179,6 +205,27 @@ TEST_F(ReplayCli, NoDisplayEndsWithTheErrorLineAndCode1) {
     EXPECT_NE(log.find("BGI Error: Graphics not initialized (use InitGraph)"), std::string::npos) << log;
     EXPECT_NE(log.find("exit 1"), std::string::npos) << log;
     EXPECT_EQ(log.find("tone"), std::string::npos) << "no sound before the error";
+}
+
+// The same run in both palettes: each pixel of the high-contrast shot is its standard colour's index shown
+// through the high-contrast palette; without the option the shot keeps the standard palette.
+TEST_F(ReplayCli, ContrastHighWritesTheShotsThroughTheHighContrastPalette) {
+    ASSERT_EQ(run("--shots '" + path("standard") + "' shot:title").code, 3);
+    ASSERT_EQ(run("--contrast high --shots '" + path("high") + "' shot:title").code, 3);
+    const std::vector<std::uint32_t> standard = read_rgb(path("standard/title.png"));
+    const std::vector<std::uint32_t> high = read_rgb(path("high/title.png"));
+    ASSERT_EQ(standard.size(), 640u * 480u);
+    ASSERT_EQ(high.size(), standard.size());
+    EXPECT_EQ(standard[5 * 640 + 5], 0x0000AAu) << "the title's blue field, EGA blue";
+    std::size_t changed = 0;
+    for (std::size_t i = 0; i < standard.size(); ++i) {
+        int index = 0;
+        while (index < 16 && rgb_of(zyr::palette[index]) != standard[i]) ++index;
+        ASSERT_LT(index, 16) << "pixel " << i << " of the standard shot is no palette colour";
+        ASSERT_EQ(high[i], rgb_of(zyr::high_contrast_palette[index])) << "pixel " << i;
+        changed += high[i] != standard[i];
+    }
+    EXPECT_GT(changed, standard.size() / 4) << "the blue field and the red hatch change";
 }
 
 TEST_F(ReplayCli, HelpAndVersionAnswerOnStandardOutputWithExitCode0) {

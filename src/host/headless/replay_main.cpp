@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "host/contrast.h"
+#include "host/headless/booklet.h"
 #include "host/headless/event_log.h"
 #include "host/headless/output_files.h"
 #include "host/headless/replay.h"
@@ -33,7 +35,8 @@ constexpr std::uintmax_t script_file_limit = 256ULL << 20;
 constexpr const char* usage =
     "usage: zyrkonada-replay [--script FILE]... [--shots DIR] [--shot-at MS:NAME]... [--log FILE]\n"
     "                        [--wav FILE] [--time-of-day HH:MM:SS.hh] [--no-display] [--speed N]\n"
-    "                        [TOKEN ...]\n"
+    "                        [--contrast standard|high] [TOKEN ...]\n"
+    "       zyrkonada-replay --booklet FILE.pdf\n"
     "       zyrkonada-replay --help | --version\n"
     "tokens: F1..F12 Esc Enter Backspace Tab Space PgUp PgDn Home End Up Down Left Right Ins Del,\n"
     "        Shift+/Ctrl+/Alt+ before those or a letter, Ctrl+Break, a single character, \"text\",\n"
@@ -41,6 +44,8 @@ constexpr const char* usage =
     "        # comment (in a script file)\n"
     "--script files and tokens are taken in the order given.\n"
     "--shot-at MS:NAME saves NAME.png when the virtual clock reaches MS ms, inside a delay too.\n"
+    "--contrast high writes the shots in the high-contrast palette.\n"
+    "--booklet runs a whole tour of the lesson by itself and prints every picture into an A4 PDF.\n"
     "--wav stops at 4 GiB (about 13.5 hours of sound); the run and its log go on.\n"
     "--speed N (1, 2, 4 or 8) runs the virtual clock N times faster than the program's delays: the log's\n"
     "        times, @MS, --shot-at and the WAV are on that clock; the log's first line says \"pace N\".\n";
@@ -51,6 +56,8 @@ struct Arguments {
     std::string shots_dir;
     std::string log_path;
     std::string wav_path;
+    zyr::Contrast contrast = zyr::Contrast::standard;
+    std::string booklet_path;
 };
 
 struct BadArguments {
@@ -161,6 +168,14 @@ Arguments parse_arguments(int argc, char** argv) {
                 throw BadArguments{"bad --speed '" + zyr::printable(text) + "' (use " + zyr::speeds_named +
                                    ")"};
             args.options.speed = *speed;
+        } else if (arg == "--contrast") {
+            const std::string text = value(i);
+            const auto contrast = zyr::contrast_named(text);
+            if (!contrast)
+                throw BadArguments{"bad --contrast '" + zyr::printable(text) + "' (use standard or high)"};
+            args.contrast = *contrast;
+        } else if (arg == "--booklet") {
+            args.booklet_path = value(i);
         } else if (arg == "--no-display") {
             args.options.graphics = zyr::GraphicsHardware::absent;
         } else if (arg == "--help") {
@@ -173,13 +188,17 @@ Arguments parse_arguments(int argc, char** argv) {
             throw BadArguments{"unknown option '" + zyr::printable(arg) + "'"};
         }
     }
+    // The booklet's tour is its own: anything else asked of the run would be left undone.
+    if (!args.booklet_path.empty() && argc != 3)
+        throw BadArguments{"--booklet takes no other options or tokens"};
     return args;
 }
 
 // The tool's outputs, written as the run goes: nothing is kept beyond one block of samples.
 class FileSink final : public zyr::ReplaySink {
   public:
-    explicit FileSink(const Arguments& args) : shots_dir_(args.shots_dir) {
+    explicit FileSink(const Arguments& args)
+        : shots_dir_(args.shots_dir), colours_(zyr::palette_for(args.contrast)) {
         if (!args.log_path.empty()) log_.emplace(args.log_path);
         if (!args.wav_path.empty()) wav_.emplace(args.wav_path, zyr::speaker_sample_rate);
     }
@@ -193,7 +212,7 @@ class FileSink final : public zyr::ReplaySink {
         stop_if_signalled();
         if (shots_dir_.empty()) return;
         const std::string path = shots_dir_ + "/" + name + ".png";
-        if (!zyr::save_png(picture, path))
+        if (!zyr::save_png(picture, path, colours_))
             throw std::runtime_error("cannot write " + path + " (" + std::strerror(errno) +
                                      "); no part of it is left");
     }
@@ -226,6 +245,7 @@ class FileSink final : public zyr::ReplaySink {
     }
 
     std::string shots_dir_;
+    const zyr::Palette& colours_;
     std::optional<zyr::LogFile> log_;
     std::optional<zyr::WavFile> wav_;
     bool wav_full_ = false;
@@ -239,7 +259,20 @@ int failed(std::optional<FileSink>& sink, const std::string& message) {
     return exit_tool_failed;
 }
 
+// The booklet: a tour of its own, written into one file.
+int print_booklet(const std::string& path) {
+    std::optional<FileSink> no_sink;
+    try {
+        return zyr::write_booklet(path, zyr::program_main).exit_code;
+    } catch (const std::bad_alloc&) {
+        return failed(no_sink, "out of memory");
+    } catch (const std::exception& e) {
+        return failed(no_sink, e.what());
+    }
+}
+
 int run(const Arguments& args) {
+    if (!args.booklet_path.empty()) return print_booklet(args.booklet_path);
     std::optional<FileSink> sink;
     try {
         sink.emplace(args);

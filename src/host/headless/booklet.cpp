@@ -1,0 +1,208 @@
+#include "host/headless/booklet.h"
+
+#include <cairo-pdf.h>
+#include <cairo.h>
+
+#include <cmath>
+#include <memory>
+#include <stdexcept>
+#include <string_view>
+#include <vector>
+
+#include "host/contrast.h"
+#include "host/headless/tour.h"
+
+namespace zyr {
+
+namespace {
+
+constexpr double margin_pt = 42;
+constexpr double caption_pt = 10;
+// Two pictures of 360 pt and their captions fill the page from here to as far from its foot.
+constexpr double picture_margin_pt = 30;
+constexpr const char* face = "DejaVu Sans";
+
+using Surface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
+using Context = std::unique_ptr<cairo_t, decltype(&cairo_destroy)>;
+
+// One entry of the booklet: a tour stop, or the end screen.
+struct Entry {
+    std::string_view topic;
+    std::string_view step;
+};
+
+std::vector<Entry> entries() {
+    std::vector<Entry> out;
+    for (const TourStop& stop : tour_stops()) out.push_back({stop.topic, stop.step});
+    out.push_back({tour_end_topic, tour_end_step});
+    return out;
+}
+
+// The title page and the contents come first; the pictures start on page 3.
+constexpr int first_picture_page = 3;
+int page_of(std::size_t entry) {
+    return first_picture_page + static_cast<int>(entry) / booklet_pictures_per_page;
+}
+
+void text_at(cairo_t* cr, double x, double y, double size_pt, cairo_font_weight_t weight,
+             std::string_view text) {
+    cairo_select_font_face(cr, face, CAIRO_FONT_SLANT_NORMAL, weight);
+    cairo_set_font_size(cr, size_pt);
+    cairo_move_to(cr, x, y);
+    cairo_show_text(cr, std::string(text).c_str());
+}
+
+void text_right(cairo_t* cr, double right_x, double y, double size_pt, std::string_view text) {
+    const std::string s(text);
+    cairo_select_font_face(cr, face, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(cr, size_pt);
+    cairo_text_extents_t extents;
+    cairo_text_extents(cr, s.c_str(), &extents);
+    cairo_move_to(cr, right_x - extents.x_advance, y);
+    cairo_show_text(cr, s.c_str());
+}
+
+void page_number(cairo_t* cr, int page) {
+    text_right(cr, a4_width_pt - margin_pt, a4_height_pt - picture_margin_pt / 2, 9, std::to_string(page));
+}
+
+void title_page(cairo_t* cr) {
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    text_at(cr, margin_pt, 260, 40, CAIRO_FONT_WEIGHT_BOLD, "Zyrkonada");
+    text_at(cr, margin_pt, 300, 18, CAIRO_FONT_WEIGHT_NORMAL, "Lekcja o cieple: wszystkie strony do druku");
+    const char* const notes[] = {
+        "Kazda strona lekcji w kazdej pauzie i gotowa, cwiczenie z kalorymetrem",
+        "rozwiazane raz, pytania testu i koniec programu.",
+        "Obrazy w palecie o wysokim kontrascie: napisy czytelne takze w odcieniach szarosci.",
+    };
+    double y = 360;
+    for (const char* line : notes) {
+        text_at(cr, margin_pt, y, 11, CAIRO_FONT_WEIGHT_NORMAL, line);
+        y += 16;
+    }
+    cairo_show_page(cr);
+}
+
+// Polish plural: 1 obraz, 2-4 obrazy (but 12-14 obrazow), else obrazow.
+std::string_view pictures_word(int count) {
+    if (count == 1) return "obraz";
+    const bool few = count % 10 >= 2 && count % 10 <= 4 && (count % 100 < 12 || count % 100 > 14);
+    return few ? "obrazy" : "obrazow";
+}
+
+void contents_page(cairo_t* cr, const std::vector<Entry>& all) {
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    text_at(cr, margin_pt, margin_pt + 20, 20, CAIRO_FONT_WEIGHT_BOLD, "Spis tresci");
+    double y = margin_pt + 60;
+    for (std::size_t i = 0; i < all.size();) {
+        std::size_t end = i;
+        while (end < all.size() && all[end].topic == all[i].topic) ++end;
+        const int count = static_cast<int>(end - i);
+        text_at(cr, margin_pt, y, 12, CAIRO_FONT_WEIGHT_NORMAL, all[i].topic);
+        const std::string pictures = std::to_string(count) + ' ' + std::string(pictures_word(count));
+        text_right(cr, a4_width_pt - margin_pt - 60, y, 10, pictures);
+        text_right(cr, a4_width_pt - margin_pt, y, 12, "str. " + std::to_string(page_of(i)));
+        y += 22;
+        i = end;
+    }
+    page_number(cr, 2);
+    cairo_show_page(cr);
+}
+
+double on_pixel_grid(double pt) {
+    return std::floor(pt / booklet_pt_per_pixel) * booklet_pt_per_pixel;
+}
+
+// The picture in the shown palette, one image pixel a screen pixel, scaled without smoothing.
+void draw_picture(cairo_t* cr, const Framebuffer& picture, double x, double y) {
+    const Palette& colours = palette_for(Contrast::high);
+    Surface image(cairo_image_surface_create(CAIRO_FORMAT_RGB24, picture.width(), picture.height()),
+                  cairo_surface_destroy);
+    cairo_surface_flush(image.get());
+    unsigned char* data = cairo_image_surface_get_data(image.get());
+    const int stride = cairo_image_surface_get_stride(image.get());
+    for (int row = 0; row < picture.height(); ++row) {
+        auto* out = reinterpret_cast<std::uint32_t*>(data + row * stride);
+        const std::uint8_t* in = picture.row(row);
+        for (int column = 0; column < picture.width(); ++column) {
+            const Rgb c = colours[in[column] & 15];
+            out[column] = std::uint32_t{c.r} << 16 | std::uint32_t{c.g} << 8 | c.b;
+        }
+    }
+    cairo_surface_mark_dirty(image.get());
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_scale(cr, booklet_pt_per_pixel, booklet_pt_per_pixel);
+    cairo_set_source_surface(cr, image.get(), 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+    cairo_rectangle(cr, 0, 0, picture.width(), picture.height());
+    cairo_fill(cr);
+    cairo_restore(cr);
+}
+
+// Takes the tour's shots as they come and lays them out two to a page.
+class BookletSink final : public ReplaySink {
+  public:
+    BookletSink(cairo_t* cr, std::vector<Entry> all) : cr_(cr), entries_(std::move(all)) {}
+
+    void event(std::int64_t, std::string_view) override {}
+    void shot(const std::string&, const Framebuffer& picture) override {
+        if (next_ >= entries_.size()) throw std::runtime_error("the tour took more pictures than it lists");
+        const int slot = static_cast<int>(next_) % booklet_pictures_per_page;
+        const double slot_height = (a4_height_pt - 2 * picture_margin_pt) / booklet_pictures_per_page;
+        // On whole pixels at 96 dpi, where a picture's pixel is one dot.
+        const double x = on_pixel_grid((a4_width_pt - picture.width() * booklet_pt_per_pixel) / 2);
+        const double y = on_pixel_grid(picture_margin_pt + slot * slot_height);
+        draw_picture(cr_, picture, x, y);
+        cairo_set_source_rgb(cr_, 0, 0, 0);
+        const Entry& e = entries_[next_];
+        const double caption_y = y + picture.height() * booklet_pt_per_pixel + caption_pt + 4;
+        text_at(cr_, x, caption_y, caption_pt, CAIRO_FONT_WEIGHT_BOLD, e.topic);
+        cairo_text_extents_t extents;
+        cairo_text_extents(cr_, std::string(e.topic).c_str(), &extents);
+        text_at(cr_, x + extents.x_advance, caption_y, caption_pt, CAIRO_FONT_WEIGHT_NORMAL,
+                std::string(": ") + std::string(e.step));
+        ++next_;
+        if (slot == booklet_pictures_per_page - 1 || next_ == entries_.size()) end_page();
+    }
+    std::size_t taken() const { return next_; }
+
+  private:
+    void end_page() {
+        page_number(cr_, page_of(next_ - 1));
+        cairo_show_page(cr_);
+    }
+
+    cairo_t* cr_;
+    std::vector<Entry> entries_;
+    std::size_t next_ = 0;
+};
+
+void check(cairo_status_t status, const std::string& path) {
+    if (status != CAIRO_STATUS_SUCCESS)
+        throw std::runtime_error("cannot write booklet '" + path + "': " + cairo_status_to_string(status));
+}
+
+}  // namespace
+
+ReplayEnd write_booklet(const std::string& path, const std::function<void()>& program) {
+    Surface pdf(cairo_pdf_surface_create(path.c_str(), a4_width_pt, a4_height_pt), cairo_surface_destroy);
+    check(cairo_surface_status(pdf.get()), path);
+    cairo_pdf_surface_set_metadata(pdf.get(), CAIRO_PDF_METADATA_TITLE, "Zyrkonada: lekcja o cieple");
+    Context cr(cairo_create(pdf.get()), cairo_destroy);
+    const std::vector<Entry> all = entries();
+    title_page(cr.get());
+    contents_page(cr.get(), all);
+    BookletSink sink(cr.get(), all);
+    const ReplayEnd end = run_tour(program, sink);
+    if (sink.taken() != all.size())
+        throw std::runtime_error("the tour took " + std::to_string(sink.taken()) + " pictures of " +
+                                 std::to_string(all.size()));
+    check(cairo_status(cr.get()), path);
+    cr.reset();
+    cairo_surface_finish(pdf.get());
+    check(cairo_surface_status(pdf.get()), path);
+    return end;
+}
+
+}  // namespace zyr

@@ -1,0 +1,141 @@
+#include "host/headless/tour.h"
+
+#include <array>
+#include <cstdio>
+
+namespace zyr {
+
+namespace {
+
+// Keys as script tokens; the exercise types its numbers as quoted texts, the test answers 1 everywhere.
+constexpr std::array stops = {
+    TourStop{"Poczatek", "Ekran tytulowy", ""},
+    TourStop{"Poczatek", "Menu glowne", "Enter"},
+    TourStop{"Cieplo", "Cieplo, pauza 1 z 1", "F1"},
+    TourStop{"Cieplo", "Cieplo, cala strona", "Enter"},
+    TourStop{"Temperatura", "Temperatura i termometr, pauza 1 z 5", "Esc F2"},
+    TourStop{"Temperatura", "Temperatura i termometr, pauza 2 z 5", "Enter"},
+    TourStop{"Temperatura", "Temperatura i termometr, pauza 3 z 5", "Enter"},
+    TourStop{"Temperatura", "Temperatura i termometr, pauza 4 z 5", "Enter"},
+    TourStop{"Temperatura", "Temperatura i termometr, pauza 5 z 5", "Enter"},
+    TourStop{"Temperatura", "Temperatura i termometr, cala strona", "Enter"},
+    TourStop{"Temperatura", "Menu skal temperatury", "PgUp"},
+    TourStop{"Temperatura", "Skala Celsjusza, pauza 1 z 1", "F1"},
+    TourStop{"Temperatura", "Skala Celsjusza, cala strona", "Enter"},
+    TourStop{"Temperatura", "Skala Kelvina, pauza 1 z 2", "Esc F2"},
+    TourStop{"Temperatura", "Skala Kelvina, pauza 2 z 2", "Enter"},
+    TourStop{"Temperatura", "Skala Kelvina, cala strona", "Enter"},
+    TourStop{"Temperatura", "Skala Fahrenheita, pauza 1 z 2", "Esc F3"},
+    TourStop{"Temperatura", "Skala Fahrenheita, pauza 2 z 2", "Enter"},
+    TourStop{"Temperatura", "Skala Fahrenheita, cala strona", "Enter"},
+    TourStop{"Masa", "Masa i ciezar ciala, pauza 1 z 1", "Esc Esc F3"},
+    TourStop{"Masa", "Masa i ciezar ciala, cala strona", "Enter"},
+    TourStop{"Cieplo wlasciwe", "Cieplo wlasciwe", "Esc F4"},
+    TourStop{"Cieplo wlasciwe", "Tabela ciepla wlasciwego", "PgUp"},
+    TourStop{"Cieplo topnienia", "Topnienie, pauza 1 z 9", "Esc F5"},
+    TourStop{"Cieplo topnienia", "Topnienie, pauza 2 z 9", "Enter"},
+    TourStop{"Cieplo topnienia", "Topnienie, pauza 3 z 9", "Enter"},
+    TourStop{"Cieplo topnienia", "Topnienie, pauza 4 z 9", "Enter"},
+    TourStop{"Cieplo topnienia", "Topnienie, pauza 5 z 9", "Enter"},
+    TourStop{"Cieplo topnienia", "Topnienie, pauza 6 z 9", "Enter"},
+    TourStop{"Cieplo topnienia", "Topnienie, pauza 7 z 9", "Enter"},
+    TourStop{"Cieplo topnienia", "Topnienie, pauza 8 z 9", "Enter"},
+    TourStop{"Cieplo topnienia", "Topnienie, pauza 9 z 9", "Enter"},
+    TourStop{"Cieplo topnienia", "Topnienie, cala strona", "Enter"},
+    TourStop{"Cieplo topnienia", "Tabela topnienia", "PgUp"},
+    TourStop{"Cieplo parowania", "Parowanie i wrzenie, pauza 1 z 4", "Esc F6"},
+    TourStop{"Cieplo parowania", "Parowanie i wrzenie, pauza 2 z 4", "Enter"},
+    TourStop{"Cieplo parowania", "Parowanie i wrzenie, pauza 3 z 4", "Enter"},
+    TourStop{"Cieplo parowania", "Parowanie i wrzenie, pauza 4 z 4", "Enter"},
+    TourStop{"Cieplo parowania", "Parowanie i wrzenie, cala strona", "Enter"},
+    TourStop{"Cieplo parowania", "Tabela parowania", "PgUp"},
+    TourStop{"Cieplny rownowaznik pracy", "Cieplny rownowaznik pracy, pauza 1 z 1", "Esc F7"},
+    TourStop{"Cieplny rownowaznik pracy", "Cieplny rownowaznik pracy, cala strona", "Enter"},
+    TourStop{"Zyrkonada", "Menu zyrkonady", "Esc F8"},
+    TourStop{"Zyrkonada", "Wymiana ciepla, pauza 1 z 1", "F1"},
+    TourStop{"Zyrkonada", "Wymiana ciepla, cala strona", "Enter"},
+    TourStop{"Zyrkonada", "Rownanie bilansu cieplnego, pauza 1 z 2", "PgUp"},
+    TourStop{"Zyrkonada", "Rownanie bilansu cieplnego, pauza 2 z 2", "Enter"},
+    TourStop{"Zyrkonada", "Rownanie bilansu cieplnego, cala strona", "Enter"},
+    TourStop{"Zyrkonada", "Kalorymetr, pauza 1 z 5", "PgUp"},
+    TourStop{"Zyrkonada", "Kalorymetr, pauza 2 z 5", "Enter"},
+    TourStop{"Zyrkonada", "Kalorymetr, pauza 3 z 5", "Enter"},
+    TourStop{"Zyrkonada", "Kalorymetr, pauza 4 z 5", "Enter"},
+    TourStop{"Zyrkonada", "Kalorymetr, pauza 5 z 5", "Enter"},
+    TourStop{"Zyrkonada", "Kalorymetr, cala strona", "Enter"},
+    TourStop{"Cwiczenie", "Zadanie", "Esc F2"},
+    TourStop{"Cwiczenie", "Masa wody", "Enter"},
+    TourStop{"Cwiczenie", "Temperatura wody", "\"1\" Enter"},
+    TourStop{"Cwiczenie", "Masa miedzi", "\"20\" Enter"},
+    TourStop{"Cwiczenie", "Dane zadania", "\"1\" Enter"},
+    TourStop{"Cwiczenie", "Wzor", "Enter"},
+    TourStop{"Cwiczenie", "Wynik ucznia", "Enter"},
+    TourStop{"Cwiczenie", "Wynik obliczony", "\"25\" Enter"},
+    TourStop{"Cwiczenie", "Cale cwiczenie", "Enter"},
+    TourStop{"Test", "Strona tytulowa testu", "Esc Esc F9"},
+    TourStop{"Test", "Pytanie 1", "Esc"},
+    TourStop{"Test", "Pytanie 1, ocena odpowiedzi", "1 Enter"},
+    TourStop{"Test", "Pytanie 2", "Enter"},
+    TourStop{"Test", "Pytanie 2, ocena odpowiedzi", "1 Enter"},
+    TourStop{"Test", "Pytanie 3", "Enter"},
+    TourStop{"Test", "Pytanie 3, ocena odpowiedzi", "1 Enter"},
+    TourStop{"Test", "Pytanie 4", "Enter"},
+    TourStop{"Test", "Pytanie 4, ocena odpowiedzi", "1 Enter"},
+    TourStop{"Test", "Pytanie 5", "Enter"},
+    TourStop{"Test", "Pytanie 5, ocena odpowiedzi", "1 Enter"},
+    TourStop{"Test", "Pytanie 6", "Enter"},
+    TourStop{"Test", "Pytanie 6, ocena odpowiedzi", "1 Enter"},
+    TourStop{"Test", "Pytanie 7", "Enter"},
+    TourStop{"Test", "Pytanie 7, ocena odpowiedzi", "1 Enter"},
+    TourStop{"Test", "Pytanie 8", "Enter"},
+    TourStop{"Test", "Pytanie 8, ocena odpowiedzi", "1 Enter"},
+    TourStop{"Test", "Pytanie 9", "Enter"},
+    TourStop{"Test", "Pytanie 9, ocena odpowiedzi", "1 Enter"},
+    TourStop{"Test", "Pytanie 10", "Enter"},
+    TourStop{"Test", "Pytanie 10, ocena odpowiedzi", "1 Enter"},
+    TourStop{"Test", "Wynik testu", "Enter"},
+    TourStop{"Test", "Menu glowne po tescie", "Esc"},
+};
+
+// Counts nothing but the time of the last stop, where the closing Esc is typed.
+class LastShotSink final : public ReplaySink {
+  public:
+    void event(std::int64_t ms, std::string_view event) override {
+        if (event.starts_with("shot ")) last_shot_ms = ms;
+    }
+    void shot(const std::string&, const Framebuffer&) override {}
+    std::int64_t last_shot_ms = 0;
+};
+
+}  // namespace
+
+std::span<const TourStop> tour_stops() {
+    return stops;
+}
+
+std::string tour_shot_name(std::size_t index) {
+    char name[16];
+    std::snprintf(name, sizeof name, "stop_%03zu", index + 1);
+    return name;
+}
+
+std::string tour_script() {
+    std::string script;
+    for (std::size_t i = 0; i < stops.size(); ++i) {
+        script += std::string(stops[i].keys) + " shot:" + tour_shot_name(i) + "\n";
+    }
+    return script + "Esc\n";
+}
+
+// The end screen waits for no key: a first run finds when it is drawn, the second takes it a moment later,
+// inside the farewell tune.
+ReplayEnd run_tour(const std::function<void()>& program, ReplaySink& sink) {
+    ReplayOptions options;
+    options.script = tour_script();
+    LastShotSink timing;
+    run_replay(options, program, timing);
+    options.shots_at.push_back({timing.last_shot_ms + 1, std::string(tour_end_shot)});
+    return run_replay(options, program, sink);
+}
+
+}  // namespace zyr
