@@ -88,7 +88,7 @@ deb)
         grep -qx "./usr/share/icons/hicolor/$size/apps/zyrkonada.png" <<<"$contents" || fail "package lacks icon $size"
     done
     depends=$(dpkg-deb -f "$deb" Depends)
-    for dep in hershey-fonts-data libsdl2-2.0-0 libpng16-16; do
+    for dep in hershey-fonts-data libsdl2-2.0-0 libpng16-16 libcairo2 fonts-dejavu-core; do
         grep -q "$dep" <<<"$depends" || fail "Depends lacks $dep: $depends"
     done
     [ "$(dpkg-deb -f "$deb" Package)" = zyrkonada ] || fail "package name"
