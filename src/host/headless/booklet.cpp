@@ -2,6 +2,7 @@
 
 #include <cairo-pdf.h>
 #include <cairo.h>
+#include <fontconfig/fontconfig.h>
 
 #include <cmath>
 #include <memory>
@@ -202,6 +203,10 @@ ReplayEnd write_booklet(const std::string& path, const std::function<void()>& pr
     cr.reset();
     cairo_surface_finish(pdf.get());
     check(cairo_surface_status(pdf.get()), path);
+    pdf.reset();
+    // Cairo's font caches and fontconfig's behind them go with the booklet: a leak checker sees none left.
+    cairo_debug_reset_static_data();
+    FcFini();
     return end;
 }
 
