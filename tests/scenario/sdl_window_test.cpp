@@ -328,34 +328,6 @@ TEST_F(SdlWindow, AnEightBitDisplayIsAGraphicsStartFailure) {
     EXPECT_NE(text.find("BGI Error: Graphics not initialized (use InitGraph)"), std::string::npos) << text;
 }
 
-// The same indices through the second palette: the title as the headless shot shows it in high contrast.
-TEST_F(SdlWindow, HighContrastShowsTheTitleThroughTheHighContrastPalette) {
-    zyr::ReplayOptions replay;
-    replay.script = "shot:title";
-    const zyr::ReplayResult screens = zyr::run_replay(replay, zyr::program_main);
-    ASSERT_TRUE(screens.shots.contains("title")) << "headless run of the title";
-    const std::vector<std::uint32_t> title = as_rgb(screens.shots.at("title"), zyr::high_contrast_palette);
-    ASSERT_NE(title, as_rgb(screens.shots.at("title"))) << "the two palettes show the title alike";
-
-    VirtualDisplay x_server(dir);
-    ASSERT_FALSE(x_server.name.empty()) << "Xvfb did not start; see " << (dir / "xvfb.log");
-    Child lesson = start_lesson(x_server, {ZYR_LESSON_BINARY, "--contrast", "high", "--mute"});
-    const std::string found = visible_window(x_server, 10);
-    ASSERT_FALSE(found.empty()) << "no visible window titled " << title_text;
-    const Window window = std::stoul(found);
-    zyr::XClient x(x_server.name.c_str());
-    ASSERT_NE(x.display, nullptr) << "cannot open " << x_server.name << " through libX11";
-    std::string difference;
-    EXPECT_TRUE(shows(x, window, title, 10s, difference)) << "title picture in high contrast: " << difference;
-    std::optional<int> code;
-    for (int attempt = 0; attempt < 4 && !code; ++attempt) {
-        x.ask_to_close(window);
-        code = lesson.wait_exit(5s);
-    }
-    ASSERT_TRUE(code.has_value()) << "the lesson did not end when its window was closed";
-    EXPECT_EQ(*code, 0);
-}
-
 TEST(SdlWindowWithoutDisplay, ReportsTheGraphicsErrorAndEndsWithOne) {
     const fs::path out = fs::temp_directory_path() / ("zyr-no-display-" + std::to_string(getpid()) + ".out");
     Child lesson({ZYR_LESSON_BINARY},
@@ -420,6 +392,30 @@ std::optional<int> close_lesson(zyr::XClient& x, Window window, Child& lesson) {
         code = lesson.wait_exit(5s);
     }
     return code;
+}
+
+// The same indices through the second palette: the title as the headless shot shows it in high contrast.
+TEST_F(SdlWindow, HighContrastShowsTheTitleThroughTheHighContrastPalette) {
+    zyr::ReplayOptions replay;
+    replay.script = "shot:title";
+    const zyr::ReplayResult screens = zyr::run_replay(replay, zyr::program_main);
+    ASSERT_TRUE(screens.shots.contains("title")) << "headless run of the title";
+    const std::vector<std::uint32_t> title = as_rgb(screens.shots.at("title"), zyr::high_contrast_palette);
+    ASSERT_NE(title, as_rgb(screens.shots.at("title"))) << "the two palettes show the title alike";
+
+    VirtualDisplay x_server(dir);
+    ASSERT_FALSE(x_server.name.empty()) << "Xvfb did not start; see " << (dir / "xvfb.log");
+    Child lesson = start_lesson(x_server, {ZYR_LESSON_BINARY, "--contrast", "high", "--mute"});
+    const std::string found = visible_window(x_server, 10);
+    ASSERT_FALSE(found.empty()) << "no visible window titled " << title_text;
+    const Window window = std::stoul(found);
+    zyr::XClient x(x_server.name.c_str());
+    ASSERT_NE(x.display, nullptr) << "cannot open " << x_server.name << " through libX11";
+    std::string difference;
+    EXPECT_TRUE(shows(x, window, title, 10s, difference)) << "title picture in high contrast: " << difference;
+    const std::optional<int> code = close_lesson(x, window, lesson);
+    ASSERT_TRUE(code.has_value()) << "the lesson did not end when its window was closed";
+    EXPECT_EQ(*code, 0);
 }
 
 TEST_F(SdlWindow, ScaleTwoOpensTwiceTheScreenAndMuteKeepsTheSpeakerSilent) {
