@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "support/file_bytes.h"
 #include "support/lesson_tour.h"
 
 extern char** environ;
@@ -22,13 +23,6 @@ extern char** environ;
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string slurp(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 // Wall-clock seconds of one run of the tool, start included; negative if it did not end with 0.
 double run_seconds(const std::vector<std::string>& args) {
@@ -54,7 +48,7 @@ std::string load_average() {
 
 // The virtual clock at the tour's end: the time field of its log's last line.
 double virtual_seconds(const fs::path& log) {
-    std::istringstream lines(slurp(log));
+    std::istringstream lines(zyr::testing::file_bytes(log));
     std::string line, last;
     while (std::getline(lines, line))
         if (!line.empty()) last = line;
@@ -72,9 +66,9 @@ int main(int argc, char** argv) {
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
     const fs::path dir = fs::temp_directory_path() / ("zyr-tour-bench-" + std::to_string(getpid()));
     fs::create_directories(dir);
-    const std::string tour = slurp(ZYR_LESSON_TOUR);
+    const std::string tour = zyr::testing::file_bytes(ZYR_LESSON_TOUR);
     std::ofstream(dir / "tour.txt") << tour;
-    std::ofstream(dir / "tour-shots.txt") << testing::with_shot_at_every_wait(tour);
+    std::ofstream(dir / "tour-shots.txt") << zyr::testing::with_shot_at_every_wait(tour);
 
     const Variant variants[] = {
         {"no outputs", false, false, false},

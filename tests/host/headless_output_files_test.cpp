@@ -56,6 +56,20 @@ TEST(WavFile, StopsAtItsLimitWithAHeaderThatSaysSo) {
     EXPECT_GT(WavFile::wav_data_limit + 36 + 2, 0xFFFFFFFFULL);
 }
 
+// Writes block as a WAV file at path on a disk that takes disk_bytes: the message of the failure.
+std::string write_on_a_full_disk(const fs::path& path, const std::vector<std::int16_t>& block,
+                                 rlim_t disk_bytes) {
+    const testing::FileSizeLimit full(disk_bytes);
+    try {
+        WavFile wav(path.string(), 44100);
+        wav.write(block);
+        wav.close();
+    } catch (const std::runtime_error& e) {
+        return e.what();
+    }
+    return "";
+}
+
 // After a failed write the file's header says what reached it; a file too short for its header goes.
 TEST(WavFile, AFullDiskLeavesAHeaderThatMatchesTheFileOrNoFile) {
     const fs::path path = fs::temp_directory_path() / ("zyr-wav-full-" + std::to_string(getpid()) + ".wav");
@@ -68,17 +82,7 @@ TEST(WavFile, AFullDiskLeavesAHeaderThatMatchesTheFileOrNoFile) {
     // 1000 bytes: 44 of header and 478 whole samples, 10 ms at 44 100 Hz.
     for (const Case& c : {Case{1000, "(File too large); its header says the 10 ms of sound that reached it"},
                           Case{20, "(File too large); the file is removed"}}) {
-        std::string message;
-        {
-            const testing::FileSizeLimit full(c.disk_bytes);
-            try {
-                WavFile wav(path.string(), 44100);
-                wav.write(block);
-                wav.close();
-            } catch (const std::runtime_error& e) {
-                message = e.what();
-            }
-        }
+        const std::string message = write_on_a_full_disk(path, block, c.disk_bytes);
         EXPECT_NE(message.find(c.says), std::string::npos) << c.disk_bytes << " bytes: " << message;
         if (c.disk_bytes < 44) {
             EXPECT_FALSE(fs::exists(path)) << "a file without its whole header is left";
@@ -94,20 +98,19 @@ TEST(WavFile, AFullDiskLeavesAHeaderThatMatchesTheFileOrNoFile) {
 }
 
 TEST(WavFile, WrittenOverALongerFileKeepsNothingOfIt) {
-    const fs::path path = fs::temp_directory_path() / ("zyr-wav-over-" + std::to_string(getpid()) + ".wav");
-    std::ofstream(path, std::ios::binary) << std::string(1000, 'x');
-    WavFile wav(path.string(), 44100);
-    const std::vector<std::int16_t> block{1, -2, 0x1234};
-    EXPECT_TRUE(wav.write(block));
-    wav.close();
-
-    const std::string bytes = slurp(path);
-    fs::remove(path);
-    ASSERT_EQ(bytes.size(), 44u + 6u);
-    EXPECT_EQ(bytes.substr(0, 4), "RIFF");
-    EXPECT_EQ(u32_at(bytes, 4), 36u + 6u);
-    EXPECT_EQ(u32_at(bytes, 40), 6u);
-    EXPECT_EQ(bytes.substr(44), std::string("\x01\x00\xFE\xFF\x34\x12", 6));
+    const std::string id = std::to_string(getpid());
+    const fs::path fresh = fs::temp_directory_path() / ("zyr-wav-fresh-" + id + ".wav");
+    const fs::path over = fs::temp_directory_path() / ("zyr-wav-over-" + id + ".wav");
+    std::ofstream(over, std::ios::binary) << std::string(1000, 'x');
+    for (const fs::path& path : {fresh, over}) {
+        WavFile wav(path.string(), 44100);
+        EXPECT_TRUE(wav.write(std::vector<std::int16_t>{1, -2, 0x1234}));
+        wav.close();
+    }
+    EXPECT_EQ(slurp(fresh).size(), 44u + 6u);
+    EXPECT_EQ(slurp(over), slurp(fresh)) << "the file written over holds what a new one does";
+    fs::remove(fresh);
+    fs::remove(over);
 }
 
 // A full disk while an old file is written over: none of the old content is taken for sound.
@@ -116,17 +119,7 @@ TEST(WavFile, AFullDiskWhileWritingOverAnOldFileKeepsNoneOfIt) {
         fs::temp_directory_path() / ("zyr-wav-over-full-" + std::to_string(getpid()) + ".wav");
     std::ofstream(path, std::ios::binary) << std::string(5000, 'x');
     const std::vector<std::int16_t> block(20000, 0x0101);
-    std::string message;
-    {
-        const testing::FileSizeLimit full(1000);
-        try {
-            WavFile wav(path.string(), 44100);
-            wav.write(block);
-            wav.close();
-        } catch (const std::runtime_error& e) {
-            message = e.what();
-        }
-    }
+    const std::string message = write_on_a_full_disk(path, block, 1000);
     EXPECT_NE(message.find("its header says the"), std::string::npos) << message;
     const std::string bytes = slurp(path);
     fs::remove(path);

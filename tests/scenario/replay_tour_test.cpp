@@ -16,18 +16,12 @@
 #include <string>
 #include <vector>
 
+#include "file_bytes.h"
 #include "lesson_tour.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string slurp(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 // FNV-1a, 64 bits: enough to tell two outputs apart, and simple to compute anywhere.
 std::uint64_t fnv1a(const void* data, std::size_t size) {
@@ -57,7 +51,7 @@ std::string picture_digest(const fs::path& path) {
 
 // The samples after the 44-byte header: their count and hash.
 std::string speaker_digest(const fs::path& path) {
-    const std::string wav = slurp(path);
+    const std::string wav = zyr::testing::file_bytes(path);
     if (wav.size() < 44) return "short";
     return std::to_string((wav.size() - 44) / 2) + " " + hex(fnv1a(wav.data() + 44, wav.size() - 44));
 }
@@ -66,7 +60,8 @@ TEST(ReplayTour, OutputsEqualThoseOfTheReference) {
     const fs::path dir = fs::temp_directory_path() / ("zyr-replay-tour-" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
-    std::ofstream(dir / "tour.txt") << testing::with_shot_at_every_wait(slurp(ZYR_LESSON_TOUR));
+    std::ofstream(dir / "tour.txt") << zyr::testing::with_shot_at_every_wait(
+        zyr::testing::file_bytes(ZYR_LESSON_TOUR));
     const std::string command =
         std::string("'") + ZYR_REPLAY_BINARY + "' --time-of-day 10:00:00.00 --script '" +
         (dir / "tour.txt").string() + "' --log '" + (dir / "log.txt").string() + "' --wav '" +
@@ -74,7 +69,7 @@ TEST(ReplayTour, OutputsEqualThoseOfTheReference) {
     const int status = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command;
 
-    const std::string log = slurp(dir / "log.txt");
+    const std::string log = zyr::testing::file_bytes(dir / "log.txt");
     std::string digest = "log " + hex(fnv1a(log.data(), log.size())) + "\n";
     digest += "speaker " + speaker_digest(dir / "speaker.wav") + "\n";
     std::vector<fs::path> shots;
@@ -85,7 +80,7 @@ TEST(ReplayTour, OutputsEqualThoseOfTheReference) {
 
     // The reference's comment lines, then its values.
     std::string comments, expected;
-    std::istringstream reference(slurp(ZYR_LESSON_TOUR_OUTPUTS));
+    std::istringstream reference(zyr::testing::file_bytes(ZYR_LESSON_TOUR_OUTPUTS));
     for (std::string line; std::getline(reference, line);)
         (line.starts_with("#") ? comments : expected) += line + "\n";
     if (digest == expected) {

@@ -6,7 +6,7 @@
 #include <sstream>
 #include <string>
 
-namespace testing {
+namespace zyr::testing {
 
 // "shot:wNNN" before the tour's NNN-th token: each token is typed at one wait, so each wait is shot.
 inline std::string with_shot_at_every_wait(const std::string& tour) {
@@ -24,4 +24,4 @@ inline std::string with_shot_at_every_wait(const std::string& tour) {
     return script;
 }
 
-}  // namespace testing
+}  // namespace zyr::testing
