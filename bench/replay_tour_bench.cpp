@@ -1,6 +1,6 @@
 // How many times faster than real time zyrkonada-replay runs the whole-lesson tour, by the outputs it writes:
 // wall clock from the process's start to its end, best of a few runs, beside the load average.
-//     build/release/replay_tour_bench [runs]
+//     build/release/replay_tour_bench [runs] [zyrkonada-replay to time, e.g. another build's]
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -24,9 +24,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The tool timed: this build's, or one named on the command line.
+const char* replay_binary = ZYR_REPLAY_BINARY;
+
 // Wall-clock seconds of one run of the tool, start included; negative if it did not end with 0.
 double run_seconds(const std::vector<std::string>& args) {
-    std::vector<char*> argv{const_cast<char*>(ZYR_REPLAY_BINARY)};
+    std::vector<char*> argv{const_cast<char*>(replay_binary)};
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
     const auto start = std::chrono::steady_clock::now();
@@ -64,6 +67,7 @@ struct Variant {
 
 int main(int argc, char** argv) {
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+    if (argc > 2) replay_binary = argv[2];
     const fs::path dir = fs::temp_directory_path() / ("zyr-tour-bench-" + std::to_string(getpid()));
     fs::create_directories(dir);
     const std::string tour = zyr::testing::file_bytes(ZYR_LESSON_TOUR);
