@@ -20,7 +20,9 @@ run side by side in their own browsers:
   failures  the page's messages when it is opened as file://, when zyrkonada.js or zyrkonada.wasm cannot be
             fetched, without WebAssembly, without JavaScript, and the note when fonts/ is missing;
   offline   the service worker: installable, the lesson opening again with the server stopped, and a new
-            build's worker replacing the old cache.
+            build's worker replacing the old cache;
+  pace      the pace button clicked up to 8 times in the middle of the title's chime: the rest of the chime
+            eight times shorter at its pitch, a key typed meanwhile read after it.
 Exits 77 (skipped) when the folder, Chromium, its driver or selenium is missing.
 """
 import argparse
@@ -733,6 +735,66 @@ class OfflineJourney(Journey):
                    f"{self.js('return window.zyrFailure')}")
 
 
+# Clicks the pace button three times as the speaker next changes; gives how long after them it changes again.
+CLICKS_AT_A_TONE_JS = """
+const done = arguments[0], speaker = window.zyrSpeaker, button = document.getElementById('speed');
+const after = (count, then) => {
+  const poll = () => speaker.changes.length > count ? then() : setTimeout(poll, 0);
+  poll();
+};
+after(speaker.changes.length, () => {
+  const count = speaker.changes.length, clicked = performance.now();
+  button.click(); button.click(); button.click();
+  after(count, () => done(performance.now() - clicked));
+});
+"""
+
+
+class PaceJourney(Journey):
+    """The page's pace button: clicked up to 8 times in the middle of the title's 8-second chime, it shortens
+    what is left of the chime at once, at the chime's pitch, and a key typed meanwhile is read after it."""
+    def steps(self):
+        from selenium.webdriver.common.keys import Keys
+        self.picture("title")
+        button = self.driver.find_element("id", "speed")
+        self.check("the page starts at the lesson's own pace",
+                   button.text == "Tempo ×1" and self.js("return window.zyrSpeed()") == 1, button.text)
+        self.keys(Keys.ENTER)
+        typed = time.monotonic()
+        time.sleep(1.0)  # an eighth of the chime at the lesson's pace
+        # Three clicks at once (2, 4, 8; a driver's clicks would take a beat each on a loaded machine), just
+        # as a tone changes: the delay of 80 ms under way ends 10 ms later, not 80.
+        rest_ms = self.driver.execute_async_script(CLICKS_AT_A_TONE_JS)
+        self.notes.append(f"the delay under way ended {rest_ms:.1f} ms after the clicks")
+        self.check("the delay under way is shortened at once", rest_ms < 40, f"{rest_ms:.1f} ms")
+        self.check("the button shows the pace",
+                   button.text == "Tempo ×8" and self.js("return window.zyrSpeed()") == 8, button.text)
+        self.check("the button hands the keys back to the lesson",
+                   self.js("return document.activeElement.id") == "screen", self.js("return document.activeElement.id"))
+        self.keys(Keys.F1)  # typed during the chime, read once it is over
+        self.picture("heat_top")
+        # 1 s, then the other 7 s of the chime at speed 8: about 2 s with the heat page, where the lesson's own
+        # pace takes 8 s for the chime alone.
+        took_s = time.monotonic() - typed
+        self.notes.append(f"the title chime and the heat page took {took_s:.2f} s with speed 8 chosen after 1 s")
+        self.check("the rest of the chime is eight times shorter", 1.5 < took_s < 5, f"{took_s:.2f} s")
+        changes = self.js("return window.zyrSpeaker.changes.map(c => [c.hz, c.at]);")
+        tones = [c for c in changes if c[0] > 0][:50]
+        self.check("the chime keeps its 800 Hz", len(tones) == 50 and all(c[0] == 800 for c in tones),
+                   f"{len(tones)} tones, {tones[:4]}")
+        starts = [c[1] for c in tones[1:]]  # the first may start late, when the key opened the audio
+        gaps_ms = [round((b - a) * 1000, 1) for a, b in zip(starts, starts[1:])]
+        # Before the clicks 160 ms apart, after them 20 ms, one beat between; on a loaded machine a late timer
+        # may hold up a beat or two.
+        slow = [g for g in gaps_ms[:3] if abs(g - 160) < 50]
+        fast = [g for g in gaps_ms[-30:] if abs(g - 20) < 5]
+        self.check("its beats go from 160 ms apart to 20 ms apart", len(slow) == 3 and len(fast) >= 27,
+                   f"gaps {gaps_ms}")
+        button.click()
+        self.check("a fourth click brings back the lesson's pace",
+                   button.text == "Tempo ×1" and self.js("return window.zyrSpeed()") == 1, button.text)
+
+
 def main():
     args = parse_arguments()
     if not os.path.exists(os.path.join(args.site, "index.html")):
@@ -754,7 +816,7 @@ def main():
         journeys = [MenusJourney("menus", url), ExerciseJourney("exercise", url),
                     FarewellJourney("farewell", url), PageJourney("page", url), TouchJourney("touch", url),
                     FailuresJourney("failures", args.site, os.path.join(root, "variants")),
-                    OfflineJourney("offline", args.site, root)]
+                    OfflineJourney("offline", args.site, root), PaceJourney("pace", url)]
         threads = [threading.Thread(target=j.run) for j in journeys]
         started = time.monotonic()
         for t in threads:

@@ -198,6 +198,17 @@
   });
   setPressed(byId('whole-pixels'), wholePixels);
 
+  // The teacher's pace: each click takes the next of 1, 2, 4 and 8 times, at once, in the middle of a delay
+  // too; a new page starts at the lesson's own.
+  var nextSpeed = {1: 2, 2: 4, 4: 8, 8: 1};
+  control('speed', function (button) {
+    var speed = nextSpeed[button.dataset.speed];
+    button.dataset.speed = speed;
+    button.textContent = 'Tempo ×' + speed;
+    setPressed(button, speed !== 1);
+    if (window.zyrSetSpeed) window.zyrSetSpeed(speed);
+  });
+
   control('fullscreen', function () {
     if (window.zyrToggleFullscreen) window.zyrToggleFullscreen();
   });

@@ -90,12 +90,13 @@ void WebHost::push_key(const TranslatedKey& key) {
     if (key.action != KeyAction::none) zyr_web_wake();
 }
 
+// Deadlines are on the program's clock, which the page's pace control may speed up in the middle of a wait.
 void WebHost::delay_ms(int ms) {
     idle_polls_ = 0;
     const double deadline = next_deadline_ms(ms);
     for (;;) {
         present_if_changed(Urgency::throttled);
-        const double left_ms = deadline - zyr_web_now_ms();
+        const double left_ms = (deadline - zyr_web_program_ms()) / zyr_web_speed();
         if (left_ms < 1) break;
         wait_ms(static_cast<int>(std::min<double>(left_ms, ms_until_frame_due())));
     }
@@ -103,11 +104,13 @@ void WebHost::delay_ms(int ms) {
     deadline_chain_ = true;
 }
 
+bool WebHost::in_deadline_chain() const {
+    return deadline_chain_ && zyr_web_program_ms() - last_deadline_ms_ < chain_overshoot_ms * zyr_web_speed();
+}
+
 // A delay that falls behind (the timers' lateness) returns at once until the chain has caught up.
 double WebHost::next_deadline_ms(int ms) {
-    const double now = zyr_web_now_ms();
-    const bool chained = deadline_chain_ && now - last_deadline_ms_ < chain_overshoot_ms;
-    return (chained ? last_deadline_ms_ : now) + std::max(ms, 0);
+    return (in_deadline_chain() ? last_deadline_ms_ : zyr_web_program_ms()) + std::max(ms, 0);
 }
 
 void WebHost::wait_for_key() {
@@ -143,9 +146,7 @@ void WebHost::set_tone_hz(int hz) {
 
 // Inside a chain of delays the tone changes at the chain's deadline, not when the late timer woke.
 double WebHost::tone_stamp_ms() const {
-    const double now = zyr_web_now_ms();
-    if (deadline_chain_ && now - last_deadline_ms_ < chain_overshoot_ms) return last_deadline_ms_;
-    return now;
+    return in_deadline_chain() ? zyr_web_page_ms_at(last_deadline_ms_) : zyr_web_now_ms();
 }
 
 TimeOfDay WebHost::time_of_day() {

@@ -64,7 +64,8 @@ class WebHost final : public Host {
     void colour_rows(const Framebuffer& source, int x, int y, int width, int height);
     bool cursor_phase_on() const;
     int ms_to_next_blink() const;
-    double next_deadline_ms(int ms);
+    bool in_deadline_chain() const;
+    double next_deadline_ms(int ms);  // on the program's clock
     double tone_stamp_ms() const;
 
     Platform* platform_ = nullptr;
@@ -77,7 +78,7 @@ class WebHost final : public Host {
     LineTyping typing_ = LineTyping::none;
 
     double start_ms_;
-    double last_deadline_ms_ = 0;  // the running deadline of a chain of delays
+    double last_deadline_ms_ = 0;  // the running deadline of a chain of delays, on the program's clock
     bool deadline_chain_ = false;
     int idle_polls_ = 0;
 };

@@ -11,6 +11,12 @@ void zyr_web_wait_ms(int ms);
 // Ends the current wait soon after the event being handled.
 void zyr_web_wake();
 double zyr_web_now_ms();
+// The program's clock: the page's, run at the pace chosen on the page (1, 2, 4 or 8 times), which may change
+// at any moment and then ends the current wait.
+double zyr_web_program_ms();
+int zyr_web_speed();
+// The page's time at which the program's clock shows program_ms, at the pace now in force.
+double zyr_web_page_ms_at(double program_ms);
 
 int zyr_web_has_canvas();
 // Shows the area (x, y, area_width x area_height) of a width x height RGBA picture; a new size shows it all.

@@ -30,6 +30,38 @@ mergeInto(LibraryManager.library, {
     return performance.now();
   },
 
+  // The teacher's pace: the program's clock runs speed times the page's from the last change on. A change
+  // ends the current wait, so that a delay under way is shortened (or lengthened) at once.
+  $ZyrPace__deps: ['zyr_web_wake'],
+  $ZyrPace: {
+    speed: 1, pageAnchorMs: 0, programAnchorMs: 0,
+    programMs: function() {
+      return ZyrPace.programAnchorMs + (performance.now() - ZyrPace.pageAnchorMs) * ZyrPace.speed;
+    },
+    set: function(speed) {
+      if ([1, 2, 4, 8].indexOf(speed) < 0 || speed === ZyrPace.speed) return;
+      ZyrPace.programAnchorMs = ZyrPace.programMs();
+      ZyrPace.pageAnchorMs = performance.now();
+      ZyrPace.speed = speed;
+      _zyr_web_wake();
+    }
+  },
+  zyr_web_program_ms__deps: ['$ZyrPace'],
+  zyr_web_program_ms__postset:
+      'window.zyrSetSpeed = function(speed) { ZyrPace.set(Number(speed)); };' +
+      'window.zyrSpeed = function() { return ZyrPace.speed; };',
+  zyr_web_program_ms: function() {
+    return ZyrPace.programMs();
+  },
+  zyr_web_speed__deps: ['$ZyrPace'],
+  zyr_web_speed: function() {
+    return ZyrPace.speed;
+  },
+  zyr_web_page_ms_at__deps: ['$ZyrPace'],
+  zyr_web_page_ms_at: function(programMs) {
+    return ZyrPace.pageAnchorMs + (programMs - ZyrPace.programAnchorMs) / ZyrPace.speed;
+  },
+
   // The canvas and the page around it are page.js's (window.zyrPage).
   zyr_web_has_canvas: function() {
     return window.zyrPage && document.getElementById('screen') ? 1 : 0;
