@@ -230,6 +230,13 @@ class SdlWindow : public ::testing::Test {
                      errors == Errors::kept ? (dir / "lesson.err").string() : "");
     }
     fs::path audio() const { return dir / "speaker.f32"; }
+    // What SDL's disk driver wrote: 32-bit float mono at 48 kHz.
+    std::vector<float> audio_samples() const {
+        std::ifstream in(audio(), std::ios::binary);
+        std::vector<float> samples;
+        for (float s = 0; in.read(reinterpret_cast<char*>(&s), sizeof s);) samples.push_back(s);
+        return samples;
+    }
     std::string lesson_errors() const {
         std::ifstream in(dir / "lesson.err");
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -278,11 +285,8 @@ TEST_F(SdlWindow, ShowsTheTitleTakesAKeyAndEndsWithZeroWhenClosed) {
     ASSERT_TRUE(code.has_value()) << "the lesson did not end when its window was closed";
     EXPECT_EQ(*code, 0);
 
-    // The title's chime: 800 Hz beats, written by SDL's disk driver as 32-bit float mono at 48 kHz.
-    std::ifstream in(audio(), std::ios::binary);
-    std::vector<float> samples;
-    float s = 0;
-    while (in.read(reinterpret_cast<char*>(&s), sizeof s)) samples.push_back(s);
+    // The title's chime: 800 Hz beats.
+    const std::vector<float> samples = audio_samples();
     ASSERT_GT(samples.size(), 48000U) << "audio stream of the 8-second chime";
     EXPECT_NEAR(first_tone_hz(samples, 48000), 800.0, 2.0);
 }
@@ -501,14 +505,10 @@ TEST_F(SdlWindow, SpeedEightPlaysTheTitleChimeInASecondAtItsPitch) {
     EXPECT_GE(chime_s, 0.9);
     EXPECT_LE(chime_s, 4.0) << "8 s at the normal pace";
 
-    x.ask_to_close(window);
-    const std::optional<int> code = lesson.wait_exit(3s);
+    const std::optional<int> code = close_lesson(x, window, lesson);
     ASSERT_TRUE(code.has_value()) << "the lesson did not end when its window was closed";
     EXPECT_EQ(*code, 0);
-    std::ifstream in(audio(), std::ios::binary);
-    std::vector<float> samples;
-    float s = 0;
-    while (in.read(reinterpret_cast<char*>(&s), sizeof s)) samples.push_back(s);
+    const std::vector<float> samples = audio_samples();
     // Its 50 beats, 80 ms of sound and 80 ms of silence at the normal pace, here 10 and 10 ms (each sounds 2
     // ms longer as it ramps down). SDL's disk driver writes slower than the clock, by a few percent (164-174
     // ms from beat to beat at the normal pace) and more on a loaded machine, where its late buffers may also
