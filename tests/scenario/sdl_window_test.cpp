@@ -354,6 +354,7 @@ TEST(WindowCommandLine, HelpVersionAndBadOptionsAnswerWithoutADisplay) {
     };
     const Case cases[] = {
         {"--help", 0, "--scale N"},
+        {"--help", 0, "--integer-scale"},
         {"--version", 0, "zyrkonada 0.1"},
         {"--fulscreen", 2, "zyrkonada: unrecognised option '--fulscreen'"},
         {"--scale 0", 2, "invalid value '0' for '--scale'"},
@@ -622,12 +623,11 @@ struct Capture {
     std::uint32_t at(int x, int y) const { return pixels[static_cast<std::size_t>(y * width + x)]; }
 };
 
-bool between(std::uint32_t mixed, std::uint32_t a, std::uint32_t b) {
+// A pixel share_a of which lies over colour a and the rest over b shows them in those shares, to rounding.
+bool mixed_as_covered(std::uint32_t mixed, std::uint32_t a, std::uint32_t b, double share_a) {
     for (int shift : {0, 8, 16}) {
-        const std::uint32_t m = mixed >> shift & 0xFF;
-        const std::uint32_t lo = std::min(a >> shift & 0xFF, b >> shift & 0xFF);
-        const std::uint32_t hi = std::max(a >> shift & 0xFF, b >> shift & 0xFF);
-        if (m < lo || m > hi) return false;
+        const double expected = share_a * (a >> shift & 0xFF) + (1 - share_a) * (b >> shift & 0xFF);
+        if (std::abs(static_cast<double>(mixed >> shift & 0xFF) - expected) > 2.0) return false;
     }
     return true;
 }
@@ -635,10 +635,15 @@ bool between(std::uint32_t mixed, std::uint32_t a, std::uint32_t b) {
 // How a window shows the 640 x 480 shot scaled into picture: the middle pixel of each flat area has the
 // shot's colour, the bars around are black, and from the middle of one pixel of a straight edge to the middle
 // of the next the colour goes from the one to the other over at most one pixel of a mix of both.
+struct EdgeCount {
+    int edges = 0;
+    int mixed = 0;  // those crossed by a mixed pixel
+};
+
 struct FitReport {
     std::string fault;  // empty when none
-    int edges = 0;
-    int mixed_edges = 0;  // those crossed by a mixed pixel
+    EdgeCount across;   // edges between the columns of a row
+    EdgeCount down;     // edges between the rows of a column
 };
 
 FitReport fitted_report(const Capture& window, int window_height, Box picture,
@@ -670,20 +675,25 @@ FitReport fitted_report(const Capture& window, int window_height, Box picture,
                 fail("the middle of a flat area not its colour", middle_x(sx), middle_y(sy));
         }
     // A straight edge: two pixels of one colour, then two of another, the same in the rows beside.
-    const auto walk = [&](std::uint32_t a, std::uint32_t b, int from, int to, auto&& pixel_at, int across) {
+    // edge_at: where the source edge lies in window pixels; a pixel it crosses has a's colour left of it.
+    const auto walk = [&](std::uint32_t a, std::uint32_t b, int from, int to, double edge_at, auto&& pixel_at,
+                          int line, EdgeCount& count) {
         int mixed = 0;
         bool reached_b = false;
         for (int i = from; i <= to; ++i) {
             const std::uint32_t p = pixel_at(i);
+            const double share_a = std::clamp(edge_at - i, 0.0, 1.0);
             if (p == b) {
                 reached_b = true;
-            } else if (p == a ? (reached_b || mixed > 0) : (reached_b || ++mixed > 1 || !between(p, a, b))) {
-                fail("an edge not going straight from one colour to the other", i, across);
+            } else if (p == a ? (reached_b || mixed > 0)
+                              : (reached_b || ++mixed > 1 || !mixed_as_covered(p, a, b, share_a))) {
+                fail("an edge not going from one colour to the other over one pixel mixed as covered", i,
+                     line);
                 return;
             }
         }
-        ++report.edges;
-        report.mixed_edges += mixed;
+        ++count.edges;
+        count.mixed += mixed;
     };
     for (int sy = 1; sy + 1 < picture_height; ++sy)
         for (int sx = 1; sx + 2 < picture_width; ++sx) {
@@ -694,9 +704,11 @@ FitReport fitted_report(const Capture& window, int window_height, Box picture,
                 straight = source(sx - 1, sy + dy) == a && source(sx, sy + dy) == a &&
                            source(sx + 1, sy + dy) == b && source(sx + 2, sy + dy) == b;
             const int y = middle_y(sy);
+            const double edge_at = picture.x + (sx + 1.0) * picture.width / picture_width;
             if (straight)
                 walk(
-                    a, b, middle_x(sx), middle_x(sx + 1), [&](int x) { return window.at(x, y); }, y);
+                    a, b, middle_x(sx), middle_x(sx + 1), edge_at, [&](int x) { return window.at(x, y); }, y,
+                    report.across);
         }
     for (int sx = 1; sx + 1 < picture_width; ++sx)
         for (int sy = 1; sy + 2 < picture_height; ++sy) {
@@ -707,9 +719,11 @@ FitReport fitted_report(const Capture& window, int window_height, Box picture,
                 straight = source(sx + dx, sy - 1) == a && source(sx + dx, sy) == a &&
                            source(sx + dx, sy + 1) == b && source(sx + dx, sy + 2) == b;
             const int x = middle_x(sx);
+            const double edge_at = picture.y + (sy + 1.0) * picture.height / picture_height;
             if (straight)
                 walk(
-                    a, b, middle_y(sy), middle_y(sy + 1), [&](int y) { return window.at(x, y); }, x);
+                    a, b, middle_y(sy), middle_y(sy + 1), edge_at, [&](int y) { return window.at(x, y); }, x,
+                    report.down);
         }
     return report;
 }
@@ -789,20 +803,26 @@ TEST_F(SdlWindow, AResizedWindowShowsTheLargestPictureWithEdgesMixedOverOnePixel
                     difference = first_difference(
                         x.capture(window, c.picture.x, c.picture.y, picture_width, picture_height), title);
                     if (report.fault.empty() && difference == "equal") break;
-                } else if (report.fault.empty() && report.mixed_edges * 2 > report.edges) {
+                } else if (report.fault.empty() && report.across.mixed * 2 > report.across.edges &&
+                           report.down.mixed * 2 > report.down.edges) {
                     break;
                 }
             }
             std::this_thread::sleep_for(100ms);
         }
         EXPECT_EQ(report.fault, "") << c.what;
-        EXPECT_GT(report.edges, 1000) << c.what << ": straight edges in the title picture";
+        for (const EdgeCount* count : {&report.across, &report.down}) {
+            const char* direction = count == &report.across ? "across" : "down";
+            EXPECT_GT(count->edges, 500)
+                << c.what << ": straight edges " << direction << " in the title picture";
+            if (c.fit == Fit::whole_multiples)
+                EXPECT_EQ(count->mixed, 0) << c.what << ": mixed pixels " << direction;
+            else  // 933 / 640 and 1.6 put most source edges inside a window pixel
+                EXPECT_GT(count->mixed * 2, count->edges)
+                    << c.what << ": edges " << direction << " crossed by a mixed pixel";
+        }
         if (c.fit == Fit::whole_multiples) {
             EXPECT_EQ(difference, "equal") << c.what;
-            EXPECT_EQ(report.mixed_edges, 0) << c.what;
-        } else {
-            // 933 / 640 and 1.6 put most source edges inside an output pixel.
-            EXPECT_GT(report.mixed_edges * 2, report.edges) << c.what << ": edges crossed by a mixed pixel";
         }
         const std::optional<int> code = close_lesson(x, window, lesson);
         ASSERT_TRUE(code.has_value()) << c.what << ": the lesson did not end when its window was closed";
