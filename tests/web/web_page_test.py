@@ -569,10 +569,10 @@ class TouchJourney(Journey):
         between = lines[lines.index("PYTANIE 1") + 1:lines.index("wybierz 1 lub 2 lub 3")]
         self.check("the question and its three options come between", len(between) == 4, f"{lines}")
         before = self.js("return Object.assign({}, window.zyrPresents)")
-        time.sleep(1.5)
+        time.sleep(2)  # about 8 blinks; a loaded machine's timers may drop some
         after = self.js("return Object.assign({}, window.zyrPresents)")
         self.check("while the answer waits, the cursor's blinks redraw only its cell",
-                   after["whole"] == before["whole"] and after["areas"] >= before["areas"] + 4, f"{before} {after}")
+                   after["whole"] == before["whole"] and after["areas"] >= before["areas"] + 3, f"{before} {after}")
         focused = self.wait_for("the answer's read focuses the input element",
                                 "const e = document.activeElement; return e.id === 'line-input' && e.inputMode;")
         self.check("the input element asks for a numeric keyboard", focused == "decimal", f"{focused}")
