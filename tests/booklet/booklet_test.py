@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The replay tool's booklet read back by poppler: page count, A4 pages, and a page rendered at 384 dpi (four dots
-a screen pixel; poppler smooths images it scales less) whose first picture equals the title screen's
-high-contrast shot pixel for pixel, each pixel a sharp block.
+a screen pixel; poppler smooths images it scales less) whose first picture is the title screen's
+high-contrast shot in grey, pixel for pixel: each colour as the sRGB grey of its WCAG 2 relative luminance,
+each pixel a sharp block.
 Exits 77 (skipped) when pdfinfo or pdftoppm is missing."""
 import argparse
 import os
@@ -70,6 +71,23 @@ def read_png(path):
     return rows
 
 
+def luminance(rgb):
+    """WCAG 2 relative luminance."""
+    def linear(v):
+        c = v / 255
+        return c / 12.92 if c <= 0.03928 else ((c + 0.055) / 1.055) ** 2.4
+    r, g, b = (linear(v) for v in rgb)
+    return 0.2126 * r + 0.7152 * g + 0.0722 * b
+
+
+def grey(rgb):
+    """The sRGB grey of the colour's luminance, as a printer given grey prints it."""
+    y = luminance(rgb)
+    s = 12.92 * y if y <= 0.0031308 else 1.055 * y ** (1 / 2.4) - 0.055
+    v = round(min(max(s, 0.0), 1.0) * 255)
+    return (v, v, v)
+
+
 def read_ppm(path):
     """A binary PPM as (width, height, pixel bytes)."""
     data = open(path, "rb").read()
@@ -135,13 +153,14 @@ def main():
             for x, colour in enumerate(row):
                 block = [dot((x + 1) * DOTS_PER_PIXEL + dx, (y + 1) * DOTS_PER_PIXEL + dy)
                          for dx in (0, DOTS_PER_PIXEL - 1) for dy in (0, DOTS_PER_PIXEL - 1)]
-                if block[0] != colour:
-                    differ.append((x, y, block[0]))
+                want = grey(colour)
+                if any(abs(a - b) > 1 for a, b in zip(block[0], want)):
+                    differ.append((x, y, block[0], want))
                 blurred += any(b != block[0] for b in block)
         if differ:
-            x, y, got = differ[0]
-            failures.append(f"page 3's first picture differs from the title shot at {len(differ)} pixels, first "
-                            f"({x}, {y}): {got}, shot {shot[y][x]}")
+            x, y, got, want = differ[0]
+            failures.append(f"page 3's first picture differs from the title shot in grey at {len(differ)} pixels, "
+                            f"first ({x}, {y}): {got}, shot {shot[y][x]} in grey {want}")
         if blurred:
             failures.append(f"{blurred} pixels of page 3's first picture are not one colour across their block")
         # Around the picture the page stays white paper.

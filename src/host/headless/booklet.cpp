@@ -4,6 +4,7 @@
 #include <cairo.h>
 #include <fontconfig/fontconfig.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <stdexcept>
@@ -74,7 +75,8 @@ void title_page(cairo_t* cr) {
     const char* const notes[] = {
         "Kazda strona lekcji w kazdej pauzie i gotowa, cwiczenie z kalorymetrem",
         "rozwiazane raz, pytania testu i koniec programu.",
-        "Obrazy w palecie o wysokim kontrascie: napisy czytelne takze w odcieniach szarosci.",
+        "Obrazy w odcieniach szarosci o jasnosci barw palety wysokiego kontrastu:",
+        "kazdy napis tak samo czytelny jak na ekranie, na kazdej drukarce.",
     };
     double y = 360;
     for (const char* line : notes) {
@@ -114,9 +116,34 @@ double on_pixel_grid(double pt) {
     return std::floor(pt / booklet_pt_per_pixel) * booklet_pt_per_pixel;
 }
 
-// The picture in the shown palette, one image pixel a screen pixel, scaled without smoothing.
+// WCAG 2 relative luminance of a colour, and the sRGB grey of a luminance.
+double relative_luminance(Rgb c) {
+    const auto linear = [](std::uint8_t v) {
+        const double s = v / 255.0;
+        return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b);
+}
+std::uint8_t grey_of(double luminance) {
+    const double s =
+        luminance <= 0.0031308 ? 12.92 * luminance : 1.055 * std::pow(luminance, 1 / 2.4) - 0.055;
+    return static_cast<std::uint8_t>(std::lround(std::clamp(s, 0.0, 1.0) * 255));
+}
+
+// The booklet prints in grey: each colour of the high-contrast palette as the grey of its luminance, so every
+// contrast the tour test proves on screen holds on paper, whatever a printer makes of colours.
+Palette print_palette() {
+    Palette greys{};
+    for (std::size_t i = 0; i < greys.size(); ++i) {
+        const std::uint8_t v = grey_of(relative_luminance(high_contrast_palette[i]));
+        greys[i] = {v, v, v};
+    }
+    return greys;
+}
+
+// The picture in the print palette, one image pixel a screen pixel, scaled without smoothing.
 void draw_picture(cairo_t* cr, const Framebuffer& picture, double x, double y) {
-    const Palette& colours = palette_for(Contrast::high);
+    static const Palette colours = print_palette();
     Surface image(cairo_image_surface_create(CAIRO_FORMAT_RGB24, picture.width(), picture.height()),
                   cairo_surface_destroy);
     cairo_surface_flush(image.get());
