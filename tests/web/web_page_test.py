@@ -11,6 +11,8 @@ run side by side in their own browsers:
             through the page's input element (a Polish letter included), which has the focus while it is read;
   farewell  Esc on the main menu: the farewell tune, the end with code 0 shown on the page, and Enter there
             starting the lesson again;
+  contrast  the Kontrast button: the title through the high-contrast palette at once, kept by a new visit,
+            and back;
   page      the canvas's size on pages of several sizes and pixel ratios (the largest 4:3 box, whole
             multiples as an option), each edge blurred over at most one device pixel, Alt+Enter's fullscreen
             and the keys kept from the browser's own shortcuts;
@@ -61,11 +63,12 @@ def reference_shots(replay, shots_dir):
          "shot:menu_again"],
         ["Enter", "F8", "shot:calorimetry_menu", "F2", "shot:exercise", "Enter", "shot:field", "2", "5",
          "\u0105", "shot:typed"],
+        ["--contrast", "high", "shot:title_high"],
     ]
     for script in scripts:
         subprocess.run([replay, "--shots", shots_dir] + script, check=False, capture_output=True, timeout=60)
     for name in ["title", "menu", "heat_top", "heat", "menu_again", "calorimetry_menu", "exercise", "field",
-                 "typed"]:
+                 "typed", "title_high"]:
         if not os.path.exists(os.path.join(shots_dir, name + ".png")):
             raise RuntimeError(f"the replay tool made no shot {name}")
 
@@ -382,6 +385,25 @@ class FarewellJourney(Journey):
         self.keys(Keys.ENTER)  # on the end message's button: the lesson starts again
         self.picture("title")
         self.check("the new run has not ended", self.js("return window.zyrExitCode === undefined"))
+
+
+class ContrastJourney(Journey):
+    """The Kontrast button shows the same picture through the high-contrast palette at once, and back; the
+    browser keeps the choice for the next visit."""
+    def pressed(self):
+        return self.js("return document.getElementById('contrast').getAttribute('aria-pressed')")
+
+    def steps(self):
+        self.picture("title")
+        self.check("the toggle starts off", self.pressed() == "false", f"aria-pressed {self.pressed()}")
+        self.js("document.getElementById('contrast').click()")
+        self.picture("title_high")
+        self.check("the toggle says it is on", self.pressed() == "true", f"aria-pressed {self.pressed()}")
+        self.driver.refresh()
+        self.picture("title_high")
+        self.check("a new visit keeps high contrast", self.pressed() == "true", f"aria-pressed {self.pressed()}")
+        self.js("document.getElementById('contrast').click()")
+        self.picture("title")
 
 
 class PageJourney(Journey):
@@ -814,7 +836,7 @@ def main():
         server = serve(root)
         url = f"http://127.0.0.1:{server.server_address[1]}/index.html"
         journeys = [MenusJourney("menus", url), ExerciseJourney("exercise", url),
-                    FarewellJourney("farewell", url), PageJourney("page", url), TouchJourney("touch", url),
+                    FarewellJourney("farewell", url), ContrastJourney("contrast", url), PageJourney("page", url), TouchJourney("touch", url),
                     FailuresJourney("failures", args.site, os.path.join(root, "variants")),
                     OfflineJourney("offline", args.site, root), PaceJourney("pace", url)]
         threads = [threading.Thread(target=j.run) for j in journeys]

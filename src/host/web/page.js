@@ -209,6 +209,17 @@
     if (window.zyrSetSpeed) window.zyrSetSpeed(speed);
   });
 
+  // High contrast for a projector: the program shows its picture through its second palette.
+  var highContrast = /[?&]contrast=high(&|$)/.test(location.search) ||
+      localStorage.getItem('zyrkonada.contrast') === 'high';
+  control('contrast', function (button) {
+    highContrast = !highContrast;
+    localStorage.setItem('zyrkonada.contrast', highContrast ? 'high' : 'standard');
+    setPressed(button, highContrast);
+    if (window.zyrSetContrast) window.zyrSetContrast(highContrast);
+  });
+  setPressed(byId('contrast'), highContrast);
+
   control('fullscreen', function () {
     if (window.zyrToggleFullscreen) window.zyrToggleFullscreen();
   });
@@ -310,7 +321,8 @@
   }
 
   window.zyrPage = {present: present, fontsMissing: fontsMissing, say: say, clearSaid: clearSaid,
-                    nameScreen: nameScreen, lineTyping: lineTyping, showEnd: showEnd};
+                    nameScreen: nameScreen, lineTyping: lineTyping, showEnd: showEnd,
+                    highContrast: function () { return highContrast; }};
 
   // Offline: the service worker keeps this build's files, so later visits need no server.
   function keepOffline() {

@@ -56,13 +56,20 @@ void say(std::string_view cp852_text) {
 }  // namespace
 
 WebHost::WebHost() : text_picture_(screen_width, text_screen_height), start_ms_(zyr_web_now_ms()) {
-    for (int i = 0; i < 16; ++i)  // RGBA bytes in memory order on a little-endian machine
-        colours_[i] = 0xFF000000U | static_cast<std::uint32_t>(palette[i].b) << 16 |
-                      static_cast<std::uint32_t>(palette[i].g) << 8 | palette[i].r;
+    show_in(zyr_web_high_contrast() != 0 ? Contrast::high : Contrast::standard);
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, this, EM_TRUE, on_keydown);
     page_host = this;
     const ScreenTitle& title = title_screen;
     zyr_web_name_screen(title.topic.data(), title.label.data());
+}
+
+void WebHost::show_in(Contrast contrast) {
+    const Palette& shown = palette_for(contrast);
+    for (int i = 0; i < 16; ++i)  // RGBA bytes in memory order on a little-endian machine
+        colours_[i] = 0xFF000000U | static_cast<std::uint32_t>(shown[i].b) << 16 |
+                      static_cast<std::uint32_t>(shown[i].g) << 8 | shown[i].r;
+    shown_.reset();  // nothing shown yet in these colours
+    zyr_web_wake();
 }
 
 bool WebHost::open_graphics() {
@@ -271,6 +278,11 @@ int WebHost::ms_to_next_blink() const {
 }  // namespace zyr
 
 // The page's on-screen keys and its input element give their keys by KeyboardEvent.key names.
+extern "C" EMSCRIPTEN_KEEPALIVE void zyr_web_page_contrast(int high) {
+    if (zyr::page_host != nullptr)
+        zyr::page_host->show_in(high != 0 ? zyr::Contrast::high : zyr::Contrast::standard);
+}
+
 extern "C" EMSCRIPTEN_KEEPALIVE void zyr_web_page_key(const char* key) {
     if (zyr::page_host != nullptr) zyr::page_host->take_page_key(key);
 }

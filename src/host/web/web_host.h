@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "host/contrast.h"
 #include "host/sdl/frame_update.h"
 #include "host/web/key_translation.h"
 #include "platform/framebuffer.h"
@@ -48,6 +49,8 @@ class WebHost final : public Host {
     BrowserDefault take_key(const EmscriptenKeyboardEvent& event);
     // A key the page gives by name (an on-screen key, a character from its input element), with no modifier.
     void take_page_key(std::string_view key);
+    // The page's contrast toggle: the picture is shown again, whole, through that palette.
+    void show_in(Contrast contrast);
 
   private:
     enum class Urgency : std::uint8_t { throttled, immediate };

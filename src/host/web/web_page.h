@@ -23,6 +23,8 @@ int zyr_web_has_canvas();
 void zyr_web_present(const std::uint32_t* rgba, int width, int height, int x, int y, int area_width,
                      int area_height);
 void zyr_web_toggle_fullscreen();
+// 1 when the page asks for the high-contrast picture (its toggle, kept by the browser).
+int zyr_web_high_contrast();
 
 // A tone change (0 is silence) stamped with the program's clock; silent until the first key or click.
 void zyr_web_tone(int hz, double at_ms);

@@ -93,6 +93,15 @@ mergeInto(LibraryManager.library, {
     window.zyrPage.lineTyping(typing !== 0);
   },
 
+  // The page's contrast toggle: asked once at the start, then each change handed to the program at once.
+  zyr_web_high_contrast__postset:
+      'window.zyrSetContrast = function(high) {' +
+      '  if (runtimeInitialized) _zyr_web_page_contrast(high ? 1 : 0);' +
+      '};',
+  zyr_web_high_contrast: function() {
+    return window.zyrPage && window.zyrPage.highContrast() ? 1 : 0;
+  },
+
   zyr_web_toggle_fullscreen__postset: 'window.zyrToggleFullscreen = _zyr_web_toggle_fullscreen;',
   zyr_web_toggle_fullscreen: function() {
     if (document.fullscreenElement) {
