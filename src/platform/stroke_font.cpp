@@ -1,6 +1,7 @@
 #include "platform/stroke_font.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <charconv>
 #include <cstdio>
@@ -173,10 +174,13 @@ FontLoad StrokeFont::parse(std::string_view text) {
 FontLoad StrokeFont::load(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return {nullptr, FontFault::missing, {}};
-    std::string text(file_size_limit + 1, '\0');
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    // Read in pieces, so a font of a few kilobytes takes a few kilobytes and not the whole limit.
+    std::string text;
+    std::array<char, 16384> piece;
+    while (text.size() <= file_size_limit &&
+           in.read(piece.data(), static_cast<std::streamsize>(piece.size())).gcount() > 0)
+        text.append(piece.data(), static_cast<std::size_t>(in.gcount()));
     if (in.bad()) return {nullptr, FontFault::missing, {}};
-    text.resize(static_cast<std::size_t>(in.gcount()));
     if (text.size() > file_size_limit) return {nullptr, FontFault::damaged, "larger than a font file can be"};
     return parse(text);
 }
