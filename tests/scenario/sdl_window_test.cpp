@@ -399,14 +399,21 @@ std::optional<int> close_lesson(zyr::XClient& x, Window window, Child& lesson) {
     return code;
 }
 
-// The same indices through the second palette: the title as the headless shot shows it in high contrast.
-TEST_F(SdlWindow, HighContrastShowsTheTitleThroughTheHighContrastPalette) {
+// The title as the headless host draws it, the picture the window must show; none if the run took no shot.
+std::optional<zyr::Framebuffer> headless_title() {
     zyr::ReplayOptions replay;
     replay.script = "shot:title";
     const zyr::ReplayResult screens = zyr::run_replay(replay, zyr::program_main);
-    ASSERT_TRUE(screens.shots.contains("title")) << "headless run of the title";
-    const std::vector<std::uint32_t> title = as_rgb(screens.shots.at("title"), zyr::high_contrast_palette);
-    ASSERT_NE(title, as_rgb(screens.shots.at("title"))) << "the two palettes show the title alike";
+    if (!screens.shots.contains("title")) return std::nullopt;
+    return screens.shots.at("title");
+}
+
+// The same indices through the second palette: the title as the headless shot shows it in high contrast.
+TEST_F(SdlWindow, HighContrastShowsTheTitleThroughTheHighContrastPalette) {
+    const std::optional<zyr::Framebuffer> shot = headless_title();
+    ASSERT_TRUE(shot) << "headless run of the title";
+    const std::vector<std::uint32_t> title = as_rgb(*shot, zyr::high_contrast_palette);
+    ASSERT_NE(title, as_rgb(*shot)) << "the two palettes show the title alike";
 
     VirtualDisplay x_server(dir);
     ASSERT_FALSE(x_server.name.empty()) << "Xvfb did not start; see " << (dir / "xvfb.log");
@@ -732,11 +739,9 @@ FitReport fitted_report(const Capture& window, int window_height, Box picture,
 // that fits: the whole multiple sharp, only the pixel an edge crosses mixed; with --integer-scale the largest
 // whole multiple, equal to the shot.
 TEST_F(SdlWindow, AResizedWindowShowsTheLargestPictureWithEdgesMixedOverOnePixel) {
-    zyr::ReplayOptions replay;
-    replay.script = "shot:title";
-    const zyr::ReplayResult screens = zyr::run_replay(replay, zyr::program_main);
-    ASSERT_TRUE(screens.shots.contains("title")) << "headless run of the title";
-    const std::vector<std::uint32_t> title = as_rgb(screens.shots.at("title"));
+    const std::optional<zyr::Framebuffer> shot = headless_title();
+    ASSERT_TRUE(shot) << "headless run of the title";
+    const std::vector<std::uint32_t> title = as_rgb(*shot);
 
     enum class Fit : std::uint8_t { largest, whole_multiples };
     struct Case {
