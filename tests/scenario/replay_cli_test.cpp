@@ -339,8 +339,10 @@ TEST_F(ReplayCli, MessagesShowBadBytesEscapedAndTheWholeToken) {
         << overlong.err;
 }
 
-// Each stop signal ends the run as killed by it, the log closed with a whole last line saying so.
-TEST_F(ReplayCli, AStopSignalEndsTheRunAsKilledByItWithTheLogClosed) {
+// Each stop signal ends the run as killed by it, the log closed with a whole last line saying so, the WAV
+// written over a longer old one cut to a header true to its sound, and the shot written over again and again
+// whole.
+TEST_F(ReplayCli, AStopSignalEndsTheRunAsKilledByItWithItsFilesClosed) {
     {
         std::ofstream script(path("shots.txt"));
         script << "Enter";
@@ -348,13 +350,16 @@ TEST_F(ReplayCli, AStopSignalEndsTheRunAsKilledByItWithTheLogClosed) {
     }
     for (const auto& [signal, name] :
          {std::pair{SIGINT, "SIGINT"}, {SIGTERM, "SIGTERM"}, {SIGHUP, "SIGHUP"}}) {
-        const std::string log = path("log.txt"), shots = path("shots"), script = path("shots.txt");
+        const std::string log = path("log.txt"), shots = path("shots"), script = path("shots.txt"),
+                          wav = path("speaker.wav");
         fs::remove(log);
+        // Far longer than the title's chime: the sound written before the stop.
+        std::ofstream(wav, std::ios::binary) << std::string(4 << 20, '\xAB');
         const pid_t pid = fork();
         ASSERT_GE(pid, 0);
         if (pid == 0) {
             execl(ZYR_REPLAY_BINARY, ZYR_REPLAY_BINARY, "--script", script.c_str(), "--shots", shots.c_str(),
-                  "--log", log.c_str(), static_cast<char*>(nullptr));
+                  "--log", log.c_str(), "--wav", wav.c_str(), static_cast<char*>(nullptr));
             _exit(127);
         }
         const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(60);
@@ -368,6 +373,23 @@ TEST_F(ReplayCli, AStopSignalEndsTheRunAsKilledByItWithTheLogClosed) {
         const std::string text = slurp(log);
         EXPECT_TRUE(text.ends_with(" shot a\n8000 error \"stopped by " + std::string(name) + "\"\n"))
             << name << ": " << text.substr(text.size() - std::min<std::size_t>(text.size(), 200));
+        const std::string sound = slurp(wav);
+        ASSERT_GE(sound.size(), 44u) << name;
+        const auto u32_at = [&](std::size_t at) {
+            std::uint32_t v = 0;
+            for (int i = 3; i >= 0; --i) v = v << 8 | static_cast<unsigned char>(sound[at + i]);
+            return v;
+        };
+        EXPECT_EQ(u32_at(4), sound.size() - 8) << name << ": the RIFF size";
+        EXPECT_EQ(u32_at(40), sound.size() - 44) << name << ": the sound's size";
+        // The chime up to its last tone in the log, at the most its 8 seconds.
+        const std::size_t last_tone = text.rfind(" tone ");
+        ASSERT_NE(last_tone, std::string::npos) << name;
+        const std::size_t last_tone_ms = std::stoul(text.substr(text.rfind('\n', last_tone) + 1));
+        EXPECT_GE((sound.size() - 44) / 2, last_tone_ms * 44100 / 1000) << name << ": the sound held is lost";
+        EXPECT_LE(sound.size(), 44u + 2u * 8 * 44100) << name;
+        EXPECT_EQ(sound.find("\xAB\xAB"), std::string::npos) << name << ": the old file's bytes are left";
+        EXPECT_EQ(read_rgb(shots + "/a.png").size(), 640u * 480u) << name << ": the shot is not whole";
     }
 }
 

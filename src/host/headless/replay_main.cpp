@@ -217,12 +217,10 @@ class FileSink final : public zyr::ReplaySink {
                                      "); no part of it is left");
     }
     bool takes_samples() const override { return wav_.has_value(); }
+    // The block first: the last one comes as the run stops, and the sound up to the stop belongs in the file.
     void samples(std::span<const std::int16_t> block) override {
+        put_samples(block);
         stop_if_signalled();
-        if (wav_full_ || wav_->write(block)) return;
-        wav_full_ = true;
-        std::cerr << "zyrkonada-replay: the WAV file is full at 4 GiB; its sound ends at "
-                  << wav_->data_bytes() / 2 * 1000 / zyr::speaker_sample_rate << " ms, the run goes on\n";
     }
 
     void finish() {
@@ -239,6 +237,12 @@ class FileSink final : public zyr::ReplaySink {
     }
 
   private:
+    void put_samples(std::span<const std::int16_t> block) {
+        if (wav_full_ || wav_->write(block)) return;
+        wav_full_ = true;
+        std::cerr << "zyrkonada-replay: the WAV file is full at 4 GiB; its sound ends at "
+                  << wav_->data_bytes() / 2 * 1000 / zyr::speaker_sample_rate << " ms, the run goes on\n";
+    }
     // The run goes on between events in no time at all, so an event is soon enough to stop at.
     static void stop_if_signalled() {
         if (const int signal = zyr::stop_signal()) throw zyr::StoppedBySignal{signal};
