@@ -1,5 +1,6 @@
 #include "platform/png_writer.h"
 
+#include <libdeflate.h>
 #include <png.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -14,15 +15,28 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <span>
+#include <vector>
 
 namespace zyr {
 
 namespace {
 
-// Quick deflate: a shot is mostly flat colour, which the fastest levels already pack to a few kilobytes.
-constexpr int compression_level = 2;
-// Large IDAT chunks: fewer of them to frame and checksum.
-constexpr std::size_t compression_buffer_bytes = 64 * 1024;
+// libdeflate's level 6 packs the flat pictures about as small as zlib's 6 in the time of zlib's 2.
+constexpr int compression_level = 6;
+
+// What every picture is encoded with, kept from picture to picture so that no shot allocates.
+struct Encoder {
+    std::unique_ptr<libdeflate_compressor, decltype(&libdeflate_free_compressor)> compressor{
+        libdeflate_alloc_compressor(compression_level), libdeflate_free_compressor};
+    std::vector<std::uint8_t> rows;        // each a filter byte and the packed pixels
+    std::vector<std::uint8_t> compressed;  // the zlib stream of the rows
+};
+
+Encoder& encoder() {
+    thread_local Encoder kept;
+    return kept;
+}
 
 // Where the encoded bytes go: a file or a vector.
 struct PngOutput {
@@ -76,9 +90,27 @@ void pack_row(const std::uint8_t* pixels, int width, std::uint8_t* packed) {
     if (x < width) *packed = static_cast<std::uint8_t>((pixels[x] & 15) << 4);
 }
 
-// libpng reports errors by a long jump back here, so nothing in this frame needs destroying.
+// The rows filtered by none, each a 0 byte before its packed pixels, compressed whole; empty if no
+// compressor.
+std::span<const std::uint8_t> compressed_rows(const Framebuffer& fb, Encoder& e) {
+    if (!e.compressor) return {};
+    const auto stride = static_cast<std::size_t>(fb.width() + 1) / 2 + 1;
+    e.rows.resize(stride * static_cast<std::size_t>(fb.height()));
+    for (int y = 0; y < fb.height(); ++y) {
+        std::uint8_t* row = e.rows.data() + stride * static_cast<std::size_t>(y);
+        row[0] = PNG_FILTER_VALUE_NONE;
+        pack_row(fb.row(y), fb.width(), row + 1);
+    }
+    e.compressed.resize(libdeflate_zlib_compress_bound(e.compressor.get(), e.rows.size()));
+    const std::size_t size = libdeflate_zlib_compress(e.compressor.get(), e.rows.data(), e.rows.size(),
+                                                      e.compressed.data(), e.compressed.size());
+    return {e.compressed.data(), size};
+}
+
+// libpng writes the header and frames the picture data compressed beforehand as one IDAT chunk, then the end.
+// It reports errors by a long jump back here, so nothing in this frame needs destroying.
 bool write_png(png_structp png, png_infop info, const Framebuffer& fb, const Palette& shown,
-               const PngOutput& out, std::uint8_t* row) {
+               const PngOutput& out, std::span<const std::uint8_t> data) {
     if (setjmp(png_jmpbuf(png))) return false;
     png_set_write_fn(png, out.target, out.write, flush_nothing);
     png_set_IHDR(png, info, static_cast<png_uint_32>(fb.width()), static_cast<png_uint_32>(fb.height()), 4,
@@ -87,15 +119,9 @@ bool write_png(png_structp png, png_infop info, const Framebuffer& fb, const Pal
     png_color colours[16];
     for (int i = 0; i < 16; ++i) colours[i] = {shown[i].r, shown[i].g, shown[i].b};
     png_set_PLTE(png, info, colours, 16);
-    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
-    png_set_compression_level(png, compression_level);
-    png_set_compression_buffer_size(png, compression_buffer_bytes);
     png_write_info(png, info);
-    for (int y = 0; y < fb.height(); ++y) {
-        pack_row(fb.row(y), fb.width(), row);
-        png_write_row(png, row);
-    }
-    png_write_end(png, info);
+    png_write_chunk(png, reinterpret_cast<png_const_bytep>("IDAT"), data.data(), data.size());
+    png_write_chunk(png, reinterpret_cast<png_const_bytep>("IEND"), nullptr, 0);
     return true;
 }
 
@@ -107,11 +133,12 @@ bool write_png(png_structp png, png_infop info, const Framebuffer& fb, const Pal
 
 // A 16-colour palette PNG, 4 bits a pixel, encoded once straight into out.
 bool encode(const Framebuffer& fb, const Palette& shown, const PngOutput& out) {
+    const std::span<const std::uint8_t> data = compressed_rows(fb, encoder());
+    if (data.empty()) return false;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, fail_quietly, nullptr);
     if (png == nullptr) return false;
     png_infop info = png_create_info_struct(png);
-    std::unique_ptr<std::uint8_t[]> row(new std::uint8_t[static_cast<std::size_t>(fb.width()) / 2 + 1]);
-    const bool written = info != nullptr && write_png(png, info, fb, shown, out, row.get());
+    const bool written = info != nullptr && write_png(png, info, fb, shown, out, data);
     png_destroy_write_struct(&png, &info);
     return written;
 }

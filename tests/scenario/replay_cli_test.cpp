@@ -301,8 +301,8 @@ TEST_F(ReplayCli, AFullDiskLeavesATrueWavHeaderAndNoCutShot) {
               std::string::npos)
         << log.substr(log.size() - std::min<std::size_t>(log.size(), 200));
 
-    // The log up to the shot takes about 3 KiB, the menu's picture about 8.
-    EXPECT_EQ(run_on_full_disk("6", "--shots '" + path("shots") + "' --log '" + path("shot-log.txt") +
+    // The log up to the shot takes about 3 KiB, the menu's picture about 5.5.
+    EXPECT_EQ(run_on_full_disk("4", "--shots '" + path("shots") + "' --log '" + path("shot-log.txt") +
                                         "' Enter shot:menu Esc"),
               4);
     EXPECT_FALSE(fs::exists(path("shots/menu.png"))) << "a cut picture is left";
