@@ -48,6 +48,13 @@ std::vector<std::uint32_t> read_rgb(const std::string& path) {
     return pixels;
 }
 
+// A little-endian 32-bit number in a file's bytes, such as a WAV header's sizes.
+std::uint32_t u32_at(const std::string& bytes, std::size_t at) {
+    std::uint32_t v = 0;
+    for (int i = 3; i >= 0; --i) v = v << 8 | static_cast<unsigned char>(bytes[at + i]);
+    return v;
+}
+
 std::uint32_t rgb_of(zyr::Rgb c) {
     return std::uint32_t{c.r} << 16 | std::uint32_t{c.g} << 8 | c.b;
 }
@@ -288,13 +295,8 @@ TEST_F(ReplayCli, AFullDiskLeavesATrueWavHeaderAndNoCutShot) {
               4);
     const std::string wav = slurp(path("s.wav"));
     ASSERT_GT(wav.size(), 44u);
-    const auto u32_at = [&](std::size_t at) {
-        std::uint32_t v = 0;
-        for (int i = 3; i >= 0; --i) v = v << 8 | static_cast<unsigned char>(wav[at + i]);
-        return v;
-    };
-    EXPECT_EQ(u32_at(4), wav.size() - 8) << "the RIFF size";
-    EXPECT_EQ(u32_at(40), wav.size() - 44) << "the sound's size";
+    EXPECT_EQ(u32_at(wav, 4), wav.size() - 8) << "the RIFF size";
+    EXPECT_EQ(u32_at(wav, 40), wav.size() - 44) << "the sound's size";
     const std::string log = slurp(path("log.txt"));
     EXPECT_NE(log.find("its header says the " + std::to_string((wav.size() - 44) / 2 * 1000 / 44100) +
                        " ms of sound that reached it\"\n"),
@@ -311,6 +313,20 @@ TEST_F(ReplayCli, AFullDiskLeavesATrueWavHeaderAndNoCutShot) {
     EXPECT_EQ(slurp(path("stderr.txt")), "zyrkonada-replay: cannot write " + path("shots/menu.png") +
                                              " (File too large); no part of it is left\n")
         << "one line";
+}
+
+// A log that cannot be written ends the run, and the WAV written over a longer old one still gets a header
+// true to its sound and loses the old bytes.
+TEST_F(ReplayCli, ALogThatCannotBeWrittenStillClosesTheWav) {
+    std::ofstream(path("s.wav"), std::ios::binary) << std::string(4 << 20, '\xAB');
+    const CliRun r = run("--log /dev/full --wav '" + path("s.wav") + "' Enter @30000 Esc");
+    EXPECT_EQ(r.code, 4);
+    EXPECT_EQ(r.err, "zyrkonada-replay: cannot write log file '/dev/full'\n");
+    const std::string wav = slurp(path("s.wav"));
+    ASSERT_GE(wav.size(), 44u);
+    EXPECT_EQ(u32_at(wav, 4), wav.size() - 8) << "the RIFF size";
+    EXPECT_EQ(u32_at(wav, 40), wav.size() - 44) << "the sound's size";
+    EXPECT_EQ(wav.find("\xAB\xAB"), std::string::npos) << "the old file's bytes are left";
 }
 
 TEST_F(ReplayCli, AScriptFileOver256MiBIsRefused) {
@@ -375,13 +391,8 @@ TEST_F(ReplayCli, AStopSignalEndsTheRunAsKilledByItWithItsFilesClosed) {
             << name << ": " << text.substr(text.size() - std::min<std::size_t>(text.size(), 200));
         const std::string sound = slurp(wav);
         ASSERT_GE(sound.size(), 44u) << name;
-        const auto u32_at = [&](std::size_t at) {
-            std::uint32_t v = 0;
-            for (int i = 3; i >= 0; --i) v = v << 8 | static_cast<unsigned char>(sound[at + i]);
-            return v;
-        };
-        EXPECT_EQ(u32_at(4), sound.size() - 8) << name << ": the RIFF size";
-        EXPECT_EQ(u32_at(40), sound.size() - 44) << name << ": the sound's size";
+        EXPECT_EQ(u32_at(sound, 4), sound.size() - 8) << name << ": the RIFF size";
+        EXPECT_EQ(u32_at(sound, 40), sound.size() - 44) << name << ": the sound's size";
         // The chime up to its last tone in the log, at the most its 8 seconds.
         const std::size_t last_tone = text.rfind(" tone ");
         ASSERT_NE(last_tone, std::string::npos) << name;

@@ -227,13 +227,22 @@ class FileSink final : public zyr::ReplaySink {
         if (log_) log_->flush();
         if (wav_) wav_->close();
     }
-    // Keeps what was done up to a failure, and says why it ended.
+    // Keeps what was done up to a failure, and says why it ended; a log that cannot be written still leaves
+    // the WAV file closed.
     void fail(const std::string& message) {
-        try {
+        const auto quietly = [](auto step) {
+            try {
+                step();
+            } catch (const std::exception&) {
+            }
+        };
+        quietly([&] {
             if (log_) log_->line(last_ms_, "error " + zyr::quote_text(message));
-            finish();
-        } catch (const std::exception&) {
-        }
+            if (log_) log_->flush();
+        });
+        quietly([&] {
+            if (wav_) wav_->close();
+        });
     }
 
   private:
