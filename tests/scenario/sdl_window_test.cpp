@@ -101,7 +101,8 @@ struct Child {
     }
 };
 
-// Xvfb on a display number it picks itself (-displayfd), so parallel tests never share one.
+// Xvfb on a display number it picks itself (-displayfd), so parallel tests never share one. Without -noreset
+// the server resets when its last client leaves and drops a client still connecting at that moment.
 struct VirtualDisplay {
     std::optional<Child> server;
     std::string name;
@@ -110,7 +111,7 @@ struct VirtualDisplay {
         int fds[2];
         if (pipe(fds) != 0) return;
         server.emplace(std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0",
-                                                screen, "-nolisten", "tcp"},
+                                                screen, "-nolisten", "tcp", "-noreset"},
                        std::vector<std::pair<std::string, std::string>>{}, (dir / "xvfb.log").string());
         close(fds[1]);
         std::string number;
@@ -542,6 +543,14 @@ TEST_F(SdlWindow, SpeedEightPlaysTheTitleChimeInASecondAtItsPitch) {
     EXPECT_LE(median(periods), 40.0) << "from beat to beat";
 }
 
+// In a forked death-test child, where an assertion cannot end the test: a failed connection ends the child
+// with a message of its own instead of a crash.
+void exit_unless_connected(const zyr::XClient& x, const std::string& name) {
+    if (x.display != nullptr) return;
+    std::fprintf(stderr, "cannot open %s through libX11\n", name.c_str());
+    std::_Exit(3);
+}
+
 // SDL wakes its waiting loop by a message to the window over a second connection, which the X server may
 // serve after the pupil's close destroyed the window: that answer alone must not end the lesson with 1.
 TEST_F(SdlWindow, BadWindowForAMessageToTheDestroyedWindowIsLetPassAnyOtherXErrorEndsTheProgram) {
@@ -563,6 +572,7 @@ TEST_F(SdlWindow, BadWindowForAMessageToTheDestroyedWindowIsLetPassAnyOtherXErro
             {
                 zyr::install_x_error_filter();
                 zyr::XClient owner(x_server.name.c_str());
+                exit_unless_connected(owner, x_server.name);
                 const Window lesson_window = owner.new_window();
                 const Window other_window = owner.new_window();
                 zyr::let_pass_sends_to_destroyed(lesson_window);
@@ -570,6 +580,7 @@ TEST_F(SdlWindow, BadWindowForAMessageToTheDestroyedWindowIsLetPassAnyOtherXErro
                 owner.remove_window(other_window);
                 {
                     zyr::XClient waker(x_server.name.c_str());
+                    exit_unless_connected(waker, x_server.name);
                     if (c.probe == Probe::read_destroyed)
                         waker.capture(lesson_window, 0, 0, 1, 1);
                     else
