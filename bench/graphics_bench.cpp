@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zyrkonada team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole-screen flood fills and a thousand lines on the 640 x 480 framebuffer.
 #include <benchmark/benchmark.h>
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zyrkonada team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How much faster than its own virtual clock the headless host runs the lesson.
 #include <benchmark/benchmark.h>
 

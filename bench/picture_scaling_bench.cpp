@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zyrkonada team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One whole window frame from the 640 x 480 picture, as an animation step or a resize redraws it: at whole
 // multiples and at the largest 4:3 fit, whose edges are mixed.
 #include <benchmark/benchmark.h>

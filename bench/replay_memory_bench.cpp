@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zyrkonada team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Peak memory of the replay tool over short and long runs, with and without --wav: each run's VmHWM, read
 // when the tool stops at its exit (so only the tool's own image counts), and its ratio to the short run's.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zyrkonada team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How many times faster than real time zyrkonada-replay runs the whole-lesson tour, by the outputs it writes:
 // wall clock from the process's start to its end, best of a few runs, beside the load average.
 //     build/release/replay_tour_bench [runs] [zyrkonada-replay to time, e.g. another build's]

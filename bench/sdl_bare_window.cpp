@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zyrkonada team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reference the window host is measured against: a bare SDL2 window with the software renderer, filled
 // blue, waiting for its close button; with the argument "audio" it also keeps an audio device playing
 // silence. Started by sdl_launch, which measures both the same way.

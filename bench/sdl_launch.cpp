@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zyrkonada team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up and waiting figures of the lesson's window against a bare SDL2 window, measured the same way on
 // the display in $DISPLAY (e.g. Xvfb :99 -screen 0 1024x768x24, with SDL_AUDIODRIVER=dummy): time from start
 // to the first picture pixel, peak memory, threads, the exit code once the window is closed, and processor

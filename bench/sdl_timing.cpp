@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zyrkonada team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window host's clock keeping: how late the kernel wakes a sleep with an absolute deadline, delay error
 // (median, 99th percentile, worst) and the farewell tune against the sum of its steps. Run under a display
 // (Xvfb) to include the window's event pumping; without one the host sleeps the same way.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zyrkonada team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A paragraph of stroked text: the heat page's twelve lines in TRIPLEX_FONT size 1, laid out and drawn.
 #include <benchmark/benchmark.h>
 

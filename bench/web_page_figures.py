@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Zyrkonada team
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Figures of the browser build (build/web/site) in headless Chromium, served from localhost:
 the folder's size (and gzipped, as a server would send it), the time from navigation start to the first title
 pixel, the picture's size on pages of the sizes pupils' screens have, and the processor time of all of

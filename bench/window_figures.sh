@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Zyrkonada team
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The window's figures in one go on a private Xvfb with SDL's dummy audio driver: start-up and processor time in
 # every waiting state beside a bare window (sdl_launch), then sleep lateness, delay error, tone start and the
 # farewell tune's length (sdl_timing). Each round takes about 5 minutes.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Zyrkonada team
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the lesson for the browser into build/web/site (index.html, page.js, zyrkonada.js, zyrkonada.wasm, fonts/,
 # the manifest, its icon and the offline service worker sw.js).
 # With --serve [PORT] it then serves that folder on http://127.0.0.1:PORT/ (8000 by default) until Ctrl+C.

@@ -1,13 +1,23 @@
 #!/usr/bin/env bash
-# Checks the C++ files' format, then builds (warnings as errors) and runs every test: once optimised, once under
-# AddressSanitizer and UBSan. The browser build comes first: the optimised run opens it in headless Chromium
-# (about 70 s, beside the other tests).
+# SPDX-FileCopyrightText: 2026 Zyrkonada team
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Checks the C++ files' format and every source's licence line, then builds (warnings as errors) and runs every
+# test: once optimised, once under AddressSanitizer and UBSan. The browser build comes first: the optimised run
+# opens it in headless Chromium (about 70 s, beside the other tests).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 jobs=$(nproc)
 echo "== format"
 git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
+echo "== licence"
+unlicensed=$(git ls-files -z '*.cpp' '*.h' '*.py' '*.sh' '*.js' '*.in' '*.cmake' 'CMakeLists.txt' |
+    xargs -0 grep -L 'SPDX-License-Identifier: GPL-3.0-or-later' || true)
+if [ -n "$unlicensed" ]; then
+    echo "These files lack the SPDX-License-Identifier line the others start with:"
+    echo "$unlicensed"
+    exit 1
+fi
 echo "== web"
 cmake --preset web >/dev/null
 cmake --build --preset web -j "$jobs"

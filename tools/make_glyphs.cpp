@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zyrkonada team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Build-time tool: turns two console fonts (PSF1 or PSF2, gzipped) into the C++ glyph tables the platform
 // draws with: default_glyphs (8x8, code page 437 order) and console_glyphs (8x16, code page 852 order).
 // Usage: make_glyphs <8x8.psf.gz> <8x16.psf.gz> <out.cpp>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zyrkonada team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the lesson's desktop icon, a thermometer in the lesson's colours, through the graphics layer and
 // saves it as PNG in the sizes desktops use: make_icon OUTPUT_DIR writes OUTPUT_DIR/NxN/apps/zyrkonada.png;
 // make_icon OUTPUT_DIR WINDOW_ICON_CPP also writes the window's icon as C++ for the window host to embed.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zyrkonada team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes a PNG test sheet of SMALL_FONT at sizes 3-6: every printable character and the lesson's words.
 // Usage: small_font_sheet OUT.png [FONT_DIRECTORY], the lesson's font directory by default.
 #include <cstdio>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zyrkonada team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one-row number entry field over the graphics screen: its four uses and the read that checks the bounds.
 #pragma once
 

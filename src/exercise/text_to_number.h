@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zyrkonada team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The conversion of a typed entry to a real number, with the grammar and range the lesson's real type allows.
 #pragma once
 

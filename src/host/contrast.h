@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zyrkonada team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture's contrast, a host's choice: the program draws the same palette indices either way, and the
 // host shows them through the standard palette or through one in which every text the lesson draws stands
 // out.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zyrkonada team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The teacher's pace: the host's clock runs this many times faster than the program's own delays and tones.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zyrkonada team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // SIGINT, SIGTERM and SIGHUP stop either program before its end: it cleans up, then ends as killed by the
 // signal, so the shell sees 128 + N and a stopped lesson is never taken for a finished one.
 #pragma once

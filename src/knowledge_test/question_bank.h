@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zyrkonada team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ten questions of the knowledge test, three variants each, with the number of the correct option.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zyrkonada team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ten-question knowledge test in text mode: its run, from the intro to the result.
 #pragma once
 

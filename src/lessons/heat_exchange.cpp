@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zyrkonada team
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "lessons/calorimeter_figure.h"
 #include "lessons/lesson_figures.h"
 #include "lessons/lessons.h"

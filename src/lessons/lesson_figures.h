@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zyrkonada team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Figures several lessons draw: the text panel (melting, vaporisation, mechanical equivalent, theory pages),
 // the heating curve's graph and its traces, the substance table's grid and headers, the delta sign.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zyrkonada team
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "lessons/lessons.h"
 #include "platform/graphics.h"
 #include "shell/screen_kit.h"

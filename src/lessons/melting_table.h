@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zyrkonada team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The melting points in C and heats of fusion in kJ/kg of eight substances, as the melting table page draws
 // them: the value texts placed one by one to stand roughly right-aligned.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zyrkonada team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table of specific heats in J/(kg*C) at 20 C, as the table page draws it: eighteen substances in four
 // groups.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zyrkonada team
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "lessons/lessons.h"
 #include "lessons/thermometer.h"
 #include "lessons/thermometer_scales.h"

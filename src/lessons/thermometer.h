@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zyrkonada team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The thermometer figure of the temperature pages: its five elements, the whole figure and the rising column.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zyrkonada team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scales the temperature pages put on their thermometers, labels at their screen points.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zyrkonada team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The boiling points in C and heats of vaporisation in kJ/kg of eight substances, as the vaporisation table
 // page draws them: every value four characters wide, right-aligned by spaces, one row every 26 pixels.
 #pragma once

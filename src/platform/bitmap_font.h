@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zyrkonada team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bitmap glyphs: 8x8 for DEFAULT_FONT (code page 437) and 8x16 for console cells (code page 852).
 // Each row is one byte, bit 7 the leftmost pixel. The tables are generated from the console fonts at build
 // time.

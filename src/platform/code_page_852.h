@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zyrkonada team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Code page 852, the console's character set: its bytes 128-255 as Unicode, and UTF-8 text turned into it
 // and back.
 #pragma once

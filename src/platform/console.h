@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zyrkonada team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The console calls: keys, line input, text cells, delays, the speaker and the random source.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zyrkonada team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the console remembers: window, cursor, attribute, the pending line of the line input.
 #pragma once
 

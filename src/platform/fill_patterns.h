@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zyrkonada team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 8 x 8 fill patterns by their standard numbers: one byte a row, bit 7 the leftmost pixel.
 // A set bit takes the fill colour, a clear bit colour 0; patterns line up with screen coordinates.
 #pragma once

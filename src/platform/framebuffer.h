@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zyrkonada team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A rectangle of palette indices: the 640 x 480 screen, or a tiny one in tests.
 #pragma once
 

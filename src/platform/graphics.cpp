@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zyrkonada team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The BGI-style graphics calls except text: start and close, viewport, colours, styles and the primitives.
 #include "platform/graphics.h"
 

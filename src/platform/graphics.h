@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zyrkonada team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The BGI-style graphics calls the screens draw with. They act on the installed platform.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zyrkonada team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The BGI-style text calls: text style, outtextxy and the text size queries.
 #include <algorithm>
 #include <string>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zyrkonada team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The narrow interface between the platform layers and whatever shows the picture and plays the speaker.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zyrkonada team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keyboard queue of bytes: a character key gives its code, a function or cursor key 0 then its scan code.
 #pragma once
 

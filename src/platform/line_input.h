@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zyrkonada team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The console's line input: echo at the cursor, the editing keys, recall of the previous line.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zyrkonada team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The PC keyboard's bytes for the keys that are not characters, as every host puts them in the key queue.
 #pragma once
 

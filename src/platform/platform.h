@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zyrkonada team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one platform a run installs: the display, the key queue and the state of both layers, over one host.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zyrkonada team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // PNG pictures of a framebuffer, in a 16-colour palette: for shots and for looking at test pictures.
 #pragma once
 

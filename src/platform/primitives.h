@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zyrkonada team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing on a framebuffer: lines with style and width, rectangles, circles, flood fill with patterns.
 // These are pure functions of the framebuffer, so tests run them on tiny ones.
 #pragma once

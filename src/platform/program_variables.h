@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zyrkonada team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's own variables, kept with the platform so that every run starts them afresh.
 #pragma once
 

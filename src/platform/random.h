@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zyrkonada team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The random source: seeded from the time of day, uniform draws without modulo bias.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zyrkonada team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // SMALL_FONT's own strokes on a coarse grid, drawn in the advances of roman simplex (rowmans.jhf): letters 3
 // to 10 pixels high stay legible when every end point lands on a whole pixel.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zyrkonada team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Stroked fonts (Hershey .jhf files) loaded on first use from the driver directory or the current one.
 #pragma once
 

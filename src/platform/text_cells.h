@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zyrkonada team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 80 x 25 character cells of the text screen, numbered from 1.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zyrkonada team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the characters of a text land: the scale table of the stroked fonts and per-character pixel spans.
 // outtextxy draws through the same layout, so layout tests can compute gaps instead of hard-coding them.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zyrkonada team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Turns the 80 x 25 text cells into pixels (640 x 400, 8 x 16 cells), for the window and for shots.
 #pragma once
 

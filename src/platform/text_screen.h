@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zyrkonada team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text cells as the console writes them: in text mode into the cells, over graphics as 8 x 16 pixel
 // cells.
 #pragma once

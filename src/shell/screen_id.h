@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zyrkonada team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every screen of the lesson, spelled like its procedure, and the end of the program.
 #pragma once
 

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Zyrkonada team
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The replay tool's booklet read back by poppler: page count, A4 pages, and a page rendered at 384 dpi (four dots
 a screen pixel; poppler smooths images it scales less) whose first picture is the title screen's
 high-contrast shot in grey, pixel for pixel: each colour as the sRGB grey of its WCAG 2 relative luminance,

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zyrkonada team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target: the number grammar against a reference built another way (a regular expression and
 // strtod), on any bytes a pupil could type.
 #include <cmath>

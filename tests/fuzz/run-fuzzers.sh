@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Zyrkonada team
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the two parser fuzz targets with clang's libFuzzer and runs each for a bounded number of inputs on a
 # copy of its seed corpus. Exit 77 (skipped) where clang or its fuzzer runtime is missing.
 #   run-fuzzers.sh SOURCE_DIR WORK_DIR [RUNS]      (RUNS per target, default 200000)

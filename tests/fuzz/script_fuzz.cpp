@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zyrkonada team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target: the replay script reader on any text; it either gives steps a run can carry out or throws
 // ScriptError, and nothing else.
 #include <cstdint>

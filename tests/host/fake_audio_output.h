@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zyrkonada team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An audio stream for the speaker's tests: callbacks one buffer apart on the test's own clock, every sample
 // kept with the moment it left its callback.
 #pragma once

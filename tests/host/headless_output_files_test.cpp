@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zyrkonada team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The replay tool's WAV file: written as it goes, its header fixed at the end, never past its size limit.
 #include <gtest/gtest.h>
 #include <unistd.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zyrkonada team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Programs run on the headless host: scripted keys, the virtual clock, shots, the speaker and the log.
 #include <gtest/gtest.h>
 

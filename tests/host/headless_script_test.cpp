@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zyrkonada team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The replay script's tokens and the log's text quoting.
 #include <gtest/gtest.h>
 

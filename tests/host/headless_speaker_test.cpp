@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zyrkonada team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The headless speaker's square wave against a reference that steps sample by sample.
 #include <gtest/gtest.h>
 

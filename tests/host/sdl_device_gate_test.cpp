@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zyrkonada team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // When the speaker takes and lets go of its audio device, against the tone schedules the lesson plays: kept
 // through a tone, its ramp down and short gaps, let go after a longer silence, taken again at the next tone.
 #include <gtest/gtest.h>

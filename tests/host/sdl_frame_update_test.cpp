@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zyrkonada team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the window redraws between two frames: everything after a drawing call, only the cursor's cells when
 // it blinks or moves alone, nothing when nothing changed; a redrawn cell matches the whole text picture.
 #include <gtest/gtest.h>

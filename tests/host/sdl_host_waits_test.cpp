@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zyrkonada team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window host's waits on a fake clock and a counting screen (SDL's dummy video driver underneath): a
 // delay waits for window events and sleeps precisely only its last stretch, chained delays keep their
 // deadlines, a blinking cursor uploads its own cell alone twice in each blink period, and nothing is uploaded

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zyrkonada team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // SDL key events and text input to key-queue bytes, as the window host feeds them to the program.
 #include <gtest/gtest.h>
 

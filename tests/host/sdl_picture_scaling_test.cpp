@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zyrkonada team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the 4:3 picture lands in a window of any size, and the pixels the window gets.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zyrkonada team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A delay's end on a fake clock: slept in the kernel up to a short last stretch, that stretch spun, so the
 // deadline is met to the microsecond while the processor spins no longer than the kernel can be late.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zyrkonada team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The speaker on a fake audio stream with its own callback clock: the stream is opened for a tone that is
 // heard within 25 ms of its sound call, ramps in with band-limited edges, is kept through the lesson's short
 // gaps and closed only once a silence has lasted and its ramp down has played out.

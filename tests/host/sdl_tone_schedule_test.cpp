@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zyrkonada team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Stamped tone changes through jittery audio callbacks: tones keep their length, and sound one fixed latency
 // after their stamp.
 #include <gtest/gtest.h>

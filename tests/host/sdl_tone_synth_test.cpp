@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zyrkonada team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's speaker wave: right frequency, band-limited edges, no clicks where a tone starts or stops.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zyrkonada team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Browser keydown events to key-queue bytes, and which keys the page keeps from the browser's shortcuts.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zyrkonada team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the browser page says: drawn texts turned from the code page into UTF-8 for the screen reader, and a
 // Polish title for every screen.
 #include <gtest/gtest.h>

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Zyrkonada team
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What an administrator gets:
 #   install BUILD_DIR           installs into a temporary prefix and tries what was installed;
 #   deb SOURCE_DIR BUILD_DIR    builds the Debian package with dpkg-buildpackage from a copy of the source into

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zyrkonada team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tiny framebuffers as ASCII art: one character a pixel, '.' for colour 0 and a hex digit for the others.
 #pragma once
 

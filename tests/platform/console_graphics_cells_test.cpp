@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zyrkonada team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Console output over the graphics screen: 8 x 16 cells of pixels, the number field's echo, scrolling pixels.
 #include <gtest/gtest.h>
 

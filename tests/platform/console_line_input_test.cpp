@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zyrkonada team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The line input's editing keys, its echo in text mode and the pending-line reads.
 #include <gtest/gtest.h>
 

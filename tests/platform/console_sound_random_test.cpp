@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zyrkonada team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Delays, the speaker's tone changes and the random source.
 #include <gtest/gtest.h>
 

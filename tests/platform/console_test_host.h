@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zyrkonada team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A host for console tests: keys handed over when the console waits, and a record of what it was told.
 #pragma once
 

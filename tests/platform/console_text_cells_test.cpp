@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zyrkonada team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text cells in text mode: window, cursor placement, wrapping, scrolling, delline, colours, textmode.
 #include <gtest/gtest.h>
 

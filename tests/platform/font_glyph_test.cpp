@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zyrkonada team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The generated bitmap glyph tables and the .jhf parser.
 #include <gtest/gtest.h>
 #include <unistd.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zyrkonada team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scale table's calibration: texts the screens set at fixed points, with what must hold around them.
 // Each row names a screen and a text; a page adding a symbol into a text's gap adds a row of the same kind.
 #include <gtest/gtest.h>

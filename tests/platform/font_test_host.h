@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zyrkonada team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A host for text tests: graphics always open, and each outtextxy call recorded with the picture as it stood.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zyrkonada team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // outtextxy and the text style: the bitmap font pixel by pixel, vertical text,
 // clipping, the fallback when a stroked font file is missing, the tab rule and
 // the host's text hook.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zyrkonada team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The BGI-style calls on the installed platform: start and close, defaults, viewport, colours, styles, and
 // the error that ends the program when graphics are off.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zyrkonada team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // PNG pictures of a framebuffer: read back with libpng, every pixel in its palette colour.
 #include <gtest/gtest.h>
 #include <png.h>

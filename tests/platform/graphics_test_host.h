@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zyrkonada team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A host for the graphics calls: a screen that opens or not, and a record of what the platform told it.
 #pragma once
 

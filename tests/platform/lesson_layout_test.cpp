@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zyrkonada team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lesson texts set into other texts' blanks, checked against the stroked fonts' layout.
 #include <gtest/gtest.h>
 

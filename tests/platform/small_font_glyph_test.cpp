@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zyrkonada team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // SMALL_FONT as drawn at the sizes the pages write paragraphs, tables and scales in: every character tells
 // itself from every other, the easily confused ones by several pixels, "o" keeps its hole, letters keep a
 // blank column between them.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zyrkonada team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The high-contrast palette against every text a whole tour draws: each text's ink colour measured against
 // the colours under its box at the moment it is drawn, and each console write against its cell background.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zyrkonada team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The exercise's symbols, number fields and lines as the finished page draws them, measured with the small
 // font's layout: each subscript, "o", degree circle and field box in the blank its line leaves for it.
 #include <gtest/gtest.h>

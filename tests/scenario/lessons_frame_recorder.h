@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zyrkonada team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The headless host with two additions for the animated lesson pages: the pixels each blocking delay finds
 // changed since the last one (what was drawn, and when), and a clock of the time of day that moves on in
 // steps of its own (10 ms like the headless host, 55 ms like a PC's timer tick, or not at all).

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zyrkonada team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The heat exchange pages as drawn, measured with the stroked fonts: the formulas after their lead-in lines,
 // each subscript text inside the blank its formula or legend line leaves for it, and the two-colour line
 // whose magenta term ends before the yellow "przez".

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zyrkonada team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The three heat exchange pages through the headless host: what each draws in order with its pauses, chimes,
 // the farewell tune and the calorimeter's animations; how PgUp, PgDn and Esc join them; the animations' tones
 // on the virtual clock; and the figure's pixels.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zyrkonada team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The heat page through the headless host: chime first, paragraph 1, the pause, the rest in the Enter
 // button's font.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zyrkonada team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lines, panels, erases and particles the melting and vaporisation pages draw, read from the replay log
 // step by step: each expected run of drawing calls stands unbroken in its step, between two pauses.
 #include <gtest/gtest.h>

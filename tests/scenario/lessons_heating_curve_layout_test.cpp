@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zyrkonada team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The melting and vaporisation pages and tables measured with the stroked fonts: every line inside the lesson
 // frame, no text across the graph's axes or level line while the graph shows, each subscript, delta and
 // degree sign in the blank its line leaves and at the height of its role, the kJ/kg fractions over their

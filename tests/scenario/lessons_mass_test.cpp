@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zyrkonada team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The mass page through the headless host: two chimes after its opening lines, the pause, the rest in
 // TRIPLEX 1.
 #include <gtest/gtest.h>

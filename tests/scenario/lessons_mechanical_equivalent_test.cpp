@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zyrkonada team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The mechanical equivalent page through the headless host: paragraph 1, the pause, the blue panel with the
 // formula, PgDn drawing it all again from the start through the dispatcher, however often it is pressed.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zyrkonada team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The melting lesson through the headless host: nine pauses, three traces drawn pixel by pixel, the lattice
 // and the liquid heap reseeded from the clock before every particle, the panels that hide earlier text, the
 // table.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zyrkonada team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two specific heat pages through the headless host: drawn whole on every visit, joined by PgUp and PgDn.
 #include <gtest/gtest.h>
 

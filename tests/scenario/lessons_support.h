@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zyrkonada team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a lesson page's part of the replay log as a short story: chimes, texts, the pause, the keys read.
 #pragma once
 

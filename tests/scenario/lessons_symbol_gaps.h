@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zyrkonada team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The symbols the heat, mass, specific heat and temperature scale pages draw into gaps of their texts: which
 // line leaves the gap, after which needle, and the symbol's role. Where a page draws its line and its symbols
 // is read from the page's own drawing in the replay log.

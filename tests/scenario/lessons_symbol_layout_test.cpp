@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zyrkonada team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The symbols the lesson pages draw into their texts' gaps, as the pages draw them: each circle, delta and
 // raised "o" found in the page's drawing, inside the blank its line leaves, at the height its role asks for.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zyrkonada team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Celsius, Kelvin and Fahrenheit pages through the headless host: text and thermometers, the pauses, the
 // columns rising a pixel every 400 ms to their humming tone, and the way back to the temperature menu.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zyrkonada team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The temperature page through the headless host: the text, then the thermometer growing part by part, each
 // part named after its chime and a pause, the closing lines and the two ways out.
 #include <gtest/gtest.h>

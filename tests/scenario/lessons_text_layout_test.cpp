@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zyrkonada team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lesson pages' texts as drawn, measured with the stroked fonts: inside the lesson frame and clear of the
 // thermometer figure.
 #include <gtest/gtest.h>

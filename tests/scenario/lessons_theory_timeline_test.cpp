@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zyrkonada team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The mechanical equivalent and heat exchange pages as a timeline read from the replay log: every drawing
 // call with its colour, line style and width, the texts, chimes and pauses between them, and how long the
 // page waits wherever the clock moves on; the frame and the buttons folded to their names.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zyrkonada team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The four thermometer pages' figures as the replay log shows their drawing calls, in order: the title's
 // underline, each thermometer's body, strip, capillary, marks and bulb, the leaders and yellow captions, the
 // vessel, the erased Enter button and the rising columns.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zyrkonada team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a shot shows of a thermometer figure standing dx pixels right of the first one.
 #pragma once
 

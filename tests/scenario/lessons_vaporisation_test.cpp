@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zyrkonada team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The vaporisation lesson through the headless host: four pauses, two traces and no third, the formula with
 // its deltas, the table with water's 2256 kJ/kg; which of the four phase-change screens clear the console.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zyrkonada team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The question bank as the test writes it: widths, option numbers, the one 8-bit letter, correct options.
 #include <gtest/gtest.h>
 

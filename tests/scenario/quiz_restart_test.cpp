@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zyrkonada team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // When graphics cannot start again after the test, the next drawing call reports it and ends the program
 // with 1.
 #include <gtest/gtest.h>

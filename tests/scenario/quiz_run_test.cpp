@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zyrkonada team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The knowledge test driven through the headless host: the intro, the question screens, answers, grades, the
 // way back to graphics, and the variant draw.
 #include <gtest/gtest.h>

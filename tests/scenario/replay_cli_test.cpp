@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zyrkonada team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // zyrkonada-replay as a user runs it: arguments, files written, exit codes.
 #include <gtest/gtest.h>
 #include <png.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zyrkonada team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole-lesson tour through zyrkonada-replay with every output on: the log, the speaker's samples and
 // every shot's decoded pixels must equal the reference values (lesson_tour_outputs.txt, which says how they
 // were made), so that a faster writer or fill is proven to change no byte of what the tool puts out.

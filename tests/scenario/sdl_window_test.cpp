@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zyrkonada team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lesson in its real window, under a virtual X display: the window appears with the title picture and
 // the lesson's icon, a typed key reaches the program, closing the window ends it with 0; the speaker's tone
 // reaches SDL's disk audio stream.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zyrkonada team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The screen kit: the graphics state each procedure leaves, the buttons' pixels, erasing, the pause for
 // Enter.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zyrkonada team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Moving through the program: the title's key, the menus' keys and aliases, and what ends the run.
 #include <gtest/gtest.h>
 

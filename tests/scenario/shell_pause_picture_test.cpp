@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zyrkonada team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pauses over the graphics screen leave the page alone: pages with pauses look the same on every visit,
 // whatever ran before them (the test in text mode, dozens of pauses, the exercise's small text windows).
 #include <gtest/gtest.h>

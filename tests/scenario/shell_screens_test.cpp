@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zyrkonada team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The title screen, the menus and the end screen as the pupil sees them, and a run without a display.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zyrkonada team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sound cues and the end sequence, timed on the virtual clock of the replay log.
 #include <gtest/gtest.h>
 

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Zyrkonada team
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Key storms: seeded random replay scripts run through zyrkonada-replay, each checked against the invariants
 every run must hold. A failing seed is printed with the shortest token list that still fails.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zyrkonada team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A full disk for the test's own process: writes past a size fail with EFBIG while a FileSizeLimit lives.
 #pragma once
 

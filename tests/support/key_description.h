@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zyrkonada team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A translated key as one short line ("bytes 0 59", "fullscreen"), for tables of expected translations.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zyrkonada team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole-lesson tour (tests/scenario/lesson_tour.txt) with a shot at every wait for a key, for the tour
 // test and the tour benchmark.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zyrkonada team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Replay runs for tests, and their log read back as structured events: texts, console writes, tones,
 // screens and the rest, each with its time.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zyrkonada team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bases for test hosts. StubHost does nothing: the screen always opens, no time passes, no sound, and a wait
 // for a key ends the run with code 3 as the replay does when its script is spent. Test hosts override only
 // what they watch.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zyrkonada team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The stroked fonts' layout from the lesson's font directory, and the box of pixels a laid-out text inks, for
 // the tests that measure where texts and symbols stand.
 #pragma once

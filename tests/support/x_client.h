@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zyrkonada team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The few Xlib calls the window tests and the launch benchmark need, loaded at run time.
 #pragma once
 

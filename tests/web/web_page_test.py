@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Zyrkonada team
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The browser build, opened from localhost in headless Chromium and driven by keys as a pupil would.
 
 Its unscaled picture must equal the headless host's shots pixel for pixel at every stop of the journeys, which

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zyrkonada team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The printable booklet: the tour's pictures in an A4 PDF, with a title page and a contents list by topic.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zyrkonada team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The replay log's lines: one event each, "<ms> <event> <fields>", texts quoted and escaped.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zyrkonada team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The host behind run_replay: a virtual clock, keys typed from the script, shots, speaker changes, the log,
 // all handed to the run's sink as they happen.
 #pragma once

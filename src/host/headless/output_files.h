@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zyrkonada team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The replay tool's files, written as the run goes: the log line by line, the speaker as a WAV file.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zyrkonada team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs a program on the headless host: virtual clock, scripted keys, shots, the speaker as samples, the event
 // log, each handed to a sink as it happens.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zyrkonada team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // zyrkonada-replay: the lesson on the headless host, keys from a script, shots, log and speaker to files.
 #include <cctype>
 #include <cerrno>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zyrkonada team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The speaker on the virtual clock as a square wave, synthesised as the clock moves and handed on in blocks.
 #pragma once
 

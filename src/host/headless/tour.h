@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zyrkonada team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A whole tour of the lesson on scripted keys: every topic, every page at each of its pauses and finished,
 // the exercise worked once, the test's questions answered, then the end screen. The booklet prints it.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zyrkonada team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The audio stream the speaker plays into: SDL's audio device in the window, a fake with its own callback
 // clock in tests.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zyrkonada team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // When the speaker needs its audio device: taken for a tone, kept while the tone sounds, its ramp down plays
 // out and short gaps pass; let go after a longer silence, so that SDL's audio thread stops waking.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zyrkonada team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the window must redraw since the frame it last presented: nothing, the whole picture, or the text
 // cells the cursor left or blinks in (the rest of the text screen is unchanged).
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zyrkonada team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the window host asks of the system for its timing and for showing frames: the clock, precise sleeps,
 // waits for window events and uploads of the drawn window. Tests put a fake clock and a counting screen here.
 #pragma once

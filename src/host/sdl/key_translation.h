@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zyrkonada team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // SDL keyboard events to the bytes of the key queue: key events for the non-character keys, text for the
 // rest.
 #pragma once

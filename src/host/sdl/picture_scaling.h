@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zyrkonada team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fitting the 4:3 picture into a window: centred and letterboxed, at the largest size that fits (the whole
 // multiple drawn sharp, only the last fraction of each pixel smoothed) or at whole multiples only; smaller
 // than the picture itself, by nearest neighbour.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zyrkonada team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The host's clock (monotonic nanoseconds) and a sleep that ends within microseconds of its deadline.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zyrkonada team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What SDL says when it refuses: written to standard error, the lesson going on without that part.
 #pragma once
 

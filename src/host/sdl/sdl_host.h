@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zyrkonada team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lesson in a real window: SDL2 video for the picture and keys, SDL2 audio for the speaker.
 #pragma once
 

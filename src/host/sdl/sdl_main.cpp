@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zyrkonada team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lesson as a pupil runs it: one window, the keyboard and the speaker.
 #include <cstdio>
 #include <new>

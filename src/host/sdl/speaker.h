@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zyrkonada team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The PC speaker on an audio stream: each tone change is stamped with the host clock and played at that
 // moment of the stream, one fixed latency later. The stream is opened for a tone and closed after a silence
 // (SDL's paused devices keep their thread waking). Without a usable audio device it stays silent.

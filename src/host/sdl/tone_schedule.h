@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zyrkonada team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Placing stamped tone changes in the audio stream: each buffer's first sample gets the clock time one fixed
 // latency before its callback, advanced smoothly from the previous buffer so that callback jitter stretches
 // no tone.

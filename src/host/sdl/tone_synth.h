@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zyrkonada team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The speaker's square wave: band-limited edges (PolyBLEP) and a short gain ramp when a tone starts or stops.
 #pragma once
 

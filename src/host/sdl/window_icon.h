@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zyrkonada team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's own icon: the desktop icon of this size, drawn by make_icon at build time
 // (the build writes generated/window_icon.cpp).
 #pragma once

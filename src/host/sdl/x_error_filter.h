@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zyrkonada team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Xlib ends the program on any X error; a message that finds the lesson's own window already destroyed is
 // moot.
 #pragma once

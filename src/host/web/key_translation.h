@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zyrkonada team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Browser keydown events to the bytes of the key queue: KeyboardEvent.key names the non-character keys and
 // carries the typed character (Polish letters included) for the rest.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zyrkonada team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page around the lesson: what it says when the lesson cannot start, the picture's size on the page, the
 // on-screen keys and the input element for typed lines, the texts a screen reader follows, the offline cache.
 // The program's side (web_page.js) calls window.zyrPage; it gives keys back through window.zyrPressKey.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zyrkonada team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the page says a screen shows: the topic in the document's title and the canvas's label, in Polish.
 #pragma once
 

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Zyrkonada team
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Writes the site's service worker (cmake -P): the version is a hash of the files it keeps offline, so a new
 # build's worker replaces the old cache. -DSITE=<folder> -DTEMPLATE=<service_worker.js.in>
 file(GLOB_RECURSE site_files RELATIVE "${SITE}" "${SITE}/*")

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Zyrkonada team
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The browser build: a static folder (index.html, page.js, the loader, the .wasm, fonts/, the manifest, its icon
 # and the offline service worker) in build/web/site.
 set(ZYR_SITE_DIR "${CMAKE_BINARY_DIR}/site")

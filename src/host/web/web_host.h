@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zyrkonada team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lesson in a web page: the framebuffer on a <canvas>, keydown events for the keys, Web Audio for the
 // speaker; blocking waits suspend the program (ASYNCIFY) so the page stays alive. The page around it also
 // hears what the screens draw (for a screen reader), which screen runs, and when a line is typed.

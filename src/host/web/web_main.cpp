@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zyrkonada team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lesson in a browser tab: runs once, then leaves its end on the page.
 #include "host/web/web_host.h"
 #include "platform/platform.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zyrkonada team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page's side of the web host (web_page.js): waits, the canvas, the speaker, the end message, and what
 // the page tells a screen reader.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zyrkonada team
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's side of the page: suspended waits, the speaker through Web Audio; the picture, the screen
 // reader's texts, typed lines and the end go to page.js.
 mergeInto(LibraryManager.library, {
