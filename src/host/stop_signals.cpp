@@ -36,6 +36,10 @@ int stop_signal() {
     return noted_signal.load(std::memory_order_relaxed);
 }
 
+void stop_if_signalled() {
+    if (const int signal = stop_signal()) throw StoppedBySignal{signal};
+}
+
 void catch_stop_signals() {
     struct sigaction action {};
     action.sa_handler = note_signal;

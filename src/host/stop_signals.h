@@ -16,6 +16,9 @@ struct StoppedBySignal {
 // The stop signal that came, or 0.
 int stop_signal();
 
+// Throws StoppedBySignal once a stop signal came: a run polls it between events.
+void stop_if_signalled();
+
 // Notes the stop signals instead of dying at once; the program polls stop_signal() as it runs.
 void catch_stop_signals();
 

@@ -3,9 +3,11 @@
 // zyrkonada-replay as a user runs it: arguments, files written, exit codes.
 #include <gtest/gtest.h>
 #include <png.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdint>
@@ -404,6 +406,79 @@ TEST_F(ReplayCli, AStopSignalEndsTheRunAsKilledByItWithItsFilesClosed) {
         EXPECT_EQ(sound.find("\xAB\xAB"), std::string::npos) << name << ": the old file's bytes are left";
         EXPECT_EQ(read_rgb(shots + "/a.png").size(), 640u * 480u) << name << ": the shot is not whole";
     }
+}
+
+// The names in a folder, sorted.
+std::vector<std::string> names_in(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// A stop signal during the booklet ends it as killed by the signal, with no part of the new booklet left and
+// an old one as it was. The signal is sent once the tool has begun the file beside the booklet.
+TEST_F(ReplayCli, AStopSignalDuringTheBookletLeavesNoPartOfIt) {
+    const fs::path out = dir_ / "out";
+    const std::string booklet = (out / "b.pdf").string(), err = path("err.txt");
+    for (const auto& [signal, name] :
+         {std::pair{SIGINT, "SIGINT"}, {SIGTERM, "SIGTERM"}, {SIGHUP, "SIGHUP"}}) {
+        fs::remove_all(out);
+        fs::create_directories(out);
+        std::ofstream(booklet) << "old booklet";
+        const pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            if (!std::freopen(err.c_str(), "w", stderr)) _exit(126);
+            execl(ZYR_REPLAY_BINARY, ZYR_REPLAY_BINARY, "--booklet", booklet.c_str(),
+                  static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (names_in(out).size() < 2 && std::chrono::steady_clock::now() < give_up)
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        kill(pid, signal);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << name << ": exited with " << WEXITSTATUS(status);
+        EXPECT_EQ(WTERMSIG(status), signal) << name;
+        EXPECT_EQ(slurp(err), "zyrkonada-replay: stopped by " + std::string(name) + "; no booklet written\n");
+        EXPECT_EQ(names_in(out), std::vector<std::string>{"b.pdf"}) << name;
+        EXPECT_TRUE(slurp(booklet) == "old booklet") << name << ": the old booklet is lost";
+    }
+}
+
+// A booklet that cannot be written is exit code 4 with one line saying why, and leaves no part of it; an old
+// booklet stays as it was until a new one is whole, which gets a new file's mode.
+TEST_F(ReplayCli, ABookletThatCannotBeWrittenLeavesNoPartOfIt) {
+    const fs::path out = dir_ / "out";
+    fs::create_directories(out);
+    const std::string booklet = (out / "b.pdf").string();
+    std::ofstream(booklet) << "old booklet";
+
+    // In KiB, as bash counts them: far less than the booklet's megabytes.
+    std::ofstream(path("full.sh")) << "trap '' XFSZ\nulimit -f 64\n'" << ZYR_REPLAY_BINARY << "' --booklet '"
+                                   << booklet << "' 2>'" << path("stderr.txt") << "'\n";
+    const int status = std::system(("bash '" + path("full.sh") + "'").c_str());
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 4);
+    EXPECT_EQ(slurp(path("stderr.txt")), "zyrkonada-replay: cannot write booklet '" + booklet +
+                                             "': error while writing to output stream; no booklet written\n");
+    EXPECT_EQ(names_in(out), std::vector<std::string>{"b.pdf"});
+    EXPECT_TRUE(slurp(booklet) == "old booklet") << "the old booklet is lost";
+
+    const CliRun missing = run("--booklet '" + path("no/such/b.pdf") + "'");
+    EXPECT_EQ(missing.code, 4);
+    EXPECT_EQ(missing.err, "zyrkonada-replay: cannot write booklet '" + path("no/such/b.pdf") +
+                               "': No such file or directory; no booklet written\n");
+
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    ASSERT_EQ(run("--booklet '" + booklet + "'").code, 0);
+    EXPECT_EQ(names_in(out), std::vector<std::string>{"b.pdf"});
+    EXPECT_TRUE(slurp(booklet).starts_with("%PDF-"));
+    EXPECT_EQ(fs::status(booklet).permissions(), static_cast<fs::perms>(0666 & ~mask));
 }
 
 }  // namespace

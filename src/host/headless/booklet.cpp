@@ -5,9 +5,15 @@
 #include <cairo-pdf.h>
 #include <cairo.h>
 #include <fontconfig/fontconfig.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <stdexcept>
 #include <string_view>
@@ -15,6 +21,7 @@
 
 #include "host/contrast.h"
 #include "host/headless/tour.h"
+#include "host/stop_signals.h"
 
 namespace zyr {
 
@@ -175,7 +182,7 @@ class BookletSink final : public ReplaySink {
   public:
     BookletSink(cairo_t* cr, std::vector<Entry> all) : cr_(cr), entries_(std::move(all)) {}
 
-    void event(std::int64_t, std::string_view) override {}
+    void event(std::int64_t, std::string_view) override { stop_if_signalled(); }
     void shot(const std::string&, const Framebuffer& picture) override {
         if (next_ >= entries_.size()) throw std::runtime_error("the tour took more pictures than it lists");
         const int slot = static_cast<int>(next_) % booklet_pictures_per_page;
@@ -213,10 +220,55 @@ void check(cairo_status_t status, const std::string& path) {
         throw std::runtime_error("cannot write booklet '" + path + "': " + cairo_status_to_string(status));
 }
 
-}  // namespace
+[[noreturn]] void fail_on(const std::string& path) {
+    throw std::runtime_error("cannot write booklet '" + path + "': " + std::strerror(errno));
+}
 
-ReplayEnd write_booklet(const std::string& path, const std::function<void()>& program) {
-    Surface pdf(cairo_pdf_surface_create(path.c_str(), a4_width_pt, a4_height_pt), cairo_surface_destroy);
+// The booklet is written under a name of its own beside the file and takes the file's name only when whole:
+// a stop or a failure leaves no part of it, and an old booklet stays as it was until then.
+class PartFile {
+  public:
+    explicit PartFile(const std::string& path) : path_(path), part_(path + ".part-XXXXXX") {
+        const int fd = mkstemp(part_.data());
+        if (fd < 0) fail_on(path_);
+        // The mode a new file gets, not mkstemp's private one.
+        const mode_t mask = umask(0);
+        umask(mask);
+        fchmod(fd, 0666 & ~mask);
+        close(fd);
+    }
+    ~PartFile() {
+        if (!whole_) std::remove(part_.c_str());
+    }
+    PartFile(const PartFile&) = delete;
+    PartFile& operator=(const PartFile&) = delete;
+
+    const std::string& name() const { return part_; }
+    void take_its_name() {
+        if (std::rename(part_.c_str(), path_.c_str()) != 0) fail_on(path_);
+        whole_ = true;
+    }
+
+  private:
+    std::string path_;
+    std::string part_;
+    bool whole_ = false;
+};
+
+// Cairo's font caches and fontconfig's behind them go with the booklet, however it ends: a leak checker sees
+// none left.
+struct FontCaches {
+    FontCaches() = default;
+    FontCaches(const FontCaches&) = delete;
+    FontCaches& operator=(const FontCaches&) = delete;
+    ~FontCaches() {
+        cairo_debug_reset_static_data();
+        FcFini();
+    }
+};
+
+ReplayEnd print_tour(const std::string& file, const std::string& path, const std::function<void()>& program) {
+    Surface pdf(cairo_pdf_surface_create(file.c_str(), a4_width_pt, a4_height_pt), cairo_surface_destroy);
     check(cairo_surface_status(pdf.get()), path);
     cairo_pdf_surface_set_metadata(pdf.get(), CAIRO_PDF_METADATA_TITLE, "Zyrkonada: lekcja o cieple");
     Context cr(cairo_create(pdf.get()), cairo_destroy);
@@ -232,10 +284,16 @@ ReplayEnd write_booklet(const std::string& path, const std::function<void()>& pr
     cr.reset();
     cairo_surface_finish(pdf.get());
     check(cairo_surface_status(pdf.get()), path);
-    pdf.reset();
-    // Cairo's font caches and fontconfig's behind them go with the booklet: a leak checker sees none left.
-    cairo_debug_reset_static_data();
-    FcFini();
+    return end;
+}
+
+}  // namespace
+
+ReplayEnd write_booklet(const std::string& path, const std::function<void()>& program) {
+    const FontCaches caches;
+    PartFile part(path);
+    const ReplayEnd end = print_tour(part.name(), path, program);
+    part.take_its_name();
     return end;
 }
 

@@ -17,7 +17,7 @@ inline constexpr double booklet_pt_per_pixel = 0.75;
 inline constexpr int booklet_pictures_per_page = 2;
 
 // Runs program along the tour and writes the booklet; throws std::runtime_error when the file cannot be
-// written.
+// written, StoppedBySignal (host/stop_signals.h) on a stop signal, and leaves no part of the file either way.
 ReplayEnd write_booklet(const std::string& path, const std::function<void()>& program);
 
 }  // namespace zyr

@@ -206,12 +206,12 @@ class FileSink final : public zyr::ReplaySink {
     }
 
     void event(std::int64_t ms, std::string_view event) override {
-        stop_if_signalled();
+        zyr::stop_if_signalled();
         last_ms_ = ms;
         if (log_) log_->line(ms, event);
     }
     void shot(const std::string& name, const zyr::Framebuffer& picture) override {
-        stop_if_signalled();
+        zyr::stop_if_signalled();
         if (shots_dir_.empty()) return;
         const std::string path = shots_dir_ + "/" + name + ".png";
         if (!zyr::save_png(picture, path, colours_))
@@ -222,7 +222,7 @@ class FileSink final : public zyr::ReplaySink {
     // The block first: the last one comes as the run stops, and the sound up to the stop belongs in the file.
     void samples(std::span<const std::int16_t> block) override {
         put_samples(block);
-        stop_if_signalled();
+        zyr::stop_if_signalled();
     }
 
     void finish() {
@@ -254,11 +254,6 @@ class FileSink final : public zyr::ReplaySink {
         std::cerr << "zyrkonada-replay: the WAV file is full at 4 GiB; its sound ends at "
                   << wav_->data_bytes() / 2 * 1000 / zyr::speaker_sample_rate << " ms, the run goes on\n";
     }
-    // The run goes on between events in no time at all, so an event is soon enough to stop at.
-    static void stop_if_signalled() {
-        if (const int signal = zyr::stop_signal()) throw zyr::StoppedBySignal{signal};
-    }
-
     std::string shots_dir_;
     const zyr::Palette& colours_;
     std::optional<zyr::LogFile> log_;
@@ -274,15 +269,19 @@ int failed(std::optional<FileSink>& sink, const std::string& message) {
     return exit_tool_failed;
 }
 
-// The booklet: a tour of its own, written into one file.
+// The booklet: a tour of its own, written into one file that appears only when whole.
 int print_booklet(const std::string& path) {
     std::optional<FileSink> no_sink;
+    constexpr const char* none_left = "; no booklet written";
     try {
         return zyr::write_booklet(path, zyr::program_main).exit_code;
+    } catch (const zyr::StoppedBySignal& stop) {
+        failed(no_sink, "stopped by " + zyr::signal_name(stop.signal) + none_left);
+        zyr::end_by_signal(stop.signal);
     } catch (const std::bad_alloc&) {
-        return failed(no_sink, "out of memory");
+        return failed(no_sink, std::string("out of memory") + none_left);
     } catch (const std::exception& e) {
-        return failed(no_sink, e.what());
+        return failed(no_sink, e.what() + std::string(none_left));
     }
 }
 
