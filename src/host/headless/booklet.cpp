@@ -177,14 +177,22 @@ void draw_picture(cairo_t* cr, const Framebuffer& picture, double x, double y) {
     cairo_restore(cr);
 }
 
+void check(cairo_status_t status, const std::string& path) {
+    if (status != CAIRO_STATUS_SUCCESS)
+        throw std::runtime_error("cannot write booklet '" + path + "': " + cairo_status_to_string(status));
+}
+
 // Takes the tour's shots as they come and lays them out two to a page.
 class BookletSink final : public ReplaySink {
   public:
-    BookletSink(cairo_t* cr, std::vector<Entry> all) : cr_(cr), entries_(std::move(all)) {}
+    BookletSink(cairo_t* cr, std::vector<Entry> all, const std::string& path)
+        : cr_(cr), entries_(std::move(all)), path_(path) {}
 
     void event(std::int64_t, std::string_view) override { stop_if_signalled(); }
     void shot(const std::string&, const Framebuffer& picture) override {
         if (next_ >= entries_.size()) throw std::runtime_error("the tour took more pictures than it lists");
+        // A file that failed (a full disk) ends the tour at once: nothing drawn after it would be kept.
+        check(cairo_surface_status(cairo_get_target(cr_)), path_);
         const int slot = static_cast<int>(next_) % booklet_pictures_per_page;
         const double slot_height = (a4_height_pt - 2 * picture_margin_pt) / booklet_pictures_per_page;
         // On whole pixels at 96 dpi, where a picture's pixel is one dot.
@@ -212,13 +220,9 @@ class BookletSink final : public ReplaySink {
 
     cairo_t* cr_;
     std::vector<Entry> entries_;
+    std::string path_;
     std::size_t next_ = 0;
 };
-
-void check(cairo_status_t status, const std::string& path) {
-    if (status != CAIRO_STATUS_SUCCESS)
-        throw std::runtime_error("cannot write booklet '" + path + "': " + cairo_status_to_string(status));
-}
 
 [[noreturn]] void fail_on(const std::string& path) {
     throw std::runtime_error("cannot write booklet '" + path + "': " + std::strerror(errno));
@@ -275,7 +279,7 @@ ReplayEnd print_tour(const std::string& file, const std::string& path, const std
     const std::vector<Entry> all = entries();
     title_page(cr.get());
     contents_page(cr.get(), all);
-    BookletSink sink(cr.get(), all);
+    BookletSink sink(cr.get(), all, path);
     const ReplayEnd end = run_tour(program, sink);
     if (sink.taken() != all.size())
         throw std::runtime_error("the tour took " + std::to_string(sink.taken()) + " pictures of " +
