@@ -7,12 +7,12 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "host/headless/output_files.h"
+#include "support/file_bytes.h"
 #include "support/file_size_limit.h"
 
 namespace zyr {
@@ -20,12 +20,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string slurp(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using zyr::testing::file_bytes;
 
 std::uint32_t u32_at(const std::string& bytes, std::size_t at) {
     std::uint32_t v = 0;
@@ -43,7 +38,7 @@ TEST(WavFile, StopsAtItsLimitWithAHeaderThatSaysSo) {
     EXPECT_EQ(wav.data_bytes(), 10u);
     wav.close();
 
-    const std::string bytes = slurp(path);
+    const std::string bytes = file_bytes(path);
     fs::remove(path);
     ASSERT_EQ(bytes.size(), 44u + 10u);
     EXPECT_EQ(bytes.substr(0, 4), "RIFF");
@@ -90,7 +85,7 @@ TEST(WavFile, AFullDiskLeavesAHeaderThatMatchesTheFileOrNoFile) {
             EXPECT_FALSE(fs::exists(path)) << "a file without its whole header is left";
             continue;
         }
-        const std::string bytes = slurp(path);
+        const std::string bytes = file_bytes(path);
         fs::remove(path);
         ASSERT_EQ(bytes.size(), 44u + 956u);
         EXPECT_EQ(u32_at(bytes, 4), 36u + 956u);
@@ -109,8 +104,8 @@ TEST(WavFile, WrittenOverALongerFileKeepsNothingOfIt) {
         EXPECT_TRUE(wav.write(std::vector<std::int16_t>{1, -2, 0x1234}));
         wav.close();
     }
-    EXPECT_EQ(slurp(fresh).size(), 44u + 6u);
-    EXPECT_EQ(slurp(over), slurp(fresh)) << "the file written over holds what a new one does";
+    EXPECT_EQ(file_bytes(fresh).size(), 44u + 6u);
+    EXPECT_EQ(file_bytes(over), file_bytes(fresh)) << "the file written over holds what a new one does";
     fs::remove(fresh);
     fs::remove(over);
 }
@@ -123,7 +118,7 @@ TEST(WavFile, AFullDiskWhileWritingOverAnOldFileKeepsNoneOfIt) {
     const std::vector<std::int16_t> block(20000, 0x0101);
     const std::string message = write_on_a_full_disk(path, block, 1000);
     EXPECT_NE(message.find("its header says the"), std::string::npos) << message;
-    const std::string bytes = slurp(path);
+    const std::string bytes = file_bytes(path);
     fs::remove(path);
     ASSERT_GE(bytes.size(), 44u);
     EXPECT_EQ(u32_at(bytes, 40), bytes.size() - 44) << "the header says what the file holds";

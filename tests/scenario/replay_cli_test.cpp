@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "host/contrast.h"
+#include "support/file_bytes.h"
 
 namespace {
 
@@ -31,12 +32,7 @@ struct CliRun {
     std::string err;
 };
 
-std::string slurp(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using zyr::testing::file_bytes;
 
 // A shot's pixels as 0xRRGGBB, empty if it cannot be read.
 std::vector<std::uint32_t> read_rgb(const std::string& path) {
@@ -79,7 +75,7 @@ class ReplayCli : public ::testing::Test {
         const std::string command = std::string("'") + ZYR_REPLAY_BINARY + "' " + args + " >'" +
                                     (dir_ / "stdout.txt").string() + "' 2>'" + err.string() + "'";
         const int status = std::system(command.c_str());
-        return CliRun{WIFEXITED(status) ? WEXITSTATUS(status) : -1, slurp(err)};
+        return CliRun{WIFEXITED(status) ? WEXITSTATUS(status) : -1, file_bytes(err)};
     }
     std::string path(const char* name) const { return (dir_ / name).string(); }
 
@@ -131,20 +127,20 @@ TEST_F(ReplayCli, WritesLogShotsAndSpeaker) {
                          "' --shot-at 4000:chime --time-of-day 08:15:00.00 shot:menu");
     EXPECT_EQ(r.code, 3) << "the tokens run out at the main menu; stderr: " << r.err;
 
-    const std::string log = slurp(path("log.txt"));
+    const std::string log = file_bytes(path("log.txt"));
     EXPECT_TRUE(log.ends_with("8000 shot menu\n8000 exit 3\n")) << log;
     EXPECT_NE(log.find("0 key 13\n"), std::string::npos) << "Enter typed at the title's poll";
     EXPECT_NE(log.find("0 tone 800\n80 silence\n"), std::string::npos) << "the chime starts at once";
 
     EXPECT_NE(log.find("4000 shot chime\n"), std::string::npos) << "in the middle of the title's chimes";
     for (const char* shot : {"shots/menu.png", "shots/chime.png"}) {
-        const std::string png = slurp(path(shot));
+        const std::string png = file_bytes(path(shot));
         ASSERT_GE(png.size(), 8u) << shot;
         EXPECT_EQ(png.substr(1, 3), "PNG") << shot;
     }
 
     // 8 s of speaker: a 44-byte header and 16-bit mono samples at 44 100 Hz.
-    const std::string wav = slurp(path("speaker.wav"));
+    const std::string wav = file_bytes(path("speaker.wav"));
     ASSERT_GE(wav.size(), 44u);
     EXPECT_EQ(wav.substr(0, 4), "RIFF");
     EXPECT_EQ(wav.substr(8, 8), "WAVEfmt ");
@@ -154,19 +150,20 @@ TEST_F(ReplayCli, WritesLogShotsAndSpeaker) {
 TEST_F(ReplayCli, SpeedRunsTheLogAndTheSpeakerFaster) {
     const std::string outputs = " --log '" + path("log.txt") + "' --wav '" + path("speaker.wav") + "'";
     ASSERT_EQ(run(outputs + " Enter shot:menu").code, 3);
-    const std::string normal_log = slurp(path("log.txt"));
+    const std::string normal_log = file_bytes(path("log.txt"));
     ASSERT_EQ(run("--speed 1" + outputs + " Enter shot:menu").code, 3);
-    EXPECT_EQ(slurp(path("log.txt")), normal_log) << "speed 1 is the normal pace, with no line of its own";
+    EXPECT_EQ(file_bytes(path("log.txt")), normal_log)
+        << "speed 1 is the normal pace, with no line of its own";
 
     const CliRun r = run("--speed 2 --shot-at 2000:chime" + outputs + " Enter shot:menu");
     EXPECT_EQ(r.code, 3) << r.err;
-    const std::string log = slurp(path("log.txt"));
+    const std::string log = file_bytes(path("log.txt"));
     EXPECT_TRUE(log.starts_with("0 pace 2\n0 mode graphics\n")) << log.substr(0, 200);
     EXPECT_NE(log.find("0 tone 800\n40 silence\n80 tone 800\n"), std::string::npos) << "the chime's beats";
     EXPECT_NE(log.find("2000 shot chime\n"), std::string::npos);
     EXPECT_TRUE(log.ends_with("4000 shot menu\n4000 exit 3\n")) << "the 8 s chime in 4 s";
     // 4 s of speaker; the chime's first beat 40 ms of 800 Hz.
-    const std::string wav = slurp(path("speaker.wav"));
+    const std::string wav = file_bytes(path("speaker.wav"));
     ASSERT_EQ(wav.size(), 44u + 2u * 4 * 44100);
     std::vector<std::int16_t> samples((wav.size() - 44) / 2);
     std::memcpy(samples.data(), wav.data() + 44, samples.size() * 2);
@@ -186,7 +183,7 @@ TEST_F(ReplayCli, ScriptsAndTokensRunInTheOrderGivenEachEndingAToken) {
                          path("log.txt") + "'");
     EXPECT_EQ(r.code, 3) << r.err;
     std::string keys;
-    std::istringstream log(slurp(path("log.txt")));
+    std::istringstream log(file_bytes(path("log.txt")));
     for (std::string line; std::getline(log, line);)
         if (line.find(" key ") != std::string::npos) keys += line.substr(line.find(" key ")) + ";";
     EXPECT_EQ(keys, " key 13; key 0 59; key 27;") << "Enter, F1, Esc";
@@ -203,7 +200,7 @@ TEST_F(ReplayCli, AShotThatCannotBeWrittenKeepsTheLogUpToIt) {
         run("--shots '" + path("shots") + "' --log '" + path("log.txt") + "' Enter shot:menu Esc");
     EXPECT_EQ(r.code, 4) << "the tool's own failure, not the lesson's graphics";
     EXPECT_NE(r.err.find("cannot write"), std::string::npos) << r.err;
-    const std::string log = slurp(path("log.txt"));
+    const std::string log = file_bytes(path("log.txt"));
     EXPECT_NE(log.find("8000 shot menu\n8000 error \"cannot write "), std::string::npos) << log;
     EXPECT_NE(log.find("screen main_menu"), std::string::npos) << log;
 }
@@ -212,7 +209,7 @@ TEST_F(ReplayCli, NoDisplayEndsWithTheErrorLineAndCode1) {
     const CliRun r = run("--no-display --shot-at 5:late --log '" + path("log.txt") + "' Enter");
     EXPECT_EQ(r.code, 1) << r.err;
     EXPECT_NE(r.err.find("no shot late at 5 ms: the run ended at 0 ms"), std::string::npos) << r.err;
-    const std::string log = slurp(path("log.txt"));
+    const std::string log = file_bytes(path("log.txt"));
     EXPECT_NE(log.find("BGI Error: Graphics not initialized (use InitGraph)"), std::string::npos) << log;
     EXPECT_NE(log.find("exit 1"), std::string::npos) << log;
     EXPECT_EQ(log.find("tone"), std::string::npos) << "no sound before the error";
@@ -252,7 +249,7 @@ TEST_F(ReplayCli, HelpAndVersionAnswerOnStandardOutputWithExitCode0) {
     for (const Case& c : cases) {
         const CliRun r = run(c.args);
         EXPECT_EQ(r.code, 0) << c.args << ": " << r.err;
-        EXPECT_NE(slurp(dir_ / "stdout.txt").find(c.says), std::string::npos) << c.args;
+        EXPECT_NE(file_bytes(dir_ / "stdout.txt").find(c.says), std::string::npos) << c.args;
         EXPECT_EQ(r.err, "") << c.args;
     }
 }
@@ -280,7 +277,8 @@ TEST_F(ReplayCli, RunningOutOfMemoryIsOneLineAndExitCode4) {
     const int status = std::system(("bash -c \"" + command + "\"").c_str());
     ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
     EXPECT_EQ(WEXITSTATUS(status), 4);
-    EXPECT_EQ(slurp(path("big-err.txt")), "zyrkonada-replay: out of memory while reading the arguments\n");
+    EXPECT_EQ(file_bytes(path("big-err.txt")),
+              "zyrkonada-replay: out of memory while reading the arguments\n");
 #endif
 }
 
@@ -297,11 +295,11 @@ TEST_F(ReplayCli, AFullDiskLeavesATrueWavHeaderAndNoCutShot) {
     EXPECT_EQ(run_on_full_disk(
                   "100", "--wav '" + path("s.wav") + "' --log '" + path("log.txt") + "' Enter @30000 Esc"),
               4);
-    const std::string wav = slurp(path("s.wav"));
+    const std::string wav = file_bytes(path("s.wav"));
     ASSERT_GT(wav.size(), 44u);
     EXPECT_EQ(u32_at(wav, 4), wav.size() - 8) << "the RIFF size";
     EXPECT_EQ(u32_at(wav, 40), wav.size() - 44) << "the sound's size";
-    const std::string log = slurp(path("log.txt"));
+    const std::string log = file_bytes(path("log.txt"));
     EXPECT_NE(log.find("its header says the " + std::to_string((wav.size() - 44) / 2 * 1000 / 44100) +
                        " ms of sound that reached it\"\n"),
               std::string::npos)
@@ -312,10 +310,10 @@ TEST_F(ReplayCli, AFullDiskLeavesATrueWavHeaderAndNoCutShot) {
                                         "' Enter shot:menu Esc"),
               4);
     EXPECT_FALSE(fs::exists(path("shots/menu.png"))) << "a cut picture is left";
-    EXPECT_NE(slurp(path("shot-log.txt")).find("menu.png (File too large); no part of it is left\"\n"),
+    EXPECT_NE(file_bytes(path("shot-log.txt")).find("menu.png (File too large); no part of it is left\"\n"),
               std::string::npos);
-    EXPECT_EQ(slurp(path("stderr.txt")), "zyrkonada-replay: cannot write " + path("shots/menu.png") +
-                                             " (File too large); no part of it is left\n")
+    EXPECT_EQ(file_bytes(path("stderr.txt")), "zyrkonada-replay: cannot write " + path("shots/menu.png") +
+                                                  " (File too large); no part of it is left\n")
         << "one line";
 }
 
@@ -326,7 +324,7 @@ TEST_F(ReplayCli, ALogThatCannotBeWrittenStillClosesTheWav) {
     const CliRun r = run("--log /dev/full --wav '" + path("s.wav") + "' Enter @30000 Esc");
     EXPECT_EQ(r.code, 4);
     EXPECT_EQ(r.err, "zyrkonada-replay: cannot write log file '/dev/full'\n");
-    const std::string wav = slurp(path("s.wav"));
+    const std::string wav = file_bytes(path("s.wav"));
     ASSERT_GE(wav.size(), 44u);
     EXPECT_EQ(u32_at(wav, 4), wav.size() - 8) << "the RIFF size";
     EXPECT_EQ(u32_at(wav, 40), wav.size() - 44) << "the sound's size";
@@ -383,17 +381,18 @@ TEST_F(ReplayCli, AStopSignalEndsTheRunAsKilledByItWithItsFilesClosed) {
             _exit(127);
         }
         const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        while (slurp(log).find("shot a\n") == std::string::npos && std::chrono::steady_clock::now() < give_up)
+        while (file_bytes(log).find("shot a\n") == std::string::npos &&
+               std::chrono::steady_clock::now() < give_up)
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         kill(pid, signal);
         int status = 0;
         waitpid(pid, &status, 0);
         ASSERT_TRUE(WIFSIGNALED(status)) << name << ": exited with " << WEXITSTATUS(status);
         EXPECT_EQ(WTERMSIG(status), signal) << name;
-        const std::string text = slurp(log);
+        const std::string text = file_bytes(log);
         EXPECT_TRUE(text.ends_with(" shot a\n8000 error \"stopped by " + std::string(name) + "\"\n"))
             << name << ": " << text.substr(text.size() - std::min<std::size_t>(text.size(), 200));
-        const std::string sound = slurp(wav);
+        const std::string sound = file_bytes(wav);
         ASSERT_GE(sound.size(), 44u) << name;
         EXPECT_EQ(u32_at(sound, 4), sound.size() - 8) << name << ": the RIFF size";
         EXPECT_EQ(u32_at(sound, 40), sound.size() - 44) << name << ": the sound's size";
@@ -443,9 +442,10 @@ TEST_F(ReplayCli, AStopSignalDuringTheBookletLeavesNoPartOfIt) {
         waitpid(pid, &status, 0);
         ASSERT_TRUE(WIFSIGNALED(status)) << name << ": exited with " << WEXITSTATUS(status);
         EXPECT_EQ(WTERMSIG(status), signal) << name;
-        EXPECT_EQ(slurp(err), "zyrkonada-replay: stopped by " + std::string(name) + "; no booklet written\n");
+        EXPECT_EQ(file_bytes(err),
+                  "zyrkonada-replay: stopped by " + std::string(name) + "; no booklet written\n");
         EXPECT_EQ(names_in(out), std::vector<std::string>{"b.pdf"}) << name;
-        EXPECT_TRUE(slurp(booklet) == "old booklet") << name << ": the old booklet is lost";
+        EXPECT_TRUE(file_bytes(booklet) == "old booklet") << name << ": the old booklet is lost";
     }
 }
 
@@ -463,10 +463,11 @@ TEST_F(ReplayCli, ABookletThatCannotBeWrittenLeavesNoPartOfIt) {
     const int status = std::system(("bash '" + path("full.sh") + "'").c_str());
     ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
     EXPECT_EQ(WEXITSTATUS(status), 4);
-    EXPECT_EQ(slurp(path("stderr.txt")), "zyrkonada-replay: cannot write booklet '" + booklet +
-                                             "': error while writing to output stream; no booklet written\n");
+    EXPECT_EQ(file_bytes(path("stderr.txt")),
+              "zyrkonada-replay: cannot write booklet '" + booklet +
+                  "': error while writing to output stream; no booklet written\n");
     EXPECT_EQ(names_in(out), std::vector<std::string>{"b.pdf"});
-    EXPECT_TRUE(slurp(booklet) == "old booklet") << "the old booklet is lost";
+    EXPECT_TRUE(file_bytes(booklet) == "old booklet") << "the old booklet is lost";
 
     const CliRun missing = run("--booklet '" + path("no/such/b.pdf") + "'");
     EXPECT_EQ(missing.code, 4);
@@ -477,7 +478,7 @@ TEST_F(ReplayCli, ABookletThatCannotBeWrittenLeavesNoPartOfIt) {
     ::umask(mask);
     ASSERT_EQ(run("--booklet '" + booklet + "'").code, 0);
     EXPECT_EQ(names_in(out), std::vector<std::string>{"b.pdf"});
-    EXPECT_TRUE(slurp(booklet).starts_with("%PDF-"));
+    EXPECT_TRUE(file_bytes(booklet).starts_with("%PDF-"));
     EXPECT_EQ(fs::status(booklet).permissions(), static_cast<fs::perms>(0666 & ~mask));
 }
 
