@@ -21,7 +21,6 @@
 
 #include "host/contrast.h"
 #include "host/headless/tour.h"
-#include "host/stop_signals.h"
 
 namespace zyr {
 
@@ -188,7 +187,7 @@ class BookletSink final : public ReplaySink {
     BookletSink(cairo_t* cr, std::vector<Entry> all, const std::string& path)
         : cr_(cr), entries_(std::move(all)), path_(path) {}
 
-    void event(std::int64_t, std::string_view) override { stop_if_signalled(); }
+    void event(std::int64_t, std::string_view) override {}
     void shot(const std::string&, const Framebuffer& picture) override {
         if (next_ >= entries_.size()) throw std::runtime_error("the tour took more pictures than it lists");
         // A file that failed (a full disk) ends the tour at once: nothing drawn after it would be kept.

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "host/headless/event_log.h"
+#include "host/stop_signals.h"
 #include "platform/platform.h"
 #include "platform/text_render.h"
 
@@ -14,15 +15,25 @@ HeadlessHost::HeadlessHost(const ReplayOptions& options, const Script& script, R
     : options_(options), script_(script), timed_shots_(options.shots_at), sink_(sink) {
     std::stable_sort(timed_shots_.begin(), timed_shots_.end(),
                      [](const TimedShot& a, const TimedShot& b) { return a.at_ms < b.at_ms; });
+    // The block first: the last one comes as the run stops, and the sound up to the stop belongs in the file.
     if (sink_.takes_samples())
-        speaker_.emplace([this](std::span<const std::int16_t> block) { sink_.samples(block); },
-                         options_.speed);
-    if (options_.speed != normal_speed) sink_.event(0, "pace " + std::to_string(options_.speed));
+        speaker_.emplace(
+            [this](std::span<const std::int16_t> block) {
+                sink_.samples(block);
+                stop_if_signalled();
+            },
+            options_.speed);
+    if (options_.speed != normal_speed) to_sink(0, "pace " + std::to_string(options_.speed));
 }
 
 void HeadlessHost::log(const std::string& event) {
     flush_pixels();
-    sink_.event(now_ms(), event);
+    to_sink(now_ms(), event);
+}
+
+void HeadlessHost::to_sink(std::int64_t ms, std::string_view event) {
+    stop_if_signalled();
+    sink_.event(ms, event);
 }
 
 void HeadlessHost::flush() {
@@ -34,7 +45,7 @@ void HeadlessHost::flush_pixels() {
     if (!pixels_) return;
     const PixelRun run = *pixels_;
     pixels_.reset();
-    sink_.event(run.program_ms / options_.speed, draw_event(run.first, run.length));
+    to_sink(run.program_ms / options_.speed, draw_event(run.first, run.length));
 }
 
 bool HeadlessHost::input_waiting() const {

@@ -56,6 +56,8 @@ class HeadlessHost final : public Host {
     };
 
     void log(const std::string& event);
+    // Every event and block of sound passes here, so a stop signal ends the run between any two of them.
+    void to_sink(std::int64_t ms, std::string_view event);
     void flush_pixels();
     const ScriptStep* peek();  // the next step, read when first needed; nullptr after the last
     // Times in the program's milliseconds; the script's and the shots' are the host's.

@@ -206,12 +206,10 @@ class FileSink final : public zyr::ReplaySink {
     }
 
     void event(std::int64_t ms, std::string_view event) override {
-        zyr::stop_if_signalled();
         last_ms_ = ms;
         if (log_) log_->line(ms, event);
     }
     void shot(const std::string& name, const zyr::Framebuffer& picture) override {
-        zyr::stop_if_signalled();
         if (shots_dir_.empty()) return;
         const std::string path = shots_dir_ + "/" + name + ".png";
         if (!zyr::save_png(picture, path, colours_))
@@ -219,11 +217,7 @@ class FileSink final : public zyr::ReplaySink {
                                      "); no part of it is left");
     }
     bool takes_samples() const override { return wav_.has_value(); }
-    // The block first: the last one comes as the run stops, and the sound up to the stop belongs in the file.
-    void samples(std::span<const std::int16_t> block) override {
-        put_samples(block);
-        zyr::stop_if_signalled();
-    }
+    void samples(std::span<const std::int16_t> block) override { put_samples(block); }
 
     void finish() {
         if (log_) log_->flush();

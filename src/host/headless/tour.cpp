@@ -5,8 +5,6 @@
 #include <array>
 #include <cstdio>
 
-#include "host/stop_signals.h"
-
 namespace zyr {
 
 namespace {
@@ -105,7 +103,6 @@ constexpr std::array stops = {
 class LastShotSink final : public ReplaySink {
   public:
     void event(std::int64_t ms, std::string_view event) override {
-        stop_if_signalled();
         if (event.starts_with("shot ")) last_shot_ms = ms;
     }
     void shot(const std::string&, const Framebuffer&) override {}
