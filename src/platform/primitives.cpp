@@ -103,22 +103,12 @@ void draw_line(Framebuffer& fb, Point a, Point b, const Pen& pen, const ClipRect
         std::llabs(static_cast<long long>(b.x) - a.x) >= std::llabs(static_cast<long long>(b.y) - a.y);
     const int across_x = thick && !flat ? 1 : 0;
     const int across_y = thick && flat ? 1 : 0;
-    // A line whose pixels all lie inside the clip rectangle is drawn without a test per pixel.
-    const bool within = std::min(a.x, b.x) - across_x >= clip.x1 &&
-                        std::max(a.x, b.x) + across_x <= clip.x2 &&
-                        std::min(a.y, b.y) - across_y >= clip.y1 && std::max(a.y, b.y) + across_y <= clip.y2;
-    auto thickened = [&](auto&& put) {
-        return [&, put](int x, int y) {
-            put(x, y);
-            if (!thick) return;
-            put(x - across_x, y - across_y);
-            put(x + across_x, y + across_y);
-        };
-    };
-    if (within)
-        walk_line(a, b, dashes, thickened([&](int x, int y) { fb.row(y)[x] = colour; }));
-    else
-        walk_line(a, b, dashes, thickened([&](int x, int y) { plot(fb, clip, x, y, colour); }));
+    walk_line(a, b, dashes, [&](int x, int y) {
+        plot(fb, clip, x, y, colour);
+        if (!thick) return;
+        plot(fb, clip, x - across_x, y - across_y, colour);
+        plot(fb, clip, x + across_x, y + across_y, colour);
+    });
 }
 
 void draw_line(Framebuffer& fb, Point a, Point b, const Pen& pen) {
