@@ -13,8 +13,8 @@
 
 #include "host/sdl/program_clock.h"
 #include "host/sdl/sdl_host.h"
+#include "kit/screen_kit.h"
 #include "platform/platform.h"
-#include "shell/screen_kit.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 
 #include "exercise/exercise.h"
 #include "exercise/number_field.h"
+#include "kit/screen_kit.h"
 #include "lessons/calorimeter_figure.h"
 #include "platform/console.h"
 #include "platform/graphics.h"
-#include "shell/screen_kit.h"
 
 namespace zyr {
 

@@ -5,8 +5,8 @@
 
 #include <string>
 
+#include "kit/screen_id.h"
 #include "platform/types.h"
-#include "shell/screen_id.h"
 
 namespace zyr {
 

@@ -3,9 +3,9 @@
 #include "exercise/number_field.h"
 
 #include "exercise/text_to_number.h"
+#include "kit/screen_kit.h"
 #include "platform/console.h"
 #include "platform/graphics.h"
-#include "shell/screen_kit.h"
 
 namespace zyr {
 

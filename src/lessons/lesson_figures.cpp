@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "lessons/lesson_figures.h"
 
+#include "kit/screen_kit.h"
 #include "platform/console.h"
 #include "platform/graphics.h"
-#include "shell/screen_kit.h"
 
 namespace zyr {
 

@@ -3,7 +3,7 @@
 // The lesson pages.
 #pragma once
 
-#include "shell/screen_id.h"
+#include "kit/screen_id.h"
 
 namespace zyr {
 

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Zyrkonada team
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "kit/screen_kit.h"
 #include "lessons/lesson_figures.h"
 #include "lessons/lessons.h"
 #include "platform/graphics.h"
-#include "shell/screen_kit.h"
 
 namespace zyr {
 

@@ -2,11 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <string_view>
 
+#include "kit/screen_kit.h"
 #include "lessons/lessons.h"
 #include "lessons/thermometer.h"
 #include "lessons/thermometer_scales.h"
 #include "platform/graphics.h"
-#include "shell/screen_kit.h"
 
 namespace zyr {
 

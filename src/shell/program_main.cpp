@@ -1,21 +1,14 @@
 // SPDX-FileCopyrightText: 2026 Zyrkonada team
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "kit/graphics_start.h"
+#include "kit/screen_kit.h"
+#include "kit/settings.h"
 #include "platform/console.h"
 #include "platform/graphics.h"
 #include "platform/platform.h"
-#include "shell/graphics_start.h"
-#include "shell/screen_kit.h"
 #include "shell/screens.h"
-#include "shell/settings.h"
 
 namespace zyr {
-
-int& graph_driver() {
-    return platform().program.graph_driver;
-}
-int& graph_mode() {
-    return platform().program.graph_mode;
-}
 
 void program_main() {
     graph_driver() = DETECT;

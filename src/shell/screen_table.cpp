@@ -4,9 +4,10 @@
 #include <cstddef>
 
 #include "exercise/exercise.h"
-#include "knowledge_test/test_run.h"
 #include "lessons/lessons.h"
+#include "menus/menus.h"
 #include "platform/platform.h"
+#include "quiz/quiz_run.h"
 #include "shell/screens.h"
 
 namespace zyr {

@@ -14,10 +14,10 @@
 #include "fake_audio_output.h"
 #include "host/sdl/host_system.h"
 #include "host/sdl/sdl_host.h"
+#include "kit/screen_kit.h"
 #include "platform/console.h"
 #include "platform/graphics.h"
 #include "platform/platform.h"
-#include "shell/screen_kit.h"
 
 namespace zyr {
 namespace {

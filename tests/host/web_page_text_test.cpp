@@ -7,8 +7,9 @@
 #include <string>
 
 #include "host/web/screen_titles.h"
+#include "kit/screen_id.h"
 #include "platform/code_page_852.h"
-#include "shell/screen_id.h"
+#include "shell/screens.h"
 
 namespace zyr {
 namespace {

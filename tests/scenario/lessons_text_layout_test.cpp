@@ -7,11 +7,11 @@
 #include <algorithm>
 #include <optional>
 
+#include "kit/settings.h"
 #include "lessons_support.h"
 #include "platform/console.h"
 #include "platform/graphics.h"
 #include "platform/text_metrics.h"
-#include "shell/settings.h"
 
 namespace zyr::lessons_test {
 namespace {

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "knowledge_test/question_bank.h"
-#include "knowledge_test/test_run.h"
+#include "quiz/question_bank.h"
+#include "quiz/quiz_run.h"
 
 namespace zyr {
 namespace {

@@ -8,8 +8,8 @@
 
 #include "host/headless/headless_host.h"
 #include "host/headless/script.h"
-#include "knowledge_test/question_bank.h"
 #include "platform/platform.h"
+#include "quiz/question_bank.h"
 #include "shell/screens.h"
 #include "stub_host.h"
 

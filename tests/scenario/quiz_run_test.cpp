@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The knowledge test driven through the headless host: the intro, the question screens, answers, grades, the
 // way back to graphics, and the variant draw.
+#include "quiz/quiz_run.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -10,9 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "knowledge_test/question_bank.h"
-#include "knowledge_test/test_run.h"
 #include "platform/console.h"
+#include "quiz/question_bank.h"
 #include "replay_log.h"
 #include "shell/screens.h"
 

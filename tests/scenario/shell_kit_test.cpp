@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "kit/screen_kit.h"
+#include "kit/settings.h"
 #include "platform/console.h"
 #include "platform/graphics.h"
 #include "platform/platform.h"
 #include "replay_log.h"
-#include "shell/screen_kit.h"
-#include "shell/settings.h"
 
 namespace zyr {
 namespace {

@@ -7,12 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "kit/screen_kit.h"
+#include "kit/settings.h"
+#include "menus/menus.h"
 #include "platform/graphics.h"
 #include "platform/platform.h"
 #include "replay_log.h"
-#include "shell/screen_kit.h"
 #include "shell/screens.h"
-#include "shell/settings.h"
 
 namespace zyr {
 namespace {

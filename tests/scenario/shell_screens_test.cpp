@@ -6,12 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "kit/settings.h"
+#include "menus/menus.h"
 #include "platform/console.h"
 #include "platform/graphics.h"
 #include "platform/platform.h"
 #include "replay_log.h"
 #include "shell/screens.h"
-#include "shell/settings.h"
 
 namespace zyr {
 namespace {

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "kit/screen_kit.h"
 #include "platform/platform.h"
 #include "replay_log.h"
-#include "shell/screen_kit.h"
 #include "shell/screens.h"
 
 namespace zyr {

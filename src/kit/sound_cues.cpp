@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Zyrkonada team
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "kit/screen_kit.h"
 #include "platform/console.h"
-#include "shell/screen_kit.h"
 
 namespace zyr {
 

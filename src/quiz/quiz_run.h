@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "shell/screen_id.h"
+#include "kit/screen_id.h"
 
 namespace zyr {
 

@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Zyrkonada team
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "menus/menus.h"
+
+#include "kit/screen_kit.h"
 #include "platform/graphics.h"
-#include "shell/screen_kit.h"
-#include "shell/screens.h"
 
 namespace zyr {
 

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Zyrkonada team
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Every screen of the lesson, spelled like its procedure, and the end of the program.
+// Every screen of the lesson, spelled like its procedure, and the end of the program
+// (src/shell/screen_table.cpp holds every screen's row).
 #pragma once
 
 #include <cstdint>
-#include <string_view>
 
 namespace zyr {
 
@@ -32,8 +32,5 @@ enum class screen_id : std::uint8_t {
     test_run,
     end_of_program,
 };
-
-// The name as the replay log writes it (src/shell/screen_table.cpp holds every screen's row).
-std::string_view screen_name(screen_id id);
 
 }  // namespace zyr

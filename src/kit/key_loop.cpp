@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <algorithm>
 
+#include "kit/screen_kit.h"
 #include "platform/console.h"
 #include "platform/platform.h"
-#include "shell/screen_kit.h"
 
 namespace zyr {
 

@@ -1,18 +1,18 @@
 // SPDX-FileCopyrightText: 2026 Zyrkonada team
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "knowledge_test/test_run.h"
+#include "quiz/quiz_run.h"
 
 #include <cstdint>
 #include <cstdio>
 #include <string>
 
-#include "knowledge_test/question_bank.h"
+#include "kit/graphics_start.h"
+#include "kit/screen_kit.h"
+#include "kit/settings.h"
 #include "platform/console.h"
 #include "platform/graphics.h"
 #include "platform/platform.h"
-#include "shell/graphics_start.h"
-#include "shell/screen_kit.h"
-#include "shell/settings.h"
+#include "quiz/question_bank.h"
 
 namespace zyr {
 
