@@ -46,7 +46,7 @@ TEST(WindowOptions, OptionsSetTheWindowThePictureAndTheSpeaker) {
          SpeakerOutput::audible, largest, Contrast::standard},
     };
     for (const Case& c : cases) {
-        const CommandLine line = parse_command_line(c.arguments);
+        const CommandLine line = read_window_command_line(c.arguments);
         const std::string context = "arguments: " + std::to_string(c.arguments.size());
         ASSERT_EQ(line.action, CommandAction::run) << context << " " << line.message;
         EXPECT_EQ(line.options.start, c.start) << context;
@@ -106,15 +106,15 @@ TEST(WindowOptions, SpeedSetsThePace) {
         {words({"--speed", "8", "--speed", "2"}), 2},
     };
     for (const Case& c : cases) {
-        const CommandLine line = parse_command_line(c.arguments);
+        const CommandLine line = read_window_command_line(c.arguments);
         ASSERT_EQ(line.action, CommandAction::run) << line.message;
         EXPECT_EQ(line.options.speed, c.speed) << "arguments: " << c.arguments.size();
     }
 }
 
 TEST(WindowOptions, HelpAndVersionWinOverTheRest) {
-    EXPECT_EQ(parse_command_line(words({"--mute", "--help"})).action, CommandAction::show_help);
-    EXPECT_EQ(parse_command_line(words({"--version", "--bogus"})).action, CommandAction::show_version);
+    EXPECT_EQ(read_window_command_line(words({"--mute", "--help"})).action, CommandAction::show_help);
+    EXPECT_EQ(read_window_command_line(words({"--version", "--bogus"})).action, CommandAction::show_version);
 }
 
 TEST(WindowOptions, BadOptionsAndValuesAreNamed) {
@@ -151,7 +151,7 @@ TEST(WindowOptions, BadOptionsAndValuesAreNamed) {
         {words({"--contrastx"}), "zyrkonada: unrecognised option '--contrastx' (try --help)"},
     };
     for (const Case& c : cases) {
-        const CommandLine line = parse_command_line(c.arguments);
+        const CommandLine line = read_window_command_line(c.arguments);
         EXPECT_EQ(line.action, CommandAction::refuse) << c.message;
         EXPECT_EQ(line.message, c.message);
     }

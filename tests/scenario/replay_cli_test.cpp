@@ -88,27 +88,27 @@ TEST_F(ReplayCli, BadArgumentsGiveAMessageAndExitCode2) {
         const char* message_part;
     };
     const Case cases[] = {
-        {"--frobnicate", "unknown option '--frobnicate'"},
+        {"--frobnicate", "unrecognised option '--frobnicate' (try --help)"},
         {"hello", "unknown token 'hello'"},
         {"'\"unclosed'", "without its closing"},
-        {"--time-of-day 25:00:00.00", "bad --time-of-day '25:00:00.00'"},
-        {"--time-of-day 10:00", "bad --time-of-day '10:00'"},
+        {"--time-of-day 25:00:00.00", "invalid value '25:00:00.00' for '--time-of-day' (HH:MM:SS.hh"},
+        {"--time-of-day 10:00", "invalid value '10:00' for '--time-of-day'"},
         {"--script /nonexistent/script.txt", "cannot read script file"},
         {"--script /tmp", "cannot read script file '/tmp': not a regular file"},
-        {"--log", "--log needs a value"},
-        {"--shot-at 1500", "bad --shot-at '1500' (use MS:NAME"},
-        {"--shot-at -5:x", "bad --shot-at '-5:x'"},
-        {"--shot-at 5:.hidden", "bad --shot-at '5:.hidden'"},
-        {"--speed 3", "bad --speed '3' (use 1, 2, 4 or 8)"},
-        {"--speed 0", "bad --speed '0'"},
-        {"--speed 16", "bad --speed '16'"},
-        {"--speed 2.0", "bad --speed '2.0'"},
-        {"--speed ' 2'", "bad --speed ' 2'"},
-        {"--speed fast", "bad --speed 'fast'"},
-        {"--speed", "--speed needs a value"},
-        {"--contrast low", "bad --contrast 'low' (use standard or high)"},
-        {"--contrast", "--contrast needs a value"},
-        {"--booklet", "--booklet needs a value"},
+        {"--log", "option '--log' needs a value"},
+        {"--shot-at 1500", "invalid value '1500' for '--shot-at' (MS:NAME"},
+        {"--shot-at -5:x", "invalid value '-5:x' for '--shot-at'"},
+        {"--shot-at=5:.hidden", "invalid value '5:.hidden' for '--shot-at'"},
+        {"--speed 3", "invalid value '3' for '--speed' (1, 2, 4 or 8)"},
+        {"--speed 0", "invalid value '0' for '--speed'"},
+        {"--speed=16", "invalid value '16' for '--speed'"},
+        {"--speed 2.0", "invalid value '2.0' for '--speed'"},
+        {"--speed ' 2'", "invalid value ' 2' for '--speed'"},
+        {"--speed fast", "invalid value 'fast' for '--speed'"},
+        {"--speed", "option '--speed' needs a value"},
+        {"--contrast low", "invalid value 'low' for '--contrast' (standard or high)"},
+        {"--contrast", "option '--contrast' needs a value"},
+        {"--booklet", "option '--booklet' needs a value"},
         {"--booklet x.pdf Enter", "--booklet takes no other options or tokens"},
         {"--log x.txt --booklet x.pdf", "--booklet takes no other options or tokens"},
     };
@@ -116,7 +116,8 @@ TEST_F(ReplayCli, BadArgumentsGiveAMessageAndExitCode2) {
         const CliRun r = run(c.args);
         EXPECT_EQ(r.code, 2) << c.args;
         EXPECT_NE(r.err.find(c.message_part), std::string::npos) << c.args << " said: " << r.err;
-        EXPECT_NE(r.err.find("usage:"), std::string::npos) << c.args;
+        EXPECT_TRUE(r.err.starts_with("zyrkonada-replay: ")) << c.args << " said: " << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << c.args << ": one line, said: " << r.err;
     }
 }
 
@@ -258,6 +259,11 @@ TEST_F(ReplayCli, TheToolsOwnFailuresExitWith4) {
     const CliRun log = run("--log '" + path("no/such/dir/log.txt") + "' Enter Esc");
     EXPECT_EQ(log.code, 4);
     EXPECT_NE(log.err.find("cannot write log file"), std::string::npos) << log.err;
+
+    std::ofstream(path("plain-file")) << "a file where the shots' folder would go";
+    const CliRun shots = run("--shots '" + path("plain-file/shots") + "' Enter Esc");
+    EXPECT_EQ(shots.code, 4);
+    EXPECT_NE(shots.err.find("cannot create the shots directory"), std::string::npos) << shots.err;
 }
 
 TEST_F(ReplayCli, RunningOutOfMemoryIsOneLineAndExitCode4) {

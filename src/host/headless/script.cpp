@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "host/printable.h"
 #include "platform/code_page_852.h"
 
 namespace zyr {
@@ -365,24 +366,6 @@ bool valid_shot_name(std::string_view name) {
     return !name.empty() && !name.starts_with('.') && std::all_of(name.begin(), name.end(), [](char c) {
         return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '.';
     });
-}
-
-std::string printable(std::string_view bytes) {
-    std::string out;
-    for (std::size_t i = 0; i < bytes.size();) {
-        const Utf8Decoded d = decode_utf8(bytes, i);
-        const bool shown = d.fault == Utf8Fault::none &&
-                           (d.code_point >= 0xA0 || (d.code_point >= 0x20 && d.code_point < 0x7F));
-        if (shown) {
-            out += bytes.substr(i, static_cast<std::size_t>(d.length));
-        } else {
-            char hex[5];
-            std::snprintf(hex, sizeof hex, "\\x%02X", static_cast<unsigned char>(bytes[i]));
-            out += hex;
-        }
-        i += static_cast<std::size_t>(d.length);
-    }
-    return out;
 }
 
 }  // namespace zyr

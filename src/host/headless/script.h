@@ -68,8 +68,4 @@ class Script {
 // Letters, digits, _ - . and not starting with a dot.
 bool valid_shot_name(std::string_view name);
 
-// Bytes as a message may show them: printable characters as they are, the rest (controls, NUL, bad UTF-8)
-// as \xNN.
-std::string printable(std::string_view bytes);
-
 }  // namespace zyr

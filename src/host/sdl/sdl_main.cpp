@@ -50,7 +50,7 @@ int run_lesson(const zyr::WindowOptions& options) {
 
 int main(int argc, char** argv) {
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
-    const zyr::CommandLine command = zyr::parse_command_line(arguments);
+    const zyr::CommandLine command = zyr::read_window_command_line(arguments);
     switch (command.action) {
         case zyr::CommandAction::show_help:
             std::fputs(zyr::window_usage, stdout);

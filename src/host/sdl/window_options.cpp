@@ -30,10 +30,6 @@ const char* const window_usage =
 
 namespace {
 
-CommandLine refused(std::string message) {
-    return {CommandAction::refuse, {}, "zyrkonada: " + std::move(message)};
-}
-
 std::optional<int> scale_of(std::string_view text) {
     int value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -42,69 +38,42 @@ std::optional<int> scale_of(std::string_view text) {
     return value;
 }
 
-// The value of an option given as "--name VALUE" or "--name=VALUE"; nothing if it is not this option.
-struct OptionValue {
-    bool given = false;
-    bool missing = false;
-    std::string_view value;
+using Row = OptionRow<WindowOptions>;
+using enum OptionForm;
+
+constexpr Row window_option_rows[] = {
+    {"--fullscreen", flag,
+     [](WindowOptions& o, const GivenOption&) -> Refusal {
+         o.start = WindowStart::fullscreen;
+         return std::nullopt;
+     }},
+    {"--mute", flag,
+     [](WindowOptions& o, const GivenOption&) -> Refusal {
+         o.speaker = SpeakerOutput::muted;
+         return std::nullopt;
+     }},
+    {"--integer-scale", flag,
+     [](WindowOptions& o, const GivenOption&) -> Refusal {
+         o.fit = PictureFit::whole_multiples;
+         return std::nullopt;
+     }},
+    {"--scale", with_value,
+     [](WindowOptions& o, const GivenOption& given) -> Refusal {
+         const std::optional<int> value = scale_of(given.value);
+         if (!value) return given.invalid("a whole number from 1 to " + std::to_string(largest_window_scale));
+         o.scale = *value;
+         return std::nullopt;
+     }},
+    {"--speed", with_value,
+     [](WindowOptions& o, const GivenOption& given) { return take_speed(o.speed, given); }},
+    {"--contrast", with_value,
+     [](WindowOptions& o, const GivenOption& given) { return take_contrast(o.contrast, given); }},
 };
-
-OptionValue option_value(std::string_view name, std::span<const std::string_view> arguments, std::size_t& i) {
-    const std::string_view argument = arguments[i];
-    if (argument == name) {
-        if (i + 1 == arguments.size()) return {true, true, {}};
-        return {true, false, arguments[++i]};
-    }
-    if (argument.starts_with(name) && argument.size() > name.size() && argument[name.size()] == '=')
-        return {true, false, argument.substr(name.size() + 1)};
-    return {};
-}
-
-CommandLine needs_value(std::string_view name) {
-    return refused("option '" + std::string(name) + "' needs a value");
-}
 
 }  // namespace
 
-CommandLine parse_command_line(std::span<const std::string_view> arguments) {
-    CommandLine line;
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const std::string_view argument = arguments[i];
-        if (argument == "--help") return {CommandAction::show_help, {}, {}};
-        if (argument == "--version") return {CommandAction::show_version, {}, {}};
-        if (argument == "--fullscreen") {
-            line.options.start = WindowStart::fullscreen;
-        } else if (argument == "--mute") {
-            line.options.speaker = SpeakerOutput::muted;
-        } else if (argument == "--integer-scale") {
-            line.options.fit = PictureFit::whole_multiples;
-        } else if (const OptionValue scale = option_value("--scale", arguments, i); scale.given) {
-            if (scale.missing) return needs_value("--scale");
-            const std::optional<int> value = scale_of(scale.value);
-            if (!value)
-                return refused("invalid value '" + std::string(scale.value) +
-                               "' for '--scale' (a whole number from 1 to " +
-                               std::to_string(largest_window_scale) + ")");
-            line.options.scale = *value;
-        } else if (const OptionValue speed = option_value("--speed", arguments, i); speed.given) {
-            if (speed.missing) return needs_value("--speed");
-            const std::optional<int> value = speed_of(speed.value);
-            if (!value)
-                return refused("invalid value '" + std::string(speed.value) + "' for '--speed' (" +
-                               speeds_named + ")");
-            line.options.speed = *value;
-        } else if (const OptionValue contrast = option_value("--contrast", arguments, i); contrast.given) {
-            if (contrast.missing) return needs_value("--contrast");
-            const std::optional<Contrast> value = contrast_named(contrast.value);
-            if (!value)
-                return refused("invalid value '" + std::string(contrast.value) +
-                               "' for '--contrast' (standard or high)");
-            line.options.contrast = *value;
-        } else {
-            return refused("unrecognised option '" + std::string(argument) + "' (try --help)");
-        }
-    }
-    return line;
+CommandLine<WindowOptions> read_window_command_line(std::span<const std::string_view> arguments) {
+    return read_command_line(CommandLineRules<WindowOptions>{"zyrkonada", window_option_rows}, arguments);
 }
 
 WindowScale choose_window_scale(std::optional<ScreenArea> usable, int requested_scale) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "host/command_line.h"
 #include "host/contrast.h"
 #include "host/speed.h"
 
@@ -54,15 +55,7 @@ WindowScale choose_window_scale(std::optional<ScreenArea> usable, int requested_
 // The line said on standard error when a requested scale was lowered.
 std::string lowered_scale_message(int requested_scale, WindowScale chosen, ScreenArea usable);
 
-enum class CommandAction : std::uint8_t { run, show_help, show_version, refuse };
-
-struct CommandLine {
-    CommandAction action = CommandAction::run;
-    WindowOptions options;
-    std::string message;  // with refuse: one line naming the bad option or value
-};
-
-CommandLine parse_command_line(std::span<const std::string_view> arguments);
+CommandLine<WindowOptions> read_window_command_line(std::span<const std::string_view> arguments);
 
 extern const char* const window_usage;
 

@@ -1,0 +1,32 @@
+// SPDX-FileCopyrightText: 2026 Zyrkonada team
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The replay tool's command line: its options, script files and tokens, read into what a run needs.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "host/command_line.h"
+#include "host/contrast.h"
+#include "host/headless/replay.h"
+#include "host/headless/script.h"
+
+namespace zyr {
+
+struct ReplayCommand {
+    ReplayOptions options;
+    Script script;
+    std::string shots_dir;
+    std::string log_path;
+    std::string wav_path;
+    Contrast contrast = Contrast::standard;
+    std::string booklet_path;
+};
+
+// Script files are read as they come, so a file that cannot be read or parsed refuses the command line.
+CommandLine<ReplayCommand> read_replay_command_line(std::span<const std::string_view> arguments);
+
+extern const char* const replay_usage;
+
+}  // namespace zyr
