@@ -59,11 +59,15 @@ struct TranslatedKey {
     friend bool operator==(const TranslatedKey&, const TranslatedKey&) = default;
 };
 
-// Function keys take their Shift, Ctrl or Alt scan code; the other keys ignore the modifiers.
+// The bytes the PC's BIOS gives for the key with the modifiers held (Alt before Ctrl before Shift): Ctrl+PgUp
+// is 0 132, Shift+Tab 0 15, Ctrl+Enter 10. The replay's tokens, the window and the page all type through it.
 TranslatedKey pc_key_bytes(PcKey key, KeyModifiers mods);
 
 // Ctrl with a letter ('a'..'z', either case) types control code 1..26; other characters give nothing.
 TranslatedKey ctrl_letter_bytes(char32_t letter);
+
+// Alt with a letter (either case) types 0 and the letter key's scan code; other characters give nothing.
+TranslatedKey alt_letter_bytes(char32_t letter);
 
 constexpr TranslatedKey one_byte(std::uint8_t b) {
     return {KeyAction::bytes, 1, {b, 0}};

@@ -22,7 +22,7 @@ flags=(-std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recov
 clang++ "${flags[@]}" "$source_dir/tests/fuzz/number_fuzz.cpp" "$source_dir/src/exercise/text_to_number.cpp" \
     -o "$work/number_fuzz"
 clang++ "${flags[@]}" "$source_dir/tests/fuzz/script_fuzz.cpp" "$source_dir/src/host/headless/script.cpp" \
-    "$source_dir/src/host/printable.cpp" \
+    "$source_dir/src/host/printable.cpp" "$source_dir/src/platform/pc_keys.cpp" \
     -o "$work/script_fuzz"
 for target in number script; do
     rm -rf "$work/corpus-$target"

@@ -10,58 +10,37 @@
 
 #include "host/printable.h"
 #include "platform/code_page_852.h"
+#include "platform/pc_keys.h"
 
 namespace zyr {
 
 namespace {
 
-// Codes of one named key: below 256 a character code, from 256 up 0 and the scan code (code - 256).
-constexpr int ext(int scan) {
-    return 256 + scan;
-}
-constexpr int none = -1;
-
 struct NamedKey {
     std::string_view name;
-    int plain, shift, ctrl, alt;
+    PcKey key;
 };
 
-constexpr std::array<NamedKey, 28> named_keys = {{
-    {"F1", ext(59), ext(84), ext(94), ext(104)},
-    {"F2", ext(60), ext(85), ext(95), ext(105)},
-    {"F3", ext(61), ext(86), ext(96), ext(106)},
-    {"F4", ext(62), ext(87), ext(97), ext(107)},
-    {"F5", ext(63), ext(88), ext(98), ext(108)},
-    {"F6", ext(64), ext(89), ext(99), ext(109)},
-    {"F7", ext(65), ext(90), ext(100), ext(110)},
-    {"F8", ext(66), ext(91), ext(101), ext(111)},
-    {"F9", ext(67), ext(92), ext(102), ext(112)},
-    {"F10", ext(68), ext(93), ext(103), ext(113)},
-    {"F11", ext(133), ext(135), ext(137), ext(139)},
-    {"F12", ext(134), ext(136), ext(138), ext(140)},
-    {"Esc", 27, 27, 27, ext(1)},
-    {"Enter", 13, 13, 10, ext(28)},
-    {"Backspace", 8, 8, 127, ext(14)},
-    {"Tab", 9, ext(15), ext(148), ext(165)},
-    {"Space", 32, 32, 32, 32},
-    {"PgUp", ext(73), ext(73), ext(132), ext(153)},
-    {"PgDn", ext(81), ext(81), ext(118), ext(161)},
-    {"Home", ext(71), ext(71), ext(119), ext(151)},
-    {"End", ext(79), ext(79), ext(117), ext(159)},
-    {"Up", ext(72), ext(72), ext(141), ext(152)},
-    {"Down", ext(80), ext(80), ext(145), ext(160)},
-    {"Left", ext(75), ext(75), ext(115), ext(155)},
-    {"Right", ext(77), ext(77), ext(116), ext(157)},
-    {"Ins", ext(82), ext(82), ext(146), ext(162)},
-    {"Del", ext(83), ext(83), ext(147), ext(163)},
-    {"Break", none, none, none, none},
+// The names a script types keys by; Space is a character, and Break comes only as the token Ctrl+Break.
+constexpr std::array<NamedKey, 26> named_keys = {{
+    {"F1", PcKey::f1},      {"F2", PcKey::f2},        {"F3", PcKey::f3},
+    {"F4", PcKey::f4},      {"F5", PcKey::f5},        {"F6", PcKey::f6},
+    {"F7", PcKey::f7},      {"F8", PcKey::f8},        {"F9", PcKey::f9},
+    {"F10", PcKey::f10},    {"F11", PcKey::f11},      {"F12", PcKey::f12},
+    {"Esc", PcKey::escape}, {"Enter", PcKey::enter},  {"Backspace", PcKey::backspace},
+    {"Tab", PcKey::tab},    {"PgUp", PcKey::page_up}, {"PgDn", PcKey::page_down},
+    {"Home", PcKey::home},  {"End", PcKey::end},      {"Up", PcKey::up},
+    {"Down", PcKey::down},  {"Left", PcKey::left},    {"Right", PcKey::right},
+    {"Ins", PcKey::insert}, {"Del", PcKey::del},
 }};
 
-// Scan codes of the letters A..Z, for Alt+letter.
-constexpr std::array<std::uint8_t, 26> letter_scan_codes = {
-    30, 48, 46, 32, 18, 33, 34, 35, 23, 36, 37, 38, 50, 49, 24, 25, 16, 19, 31, 20, 22, 47, 17, 45, 21, 44};
-
 enum class Modifier : std::uint8_t { plain, shift, ctrl, alt };
+
+constexpr KeyModifiers held(Modifier modifier) {
+    constexpr KeyModifiers flags[] = {KeyModifiers::none, KeyModifiers::shift, KeyModifiers::ctrl,
+                                      KeyModifiers::alt};
+    return flags[static_cast<int>(modifier)];
+}
 
 bool same_name(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
@@ -70,36 +49,29 @@ bool same_name(std::string_view a, std::string_view b) {
            });
 }
 
-// A key's bytes: below 256 a character code, from 256 up 0 and the scan code (code - 256).
-std::string key_of_code(int code) {
-    if (code >= 256) return {'\0', static_cast<char>(code - 256)};
-    return std::string(1, static_cast<char>(code));
+std::string key_bytes(const TranslatedKey& key) {
+    return std::string(reinterpret_cast<const char*>(key.bytes), key.count);
 }
 
 std::optional<std::string> letter_key(char c, Modifier modifier) {
     if (!std::isalpha(static_cast<unsigned char>(c))) return std::nullopt;
-    const int index = std::toupper(static_cast<unsigned char>(c)) - 'A';
     switch (modifier) {
         case Modifier::plain:
             return std::string(1, c);
         case Modifier::shift:
-            return key_of_code('A' + index);
+            return std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(c))));
         case Modifier::ctrl:
-            return key_of_code(1 + index);
+            return key_bytes(ctrl_letter_bytes(static_cast<char32_t>(c)));
         case Modifier::alt:
-            return key_of_code(256 + letter_scan_codes[index]);
+            return key_bytes(alt_letter_bytes(static_cast<char32_t>(c)));
     }
     return std::nullopt;
 }
 
 std::optional<std::string> named_key(std::string_view name, Modifier modifier) {
-    for (const NamedKey& key : named_keys) {
-        if (!same_name(key.name, name)) continue;
-        const int codes[] = {key.plain, key.shift, key.ctrl, key.alt};
-        const int code = codes[static_cast<int>(modifier)];
-        if (code == none) return std::nullopt;
-        return key_of_code(code);
-    }
+    if (same_name(name, "Space")) return " ";
+    for (const NamedKey& key : named_keys)
+        if (same_name(key.name, name)) return key_bytes(pc_key_bytes(key.key, held(modifier)));
     return std::nullopt;
 }
 
