@@ -3,7 +3,10 @@
 // Programs run on the headless host: scripted keys, the virtual clock, shots, the speaker and the log.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "host/headless/headless_host.h"
@@ -101,6 +104,33 @@ void three_keys_after_a_delay() {
     read_key();
     read_key();
     read_key();
+}
+
+// A sink that takes no events is handed none, and still gets the same shots and sound.
+TEST(HeadlessReplay, ASinkWithoutEventsGetsNoneAndTheSameShotsAndSound) {
+    struct Quiet final : ReplaySink {
+        int events = 0;
+        std::vector<Framebuffer> shots;
+        std::vector<std::int16_t> sound;
+        void event(std::int64_t, std::string_view) override { ++events; }
+        bool takes_events() const override { return false; }
+        void shot(const std::string&, const Framebuffer& picture) override { shots.push_back(picture); }
+        bool takes_samples() const override { return true; }
+        void samples(std::span<const std::int16_t> block) override {
+            sound.insert(sound.end(), block.begin(), block.end());
+        }
+    };
+    const std::string script = "\"2abc\" Enter shot:question F1 Esc";
+    Quiet quiet;
+    ReplayOptions options;
+    options.script = script;
+    options.speed = 2;
+    EXPECT_EQ(run_replay(options, question_program, quiet).exit_code, 0);
+    const ReplayResult full = run_replay(options, question_program);
+    EXPECT_EQ(quiet.events, 0);
+    ASSERT_EQ(quiet.shots.size(), 1u);
+    EXPECT_EQ(quiet.shots[0].pixels(), full.shots.at("question").pixels());
+    EXPECT_EQ(quiet.sound, full.samples);
 }
 
 TEST(HeadlessReplay, TimedKeysAreTypedDuringDelays) {

@@ -89,12 +89,29 @@ TEST(SpeakerSignal, EqualsTheSampleBySampleWave) {
     }
 }
 
-TEST(SpeakerSignal, HandsOnFullBlocksAndTheRestWhenFlushed) {
-    const Played played = play({{0, 800}, {500, 0}, {1000, 200}}, 2000);
-    ASSERT_EQ(played.blocks.size(), 3u) << "88 200 samples: two full blocks and the rest";
-    EXPECT_EQ(played.blocks[0], SpeakerSignal::block_samples);
-    EXPECT_EQ(played.blocks[1], SpeakerSignal::block_samples);
-    EXPECT_EQ(played.blocks[2], 88200 - 2 * SpeakerSignal::block_samples);
+// Blocks end where the file's 64 KB pages do behind the WAV's 44-byte header (22 samples), also after a
+// flush in the middle of a block.
+TEST(SpeakerSignal, HandsOnBlocksEndingOnTheFilesPagesAndTheRestWhenFlushed) {
+    constexpr std::size_t block = 262144;
+    ASSERT_EQ(SpeakerSignal::block_samples, block);
+    const auto blocks_of = [](std::vector<std::int64_t> flushes_ms, std::int64_t end_ms) {
+        Played played;
+        SpeakerSignal speaker(
+            [&](std::span<const std::int16_t> samples) { played.blocks.push_back(samples.size()); });
+        speaker.change(0, 800);
+        for (const std::int64_t ms : flushes_ms) {
+            speaker.play_to(ms);
+            speaker.flush();
+        }
+        speaker.play_to(end_ms);
+        speaker.flush();
+        return played.blocks;
+    };
+    // 14 s: 617 400 samples.
+    EXPECT_EQ(blocks_of({}, 14000), (std::vector<std::size_t>{block - 22, block, 617400 - 2 * block + 22}));
+    EXPECT_EQ(blocks_of({1000}, 14000),
+              (std::vector<std::size_t>{44100, block - 22 - 44100, block, 617400 - 2 * block + 22}));
+    EXPECT_EQ(blocks_of({}, 2000), (std::vector<std::size_t>{88200}));
 }
 
 }  // namespace

@@ -188,6 +188,7 @@ class BookletSink final : public ReplaySink {
         : cr_(cr), entries_(std::move(all)), path_(path) {}
 
     void event(std::int64_t, std::string_view) override {}
+    bool takes_events() const override { return false; }
     void shot(const std::string&, const Framebuffer& picture) override {
         if (next_ >= entries_.size()) throw std::runtime_error("the tour took more pictures than it lists");
         // A file that failed (a full disk) ends the tour at once: nothing drawn after it would be kept.

@@ -12,7 +12,11 @@
 namespace zyr {
 
 HeadlessHost::HeadlessHost(const ReplayOptions& options, const Script& script, ReplaySink& sink)
-    : options_(options), script_(script), timed_shots_(options.shots_at), sink_(sink) {
+    : options_(options),
+      script_(script),
+      timed_shots_(options.shots_at),
+      sink_(sink),
+      logging_(sink.takes_events()) {
     std::stable_sort(timed_shots_.begin(), timed_shots_.end(),
                      [](const TimedShot& a, const TimedShot& b) { return a.at_ms < b.at_ms; });
     // The block first: the last one comes as the run stops, and the sound up to the stop belongs in the file.
@@ -23,12 +27,7 @@ HeadlessHost::HeadlessHost(const ReplayOptions& options, const Script& script, R
                 stop_if_signalled();
             },
             options_.speed);
-    if (options_.speed != normal_speed) to_sink(0, "pace " + std::to_string(options_.speed));
-}
-
-void HeadlessHost::log(const std::string& event) {
-    flush_pixels();
-    to_sink(now_ms(), event);
+    if (options_.speed != normal_speed && logging_) to_sink(0, "pace " + std::to_string(options_.speed));
 }
 
 void HeadlessHost::to_sink(std::int64_t ms, std::string_view event) {
@@ -93,7 +92,7 @@ void HeadlessHost::type_step(const ScriptStep& step) {
 
 void HeadlessHost::type_key(std::string_view bytes) {
     for (char b : bytes) platform_->keys.push(static_cast<std::uint8_t>(b));
-    log(key_event(bytes));
+    log([&] { return key_event(bytes); });
 }
 
 void HeadlessHost::wait_for_input() {
@@ -119,7 +118,7 @@ void HeadlessHost::wait_for_input() {
 
 void HeadlessHost::take_shot(const std::string& name) {
     const Display& display = platform_->display;
-    log("shot " + name);
+    log([&] { return "shot " + name; });
     if (display.mode == DisplayMode::graphics) return sink_.shot(name, display.pixels);
     Framebuffer picture(screen_width, text_screen_height);
     render_text_cells(display, picture, true);
@@ -127,7 +126,7 @@ void HeadlessHost::take_shot(const std::string& name) {
 }
 
 void HeadlessHost::set_tone_hz(int hz) {
-    log(tone_event(hz));
+    log([&] { return tone_event(hz); });
     if (speaker_) speaker_->change(program_ms_, hz);
 }
 
@@ -147,10 +146,10 @@ TimeOfDay HeadlessHost::time_of_day() {
 }
 
 void HeadlessHost::on_text(const TextEvent& e) {
-    log(text_event(e));
+    log([&] { return text_event(e); });
 }
 void HeadlessHost::on_draw(const DrawEvent& e) {
-    if (e.primitive != Primitive::putpixel) return log(draw_event(e));
+    if (e.primitive != Primitive::putpixel || !logging_) return log([&] { return draw_event(e); });
     if (pixels_ && pixels_->program_ms == program_ms_ && pixels_->first.a.y == e.a.y &&
         pixels_->first.colour == e.colour && pixels_->first.a.x + pixels_->length == e.a.x) {
         ++pixels_->length;
@@ -160,23 +159,23 @@ void HeadlessHost::on_draw(const DrawEvent& e) {
     pixels_ = PixelRun{e, 1, program_ms_};
 }
 void HeadlessHost::on_write(const WriteEvent& e) {
-    log(write_event(e));
+    log([&] { return write_event(e); });
 }
 void HeadlessHost::on_line(std::string_view text) {
-    log("line " + quote_text(text));
+    log([&] { return "line " + quote_text(text); });
 }
 void HeadlessHost::on_read(std::uint8_t byte) {
-    log("read " + std::to_string(byte));
+    log([&] { return "read " + std::to_string(byte); });
 }
 void HeadlessHost::on_mode(DisplayMode mode) {
-    log(mode_event(mode));
+    log([&] { return mode_event(mode); });
 }
 void HeadlessHost::on_screen(std::string_view name) {
-    log("screen " + std::string(name));
+    log([&] { return "screen " + std::string(name); });
 }
 
 void HeadlessHost::finish(int exit_code) {
-    log("exit " + std::to_string(exit_code));
+    log([&] { return "exit " + std::to_string(exit_code); });
     if (!speaker_) return;
     speaker_->play_to(program_ms_);
     speaker_->flush();

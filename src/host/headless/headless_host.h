@@ -12,6 +12,7 @@
 #include "host/headless/replay.h"
 #include "host/headless/script.h"
 #include "host/headless/speaker.h"
+#include "host/stop_signals.h"
 #include "platform/host.h"
 
 namespace zyr {
@@ -55,7 +56,13 @@ class HeadlessHost final : public Host {
         std::int64_t program_ms = 0;
     };
 
-    void log(const std::string& event);
+    // The event's text is made only for a sink that takes it.
+    template <typename MakeEvent>
+    void log(MakeEvent make_event) {
+        flush_pixels();
+        if (logging_) return to_sink(now_ms(), make_event());
+        stop_if_signalled();
+    }
     // Every event and block of sound passes here, so a stop signal ends the run between any two of them.
     void to_sink(std::int64_t ms, std::string_view event);
     void flush_pixels();
@@ -76,6 +83,7 @@ class HeadlessHost final : public Host {
     std::vector<TimedShot> timed_shots_;  // by time
     std::size_t next_timed_shot_ = 0;
     ReplaySink& sink_;
+    const bool logging_;
     Platform* platform_ = nullptr;
     std::int64_t program_ms_ = 0;  // the sum of the program's delays
     std::optional<SpeakerSignal> speaker_;

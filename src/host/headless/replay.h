@@ -46,6 +46,8 @@ class ReplaySink {
     virtual ~ReplaySink() = default;
     // One log line: the virtual time and "<event> <fields>".
     virtual void event(std::int64_t ms, std::string_view event) = 0;
+    // A sink that takes none is handed none, and the run makes no text for them.
+    virtual bool takes_events() const { return true; }
     // 640 x 480, or 640 x 400 in text mode.
     virtual void shot(const std::string& name, const Framebuffer& picture) = 0;
     // The speaker, 16-bit mono at speaker_sample_rate, in blocks; a sink that takes none makes the run

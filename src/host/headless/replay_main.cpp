@@ -39,8 +39,9 @@ class FileSink final : public zyr::ReplaySink {
 
     void event(std::int64_t ms, std::string_view event) override {
         last_ms_ = ms;
-        if (log_) log_->line(ms, event);
+        log_->line(ms, event);
     }
+    bool takes_events() const override { return log_.has_value(); }
     void shot(const std::string& name, const zyr::Framebuffer& picture) override {
         if (shots_dir_.empty()) return;
         const std::string path = shots_dir_ + "/" + name + ".png";

@@ -52,11 +52,13 @@ void SpeakerSignal::change(std::int64_t at_tick, int hz) {
 void SpeakerSignal::play_to(std::int64_t end_tick) {
     const std::int64_t end = sample_index(end_tick);
     while (next_sample_ < end) {
-        const std::size_t room = block_samples - held_;
-        const auto count = static_cast<std::size_t>(std::min<std::int64_t>(end - next_sample_, room));
+        const auto count = static_cast<std::size_t>(std::min(end, block_end_) - next_sample_);
         append(count);
         next_sample_ += static_cast<std::int64_t>(count);
-        if (held_ == block_samples) flush();
+        if (next_sample_ == block_end_) {
+            flush();
+            block_end_ += block_samples;
+        }
     }
 }
 

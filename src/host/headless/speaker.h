@@ -15,8 +15,12 @@ inline constexpr std::int16_t speaker_amplitude = 8000;
 class SpeakerSignal {
   public:
     using Output = std::function<void(std::span<const std::int16_t>)>;
-    // 32 768 samples: each block handed on is one 64 KB write of a WAV file.
-    static constexpr std::size_t block_samples = 32768;
+    // 262 144 samples: each block handed on is one 512 KB write of a WAV file, where the system takes big
+    // writes into a new file at half the cost a page of 64 KB ones does.
+    static constexpr std::size_t block_samples = 262144;
+    // The WAV file's 44-byte header comes before the samples: the first block is that many samples short, so
+    // that every later one starts and ends on the file's pages.
+    static constexpr std::size_t lead_samples = 22;
     // Half-waves are written a chunk at a time; the block has room for one past its end.
     static constexpr std::size_t chunk_samples = 32;
 
@@ -46,6 +50,7 @@ class SpeakerSignal {
     std::unique_ptr<std::int16_t[]> block_;
     std::size_t held_ = 0;  // samples in the block not yet handed on
     std::int64_t next_sample_ = 0;
+    std::int64_t block_end_ = block_samples - lead_samples;  // the sample where the block under way ends
     // The tone: the accumulator gains step (2 hz) per sample, and the level flips each time it passes the
     // rate, which is rate_steps steps and a remainder of rate_left.
     std::int64_t step_ = 0;
