@@ -44,6 +44,10 @@ install)
     "$prefix/bin/zyrkonada-replay" --shots "$work/installed" shot:title >/dev/null || [ $? -eq 3 ] || fail "installed replay"
     "$build/zyrkonada-replay" --shots "$work/built" shot:title >/dev/null || [ $? -eq 3 ] || fail "build tree replay"
     cmp -s "$work/installed/title.png" "$work/built/title.png" || fail "installed title shot differs from the build tree's"
+    # The installed replay tool finds its booklet printer in its own folder.
+    [ -x "$prefix/libexec/zyrkonada/zyrkonada-booklet" ] || fail "missing libexec/zyrkonada/zyrkonada-booklet"
+    "$prefix/bin/zyrkonada-replay" --booklet "$work/installed.pdf" || fail "installed booklet exits with $?"
+    [ "$(head -c 5 "$work/installed.pdf")" = "%PDF-" ] || fail "the installed booklet is no PDF"
     desktop=$prefix/share/applications/zyrkonada.desktop
     desktop-file-validate "$desktop" || fail "desktop entry"
     grep -q '^Name\[pl\]=' "$desktop" || fail "no Polish name"
@@ -83,7 +87,7 @@ deb)
     for f in ./usr/bin/zyrkonada ./usr/bin/zyrkonada-replay ./usr/share/applications/zyrkonada.desktop \
         ./usr/share/man/man1/zyrkonada.1.gz ./usr/share/man/man1/zyrkonada-replay.1.gz "./usr/$metainfo" \
         ./usr/share/doc/zyrkonada/copyright ./usr/share/doc/zyrkonada/changelog.gz \
-        ./usr/share/doc/zyrkonada/HERSHEY-FONTS.txt; do
+        ./usr/share/doc/zyrkonada/HERSHEY-FONTS.txt ./usr/libexec/zyrkonada/zyrkonada-booklet; do
         grep -qx "$f" <<<"$contents" || fail "package lacks $f"
     done
     for size in "${icons[@]}"; do
@@ -99,8 +103,8 @@ deb)
     # Debian's build flags reached the compiler, and the programs are shipped stripped.
     grep -q -- '-D_FORTIFY_SOURCE=2 .*-c .*/sdl_host.cpp' "$out/build.log" || fail "sdl_host.cpp built without Debian's flags"
     dpkg-deb -x "$deb" "$work/root"
-    for program in zyrkonada zyrkonada-replay; do
-        grep -q ', stripped' <<<"$(file -b "$work/root/usr/bin/$program")" || fail "$program is not stripped"
+    for program in bin/zyrkonada bin/zyrkonada-replay libexec/zyrkonada/zyrkonada-booklet; do
+        grep -q ', stripped' <<<"$(file -b "$work/root/usr/$program")" || fail "$program is not stripped"
     done
     ;;
 lintian)

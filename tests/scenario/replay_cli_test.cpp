@@ -71,9 +71,13 @@ class ReplayCli : public ::testing::Test {
 
     // args are passed through the shell as written.
     CliRun run(const std::string& args) {
+        return run_command(std::string("'") + ZYR_REPLAY_BINARY + "' " + args);
+    }
+    // A shell command, its output in stdout.txt.
+    CliRun run_command(const std::string& command_line) {
         const fs::path err = dir_ / "stderr.txt";
-        const std::string command = std::string("'") + ZYR_REPLAY_BINARY + "' " + args + " >'" +
-                                    (dir_ / "stdout.txt").string() + "' 2>'" + err.string() + "'";
+        const std::string command =
+            command_line + " >'" + (dir_ / "stdout.txt").string() + "' 2>'" + err.string() + "'";
         const int status = std::system(command.c_str());
         return CliRun{WIFEXITED(status) ? WEXITSTATUS(status) : -1, file_bytes(err)};
     }
@@ -253,6 +257,16 @@ TEST_F(ReplayCli, HelpAndVersionAnswerOnStandardOutputWithExitCode0) {
         EXPECT_NE(file_bytes(dir_ / "stdout.txt").find(c.says), std::string::npos) << c.args;
         EXPECT_EQ(r.err, "") << c.args;
     }
+}
+
+// The booklet's PDF and font libraries are its own printer's: the replay tool starts without them.
+TEST_F(ReplayCli, TheToolLoadsNoPdfOrFontLibrary) {
+    const CliRun ldd = run_command("ldd '" + std::string(ZYR_REPLAY_BINARY) + "'");
+    ASSERT_EQ(ldd.code, 0);
+    const std::string libraries = file_bytes(dir_ / "stdout.txt");
+    ASSERT_NE(libraries.find("libc.so"), std::string::npos) << libraries;
+    for (const char* library : {"libcairo", "libfontconfig", "libfreetype", "libX11", "libpixman"})
+        EXPECT_EQ(libraries.find(library), std::string::npos) << library << " in:\n" << libraries;
 }
 
 TEST_F(ReplayCli, TheToolsOwnFailuresExitWith4) {

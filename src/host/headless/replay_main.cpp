@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Zyrkonada team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // zyrkonada-replay: the lesson on the headless host, keys from a script, shots, log and speaker to files.
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -11,7 +13,6 @@
 #include <vector>
 
 #include "host/contrast.h"
-#include "host/headless/booklet.h"
 #include "host/headless/event_log.h"
 #include "host/headless/output_files.h"
 #include "host/headless/replay.h"
@@ -103,20 +104,23 @@ int failed(std::optional<FileSink>& sink, const std::string& message) {
     return exit_tool_failed;
 }
 
-// The booklet: a tour of its own, written into one file that appears only when whole.
+// The booklet printer: beside this program in the build tree, in its own folder once installed.
+std::filesystem::path booklet_printer() {
+    std::error_code error;
+    const std::filesystem::path here = std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
+    const std::filesystem::path installed = here / ZYR_BOOKLET_FROM_BINDIR / "zyrkonada-booklet";
+    return std::filesystem::exists(installed, error) ? installed : here / "zyrkonada-booklet";
+}
+
+// The booklet is printed by a program of its own, in this process's place: only it loads cairo and the fonts
+// the PDF needs, which would otherwise slow every start of this tool.
 int print_booklet(const std::string& path) {
+    const std::filesystem::path printer = booklet_printer();
+    if (const int signal = zyr::stop_signal()) zyr::end_by_signal(signal);
+    execl(printer.c_str(), printer.c_str(), path.c_str(), static_cast<char*>(nullptr));
     std::optional<FileSink> no_sink;
-    constexpr const char* none_left = "; no booklet written";
-    try {
-        return zyr::write_booklet(path, zyr::program_main).exit_code;
-    } catch (const zyr::StoppedBySignal& stop) {
-        failed(no_sink, "stopped by " + zyr::signal_name(stop.signal) + none_left);
-        zyr::end_by_signal(stop.signal);
-    } catch (const std::bad_alloc&) {
-        return failed(no_sink, std::string("out of memory") + none_left);
-    } catch (const std::exception& e) {
-        return failed(no_sink, e.what() + std::string(none_left));
-    }
+    return failed(no_sink, "cannot start the booklet printer '" + zyr::printable(printer.string()) + "' (" +
+                               std::strerror(errno) + "); no booklet written");
 }
 
 int run(const zyr::ReplayCommand& args) {

@@ -1,0 +1,42 @@
+// SPDX-FileCopyrightText: 2026 Zyrkonada team
+// SPDX-License-Identifier: GPL-3.0-or-later
+// zyrkonada-booklet FILE.pdf: the printed booklet, a tour of its own written into one file that appears only
+// when whole. zyrkonada-replay --booklet starts it in its own place, so that only this program loads cairo
+// and the fonts; its messages are the replay tool's.
+#include <iostream>
+#include <new>
+#include <string>
+
+#include "host/headless/booklet.h"
+#include "host/stop_signals.h"
+#include "shell/screens.h"
+
+namespace {
+
+constexpr int exit_bad_arguments = 2;
+constexpr int exit_tool_failed = 4;
+
+int failed(const std::string& message) {
+    std::cerr << "zyrkonada-replay: " << message << "; no booklet written\n";
+    return exit_tool_failed;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    zyr::catch_stop_signals();
+    if (argc != 2) {
+        std::cerr << "usage: zyrkonada-booklet FILE.pdf (zyrkonada-replay --booklet FILE.pdf starts it)\n";
+        return exit_bad_arguments;
+    }
+    try {
+        return zyr::write_booklet(argv[1], zyr::program_main).exit_code;
+    } catch (const zyr::StoppedBySignal& stop) {
+        failed("stopped by " + zyr::signal_name(stop.signal));
+        zyr::end_by_signal(stop.signal);
+    } catch (const std::bad_alloc&) {
+        return failed("out of memory");
+    } catch (const std::exception& e) {
+        return failed(e.what());
+    }
+}
