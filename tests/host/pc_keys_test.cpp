@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 #include "host/headless/script.h"
 #include "host/sdl/key_translation.h"
@@ -48,6 +49,11 @@ std::string page_key(const Key& key, const Modifier& m) {
     return describe(translate_web_key(key.web, m.held, LineTyping::none).key);
 }
 
+// The page leaves Tab to the browser, which moves the focus to its buttons with it: the lesson reads no Tab.
+std::string page_types(const Key& key, const std::string& bytes) {
+    return std::string_view(key.token) == "Tab" ? "none" : bytes;
+}
+
 TEST(PcKeys, ModifiersWithTheCursorAndEditingKeysTypeWhatTheBiosGives) {
     struct Case {
         Key key;
@@ -75,7 +81,7 @@ TEST(PcKeys, ModifiersWithTheCursorAndEditingKeysTypeWhatTheBiosGives) {
         const std::string token = std::string(c.modifier.prefix) + c.key.token;
         EXPECT_EQ(script_key(token), c.bytes) << "script " << token;
         EXPECT_EQ(window_key(c.key, c.modifier), c.bytes) << "window " << token;
-        EXPECT_EQ(page_key(c.key, c.modifier), c.bytes) << "page " << token;
+        EXPECT_EQ(page_key(c.key, c.modifier), page_types(c.key, c.bytes)) << "page " << token;
     }
 }
 
@@ -106,7 +112,7 @@ TEST(PcKeys, EveryKeyWithEveryModifierTypesTheSameOnAllThree) {
             const bool fullscreen = token == "Alt+Enter";
             const std::string expected = fullscreen ? "fullscreen" : script_key(token);
             EXPECT_EQ(window_key(key, m), expected) << "window " << token;
-            EXPECT_EQ(page_key(key, m), expected) << "page " << token;
+            EXPECT_EQ(page_key(key, m), page_types(key, expected)) << "page " << token;
         }
     }
     EXPECT_EQ(script_key("Alt+Enter"), "bytes 0 28");

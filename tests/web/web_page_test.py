@@ -295,6 +295,15 @@ class Journey:
         shown = self.js("const e = document.getElementById('end'); return [!e.hidden, e.innerText];")
         self.check("the end message shows", shown[0] and f"{code}" in shown[1] and reason_word in shown[1],
                    f"shown {shown}")
+        self.title_is("Zyrkonada – Koniec lekcji")
+        label = self.js("return document.getElementById('screen').getAttribute('aria-label')")
+        self.check("the canvas is named for the end", label == "Lekcja zakończona", f"{label}")
+        lit = self.js("""const c = document.getElementById('screen'), d = c.getContext('2d');
+                         const data = d.getImageData(0, 0, c.width, c.height).data;
+                         let lit = 0;
+                         for (let i = 0; i < data.length; i += 4) if (data[i] | data[i + 1] | data[i + 2]) ++lit;
+                         return lit;""")
+        self.check("the end stands over a cleared picture", lit == 0, f"{lit} pixels not black")
 
 
 class MenusJourney(Journey):
@@ -382,11 +391,15 @@ class FarewellJourney(Journey):
         self.picture("title")
         self.keys(Keys.ENTER)
         self.picture("menu")
+        self.driver.find_element("id", "speed").click()
         self.keys(Keys.ESCAPE)
         self.end_message(0, "Koniec")
         self.keys(Keys.ENTER)  # on the end message's button: the lesson starts again
         self.picture("title")
         self.check("the new run has not ended", self.js("return window.zyrExitCode === undefined"))
+        speed = self.js("return [document.getElementById('speed').textContent, window.zyrSpeed()]")
+        self.check("the new run keeps the pace chosen before", speed == ["Tempo ×2", 2], f"{speed}")
+
 
 
 class ContrastJourney(Journey):
@@ -413,22 +426,26 @@ class PageJourney(Journey):
     in device pixels, the picture enlarged to the next whole multiple and smoothed down to it), whole multiples
     only as the page's option, the edges' blur, the fullscreen toggle, and which keys the browser may still
     act on."""
-    # page width, height (CSS px), pixel ratio, whole multiples only; the box in device pixels; the multiple
+    # page width, height (CSS px), pixel ratio, whole multiples only; the box in device pixels; the multiple.
+    # Where the page is not much wider than 4:3 its buttons take rows of 38 px below the picture (one from
+    # 600 px wide, two at 500 px, as measured).
+
     sizes = [
         (1366, 650, 1, False, (867, 650), 2),
         (1920, 1080, 1, False, (1440, 1080), 3),
-        (1400, 1000, 1, False, (1333, 1000), 3),
-        (1280, 960, 1, False, (1280, 960), 2),
+        (1400, 1000, 1, False, (1275, 956), 2),
+        (1280, 960, 1, False, (1221, 916), 2),
         (600, 500, 1, False, (600, 450), 1),
         (1920, 1080, 1, True, (1280, 960), 2),
-        (500, 400, 1, True, (500, 375), 1),
+        (500, 400, 1, True, (424, 318), 1),
         (1536, 730, 1.25, False, (1216, 912), 2),
         (1536, 730, 1.25, True, (640, 480), 1),
         (390, 844, 3, False, (1170, 878), 2),
     ]
     # Keys the lesson takes (the browser's own action suppressed), and the browser's F10 and F12.
-    default_prevented = [("F1", True), ("F5", True), ("Backspace", True), ("Tab", True), (" ", True),
-                         ("PageDown", True), ("F10", False), ("F12", False)]
+    # Tab last: it leaves the focus on the page's first button, whose keys are the page's.
+    default_prevented = [("F1", True), ("F5", True), ("Backspace", True), (" ", True), ("PageDown", True),
+                         ("F10", False), ("F12", False), ("Tab", False)]
 
     def steps(self):
         from selenium.webdriver.common.keys import Keys
@@ -470,10 +487,11 @@ class PageJourney(Journey):
                 " (e) => window.zyrSeen.push([e.key, e.defaultPrevented]));")
         names = {"F1": Keys.F1, "F5": Keys.F5, "Backspace": Keys.BACKSPACE, "Tab": Keys.TAB, " ": Keys.SPACE,
                  "PageDown": Keys.PAGE_DOWN, "F10": Keys.F10, "F12": Keys.F12}
-        for key, _ in self.default_prevented:
+        for key, _ in self.default_prevented[:-1]:
             self.keys(names[key])
         # No line is typed on the title: the browser keeps its find.
         self.cdp_key("f", "KeyF", modifiers=2, key_code=70)
+        self.keys(names[self.default_prevented[-1][0]])
         seen = dict(self.js("return window.zyrSeen"))
         for key, prevented in self.default_prevented + [("f", False)]:
             self.check(f"{key!r} is {'kept from' if prevented else 'left to'} the browser",
@@ -500,10 +518,9 @@ class PageJourney(Journey):
         blended device pixel per colour edge of its picture row (the picture's sides count as edges), and some
         blended pixels: the last fraction is smoothed, the rest nearest-neighbour."""
         self.page_metrics(1366, 650, 1)
-        self.js("document.getElementById('controls').style.visibility = 'hidden'")  # they overlay the picture
         time.sleep(0.4)
         png = self.cdp("Page.captureScreenshot", format="png")["data"]
-        self.js("document.getElementById('controls').style.visibility = ''")
+
         result = self.driver.execute_async_script(EDGE_BLUR_JS, png)
         self.check("the screenshot's rows were measured", result["rows"] > 100, f"{result}")
         self.check("no edge is blurred over more than one device pixel", result["excess"] <= 0, f"{result}")
@@ -544,6 +561,198 @@ image.onload = () => {
 };
 image.src = 'data:image/png;base64,' + png;
 """
+
+
+# The page's own controls, wherever they sit (the buttons of #controls, the on-screen keys, the notice's
+# button), with their boxes in CSS px, beside the viewport and the picture's box.
+CONTROLS_JS = """
+const page = document.documentElement;
+const box = (e) => { const r = e.getBoundingClientRect(); return [r.left, r.top, r.right, r.bottom]; };
+const shown = [...document.querySelectorAll('#controls > *, #keys button, #notice button')]
+    .filter((e) => e.getClientRects().length > 0);
+return {viewport: [page.clientWidth, page.clientHeight], picture: box(document.getElementById('screen')),
+        controls: shown.map((e) => ({name: e.textContent.trim(), box: box(e)}))};
+"""
+
+# How a control is seen against what lies behind it (the nearest ancestor with a background), through the
+# opacities between: the contrast of its text with its face, of its edge (its border or its face, whichever
+# stands out more) and of its focus ring with the background, as WCAG 2 reckons contrast.
+CONTRAST_JS = """
+const e = arguments[0];
+const rgba = (text) => { const v = text.match(/[\\d.]+/g).map(Number); return v.length > 3 ? v : v.concat([1]); };
+const over = (top, under) => [0, 1, 2].map((i) => top[i] * top[3] + under[i] * (1 - top[3])).concat([1]);
+const luminance = (c) => {
+  const l = c.slice(0, 3).map((v) => (v /= 255) <= 0.03928 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4));
+  return 0.2126 * l[0] + 0.7152 * l[1] + 0.0722 * l[2];
+};
+const ratio = (a, b) => {
+  const [x, y] = [luminance(a), luminance(b)].sort((p, q) => q - p);
+  return (x + 0.05) / (y + 0.05);
+};
+let opacity = Number(getComputedStyle(e).opacity), behind = [255, 255, 255, 1];
+for (let a = e.parentElement; a; a = a.parentElement) {
+  const style = getComputedStyle(a), colour = rgba(style.backgroundColor);
+  if (colour[3] > 0) { behind = over(colour, [0, 0, 0, 1]); break; }
+  opacity *= Number(style.opacity);
+}
+const style = getComputedStyle(e);
+const face = over(rgba(style.backgroundColor), behind);
+const seen = (c) => over(c.slice(0, 3).concat([opacity]), behind);
+const text = seen(over(rgba(style.color), face)), faceSeen = seen(face);
+const border = style.borderTopStyle === 'none' ? faceSeen : seen(over(rgba(style.borderTopColor), face));
+const ring = style.outlineStyle === 'none' || parseFloat(style.outlineWidth) < 2 ? 1 :
+    ratio(seen(over(rgba(style.outlineColor), behind)), behind);
+return {text: ratio(text, faceSeen), edge: Math.max(ratio(border, behind), ratio(faceSeen, behind)), ring: ring};
+"""
+
+MIN_CONTRAST = 4.5
+ON_SCREEN_KEYS = ["F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F9", "Esc", "PgUp", "PgDn", "Enter"]
+
+
+def overlap(a, b, slack=0.5):
+    return a[0] < b[2] - slack and a[2] > b[0] + slack and a[1] < b[3] - slack and a[3] > b[1] + slack
+
+
+class LayoutJourney(Journey):
+    """The page's controls on screens from a small phone to 4K, upright and turned: each inside the viewport,
+    none over the picture, each large enough for a finger on touch screens (44 x 44 CSS px) and for a mouse
+    elsewhere (24 x 24), with keys shown and hidden; and each control's contrast in each of its states."""
+    # width, height (CSS px), pixel ratio, touch screen
+    screens = [(320, 480, 1, True), (360, 780, 3, True), (844, 390, 3, True), (1024, 768, 2, True),
+               (1536, 730, 1.25, False), (3840, 2160, 1, False)]
+
+    def show(self, width, height, ratio, touch):
+        self.cdp("Emulation.setDeviceMetricsOverride", width=width, height=height, deviceScaleFactor=ratio,
+                 mobile=touch)
+        self.cdp("Emulation.setTouchEmulationEnabled", enabled=touch, maxTouchPoints=5)
+        self.driver.refresh()  # touch is read once, at the start
+        self.picture("title")
+
+    def measure(self, what, least_px):
+        # Headless Chromium lays out (and runs resize observers) when asked for a frame.
+        layout = self.driver.execute_async_script("""
+            const done = arguments[0];
+            requestAnimationFrame(() => requestAnimationFrame(() => done(true)));""")
+        found = self.js(CONTROLS_JS)
+        vw, vh = found["viewport"]
+        picture = found["picture"]
+        self.check(f"{what}: the picture is on the page", layout and picture[2] - picture[0] > 100, f"{found}")
+        names = [c["name"] for c in found["controls"]]
+        self.check(f"{what}: the controls are all shown", len(names) >= 5, f"{names}")
+        for c in found["controls"]:
+            left, top, right, bottom = c["box"]
+            self.check(f"{what}: {c['name']!r} lies inside the viewport",
+                       left >= -0.5 and top >= -0.5 and right <= vw + 0.5 and bottom <= vh + 0.5,
+                       f"box {c['box']}, viewport {vw} x {vh}")
+            self.check(f"{what}: {c['name']!r} lies off the picture", not overlap(c["box"], picture),
+                       f"box {c['box']}, picture {picture}")
+            self.check(f"{what}: {c['name']!r} is at least {least_px} x {least_px} px",
+                       right - left >= least_px - 0.5 and bottom - top >= least_px - 0.5, f"box {c['box']}")
+        self.notes.append(f"{what}: picture {picture[2] - picture[0]:.0f} x {picture[3] - picture[1]:.0f} CSS px"
+                          f" at ({picture[0]:.0f}, {picture[1]:.0f}), {len(names)} controls")
+        return found
+
+    def contrasts(self, what):
+        from selenium.webdriver.common.action_chains import ActionChains
+        buttons = [b for b in self.driver.find_elements("css selector", "#controls > *, #keys button")
+                   if b.is_displayed()]
+        canvas = self.driver.find_element("id", "screen")
+        worst = {}
+        for button in buttons:
+            name = button.text
+            ActionChains(self.driver).move_to_element(canvas).perform()
+            states = {"at rest": self.js(CONTRAST_JS, button)}
+            ActionChains(self.driver).move_to_element(button).perform()
+            states["under the pointer"] = self.js(CONTRAST_JS, button)
+            ActionChains(self.driver).click_and_hold(button).perform()
+            states["held down"] = self.js(CONTRAST_JS, button)
+            ActionChains(self.driver).move_to_element(canvas).release().perform()  # off the button: no click
+            was = self.js("const b = arguments[0], was = b.getAttribute('aria-pressed');"
+                          " b.setAttribute('aria-pressed', 'true'); return was;", button)
+            states["pressed"] = self.js(CONTRAST_JS, button)
+            self.js("const b = arguments[0]; arguments[1] === null ? b.removeAttribute('aria-pressed') :"
+                    " b.setAttribute('aria-pressed', arguments[1]);", button, was)
+            for state, seen in states.items():
+                for part in ("text", "edge"):
+                    worst[part] = min(worst.get(part, 99), seen[part])
+                    self.check(f"{what}: {name!r} {state}: its {part} stands out at {MIN_CONTRAST} : 1",
+                               seen[part] >= MIN_CONTRAST, f"{seen[part]:.2f} : 1")
+        self.notes.append(f"{what}: lowest contrasts over {len(buttons)} controls in 4 states: text "
+                          f"{worst.get('text', 0):.1f} : 1, edge {worst.get('edge', 0):.1f} : 1")
+
+    def steps(self):
+        self.picture("title")
+        for width, height, ratio, touch in self.screens:
+            for w, h in ((width, height), (height, width)):
+                self.show(w, h, ratio, touch)
+                what = f"{w} x {h} at {ratio}{' with touch' if touch else ''}"
+                self.measure(what, 44 if touch else 24)
+                if not touch:
+                    self.js("document.getElementById('keys-toggle').click()")
+                    self.measure(what + " and its keys shown", 24)
+                    self.js("document.getElementById('keys-toggle').click()")
+        self.show(360, 780, 3, True)
+        self.contrasts("on a phone")
+        self.show(1536, 730, 1.25, False)
+        self.js("document.getElementById('keys-toggle').click()")
+        self.contrasts("on a laptop")
+
+
+class KeyboardJourney(Journey):
+    """The page's controls from the keyboard alone: Tab from the picture reaches each in turn with a ring
+    that stands out and comes back to the picture; Enter there presses the control and not the lesson's key;
+    Esc gives the keys back to the lesson."""
+
+    def focused(self):
+        return self.js("const e = document.activeElement; return e.id === 'screen' ? 'picture' :"
+                       " e.textContent.trim() || e.id;")
+
+    def steps(self):
+        from selenium.webdriver.common.keys import Keys
+        self.picture("title")
+        self.js("document.getElementById('keys-toggle').click()")  # the on-screen keys too
+        self.check("the picture has the keys at first", self.focused() == "picture", self.focused())
+        wanted = [b.text for b in self.driver.find_elements("css selector", "#keys button, #controls > *")]
+        reached = []
+        for _ in range(len(wanted) + 1):
+            self.keys(Keys.TAB)
+            name = self.focused()
+            if name == "picture":
+                break
+            reached.append(name)
+            element = self.driver.switch_to.active_element
+            ring = self.js(CONTRAST_JS, element)["ring"]
+            self.check(f"{name!r} shows a focus ring that stands out", ring >= MIN_CONTRAST, f"{ring:.2f} : 1")
+        self.check("Tab reaches every control in turn", reached == wanted, f"reached {reached}, not {wanted}")
+        self.check("and then comes back to the picture", self.focused() == "picture", self.focused())
+        self.back_tab()
+        self.check("Shift+Tab goes back to the last control", self.focused() == wanted[-1], self.focused())
+        for _ in wanted:
+            if self.focused() == "Tempo ×1":
+                break
+            self.back_tab()
+        self.keys(Keys.ENTER)
+        self.check("Enter presses the focused control",
+                   self.js("return window.zyrSpeed()") == 2 and self.focused() == "Tempo ×2", self.focused())
+        self.keys(Keys.SPACE)
+        self.check("and so does Space", self.js("return window.zyrSpeed()") == 4, self.focused())
+        time.sleep(0.5)
+        self.check("the lesson did not read those keys", self.js("return window.zyrSpeaker.changes.length") == 0,
+                   f"{self.js('return window.zyrSpeaker.changes.length')} tone changes")
+        self.keys(Keys.ESCAPE)
+        self.check("Esc gives the keys back to the picture", self.focused() == "picture", self.focused())
+        time.sleep(0.5)
+        self.check("the lesson did not read the Esc either",
+                   self.js("return window.zyrSpeaker.changes.length") == 0,
+                   f"{self.js('return window.zyrSpeaker.changes.length')} tone changes")
+        self.keys(Keys.ENTER)  # the lesson's again: its chime, at the pace chosen, and the menu
+        self.picture("menu")
+
+    def back_tab(self):
+        from selenium.webdriver.common.action_chains import ActionChains
+        from selenium.webdriver.common.keys import Keys
+        ActionChains(self.driver).key_down(Keys.SHIFT).send_keys(Keys.TAB).key_up(Keys.SHIFT).perform()
+
 
 
 class TouchJourney(Journey):
@@ -678,10 +887,27 @@ class FailuresJourney(Journey):
                         " document.body.innerText.includes('potrzebuje JavaScriptu')]")
         self.check("without JavaScript the page says it needs it", shown == [True, True], f"{shown}")
 
+        # On a phone, where the on-screen keys show.
+        self.cdp("Emulation.setDeviceMetricsOverride", width=360, height=780, deviceScaleFactor=3, mobile=True)
+        self.cdp("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
         self.open_variant("no-fonts", {"fonts"})
         notice = self.wait_for("without fonts/ the page says so", """
             const n = document.getElementById('notice');
             return !n.hidden && n.innerText;""", 20)
+        self.wait_for("the lesson's picture shows", "return window.zyrFirstPresentMs !== undefined")
+        found = self.js(CONTROLS_JS)
+        box = self.js("const r = document.getElementById('notice').getBoundingClientRect();"
+                      " return [r.left, r.top, r.right, r.bottom];")
+        keys = [c for c in found["controls"] if c["name"] in ON_SCREEN_KEYS]
+        self.check("the 13 on-screen keys show beside the notice", len(keys) == 13, f"{found['controls']}")
+        covered = [c["name"] for c in keys if overlap(c["box"], box)]
+        self.check("the notice covers no key", covered == [], f"covers {covered}; notice {box}")
+        self.check("the notice covers none of the picture", not overlap(found["picture"], box),
+                   f"picture {found['picture']}, notice {box}")
+        ok = [c["box"] for c in found["controls"] if c["name"] == "OK"]
+        self.check("the notice's button is at least 44 x 44 px",
+                   len(ok) == 1 and ok[0][2] - ok[0][0] >= 44 and ok[0][3] - ok[0][1] >= 44, f"{ok}")
+
         for word in ("fonts/", "rowmant.jhf", "rowmans.jhf", "futural.jhf", "zastępczej"):
             self.check(f"the fonts note names {word!r}", word in notice, notice)
         self.wait_for("the lesson goes on in the fallback font", "return window.zyrFirstPresentMs !== undefined")
@@ -838,7 +1064,8 @@ def main():
         server = serve(root)
         url = f"http://127.0.0.1:{server.server_address[1]}/index.html"
         journeys = [MenusJourney("menus", url), ExerciseJourney("exercise", url),
-                    FarewellJourney("farewell", url), ContrastJourney("contrast", url), PageJourney("page", url), TouchJourney("touch", url),
+                    FarewellJourney("farewell", url), ContrastJourney("contrast", url), PageJourney("page", url),
+                    LayoutJourney("layout", url), KeyboardJourney("keyboard", url), TouchJourney("touch", url),
                     FailuresJourney("failures", args.site, os.path.join(root, "variants")),
                     OfflineJourney("offline", args.site, root), PaceJourney("pace", url)]
         threads = [threading.Thread(target=j.run) for j in journeys]

@@ -17,7 +17,7 @@ struct NamedKey {
 };
 
 // KeyboardEvent.key values; the keypad with Num Lock off already reports the cursor names.
-constexpr std::array<NamedKey, 26> named_keys = {{
+constexpr std::array<NamedKey, 25> named_keys = {{
     {"F1", PcKey::f1},
     {"F2", PcKey::f2},
     {"F3", PcKey::f3},
@@ -43,8 +43,7 @@ constexpr std::array<NamedKey, 26> named_keys = {{
     {"Enter", PcKey::enter},
     {"Escape", PcKey::escape},
     {"Backspace", PcKey::backspace},
-    {"Tab", PcKey::tab},
-}};
+}};  // no Tab: the lesson never reads it, and the page moves the focus to its own buttons with it
 
 // The line input's editing keys Ctrl-A, Ctrl-D, Ctrl-F and Ctrl-S, as the codes they type: the page takes
 // them from the browser (select all, bookmark, find, save) only while a line is typed.

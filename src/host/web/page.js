@@ -32,7 +32,7 @@
     byId('failure-reason').textContent = reason;
     fill(byId('failure-hint'), hint);
     byId('failure').hidden = false;
-    ['stage', 'keys', 'controls'].forEach(function (id) { byId(id).hidden = true; });
+    ['stage', 'panel'].forEach(function (id) { byId(id).hidden = true; });
   }
 
   function fileMissing(name, detail) {
@@ -75,9 +75,11 @@
   function showNotice(text) {
     byId('notice-text').textContent = text;
     byId('notice').hidden = false;
+    arrange();
   }
   byId('notice').querySelector('button').addEventListener('click', function () {
     byId('notice').hidden = true;
+    arrange();
     canvas.focus({preventScroll: true});
   });
 
@@ -170,27 +172,82 @@
     if (window.zyrFirstPresentMs === undefined) window.zyrFirstPresentMs = performance.now();
   }
 
-  window.addEventListener('resize', layout);
+  // The panel beside the picture or below it, whichever leaves the larger picture. Beside, it takes the width
+  // the 4:3 picture leaves (within bounds), or more where all it holds would not fit in the page's height.
+  var sideWidthPx = {least: 150, most: 360, step: 30};
+  function arrange() {
+    var body = document.body, page = document.documentElement, panel = byId('panel');
+    var width = page.clientWidth, height = page.clientHeight;
+    body.dataset.arrangement = 'below';
+    var best = {scale: Math.min(width / 640, (height - panel.offsetHeight) / 480), side: 0};
+    body.dataset.arrangement = 'side';
+    var leftOver = Math.floor(width - height * 4 / 3);
+    for (var side = Math.max(sideWidthPx.least, Math.min(sideWidthPx.most, leftOver));
+         side <= Math.min(sideWidthPx.most, width * 0.6); side += sideWidthPx.step) {
+      body.style.setProperty('--side-width', side + 'px');
+      if (panel.scrollHeight > panel.clientHeight) continue;
+      var scale = Math.min((width - side) / 640, height / 480);
+      if (scale > best.scale) best = {scale: scale, side: side};
+      break;  // a wider panel only leaves less
+    }
+    body.style.setProperty('--side-width', best.side + 'px');
+    body.dataset.arrangement = best.side > 0 ? 'side' : 'below';
+    layout();
+  }
+
+
+  window.addEventListener('resize', arrange);
   if (window.ResizeObserver) new ResizeObserver(layout).observe(byId('stage'));
   // A new pixel ratio alone (another monitor) need not resize the page.
   (function watchRatio() {
     window.matchMedia('(resolution: ' + (window.devicePixelRatio || 1) + 'dppx)')
-        .addEventListener('change', function () { layout(); watchRatio(); }, {once: true});
+        .addEventListener('change', function () { arrange(); watchRatio(); }, {once: true});
   })();
 
   function setPressed(button, pressed) {
     button.setAttribute('aria-pressed', pressed ? 'true' : 'false');
   }
 
-  // The page's buttons give the keyboard back to the lesson once used (to the input element while a line is
-  // typed, so a device keyboard stays up). A new control is one more button in #controls and one call here.
+  function giveKeysBack() {
+    (window.zyrTyping ? byId('line-input') : canvas).focus({preventScroll: true});
+  }
+
+  // The page's buttons give the keyboard back to the lesson once clicked or tapped (to the input element while
+  // a line is typed, so a device keyboard stays up); one used from the keyboard keeps the focus, for the next
+  // press. A new control is one more button in #controls and one call here.
   function control(id, action) {
     byId(id).addEventListener('click', function (event) {
-      event.currentTarget.blur();
+      var fromKeyboard = event.detail === 0;
       action(event.currentTarget);
-      (window.zyrTyping ? byId('line-input') : canvas).focus({preventScroll: true});
+      if (!fromKeyboard) giveKeysBack();
     });
   }
+
+  // While one of the page's own elements has the focus (reached by Tab, which the lesson never reads), keys
+  // are the page's: Enter and Space press the button, Tab goes on, Esc gives the keys back to the lesson.
+  // Tab goes round the picture and the page's controls, and no further.
+  window.addEventListener('keydown', function (event) {
+    var inPanel = byId('panel').contains(event.target);
+    if (!inPanel && event.target !== canvas) return;
+    var reachable = Array.from(byId('panel').querySelectorAll('button, a[href]')).filter(function (e) {
+      return e.getClientRects().length > 0;
+    });
+    if (event.key === 'Tab' && reachable.length > 0) {
+      var wrapTo = event.shiftKey ? event.target === canvas && reachable[reachable.length - 1] :
+          event.target === reachable[reachable.length - 1] && canvas;
+      if (wrapTo) {
+        event.preventDefault();
+        wrapTo.focus({preventScroll: true});
+      }
+    }
+    if (!inPanel) return;
+    event.stopPropagation();
+    if (event.key === 'Escape') {
+      event.preventDefault();
+      giveKeysBack();
+    }
+  }, true);
+
 
   control('whole-pixels', function (button) {
     wholePixels = !wholePixels;
@@ -201,15 +258,22 @@
   setPressed(byId('whole-pixels'), wholePixels);
 
   // The teacher's pace: each click takes the next of 1, 2, 4 and 8 times, at once, in the middle of a delay
-  // too; a new page starts at the lesson's own.
+  // too; the browser keeps it for the next visit, as the other choices.
   var nextSpeed = {1: 2, 2: 4, 4: 8, 8: 1};
-  control('speed', function (button) {
-    var speed = nextSpeed[button.dataset.speed];
+  var speed = Number(localStorage.getItem('zyrkonada.speed'));
+  if (!nextSpeed[speed]) speed = 1;
+  function showSpeed(button) {
     button.dataset.speed = speed;
     button.textContent = 'Tempo ×' + speed;
     setPressed(button, speed !== 1);
+  }
+  control('speed', function (button) {
+    speed = nextSpeed[speed];
+    localStorage.setItem('zyrkonada.speed', String(speed));
+    showSpeed(button);
     if (window.zyrSetSpeed) window.zyrSetSpeed(speed);
   });
+  showSpeed(byId('speed'));
 
   // High contrast for a projector: the program shows its picture through its second palette.
   var highContrast = /[?&]contrast=high(&|$)/.test(location.search) ||
@@ -231,10 +295,11 @@
   function showKeys(shown) {
     keys.hidden = !shown;
     setPressed(byId('keys-toggle'), shown);
-    layout();
+    arrange();
   }
   control('keys-toggle', function () { showKeys(keys.hidden); });
   var touch = navigator.maxTouchPoints > 0 || window.matchMedia('(any-pointer: coarse)').matches;
+  document.body.classList.toggle('touch', touch);  // fingers get 44 x 44 px buttons
   showKeys(touch);
 
   function pressKey(name) {
@@ -313,8 +378,14 @@
     canvas.setAttribute('aria-label', label);
   }
 
+  // The end: the picture cleared, the page named for it, and a box saying how the lesson ended.
   function showEnd(code) {
     window.zyrExitCode = code;
+    pictureContext.fillStyle = screenContext.fillStyle = '#000';
+    pictureContext.fillRect(0, 0, picture.width, picture.height);
+    screenContext.fillRect(0, 0, canvas.width, canvas.height);
+    clearSaid();
+    nameScreen('Koniec lekcji', 'Lekcja zakończona');
     byId('end-reason').textContent = code === 0 ? 'Koniec lekcji.' :
         code === 255 ? 'Lekcja przerwana klawiszami Ctrl+Break.' : 'Grafika nie wystartowała.';
     byId('end-code').textContent = 'Kod wyjścia: ' + code;
@@ -324,7 +395,9 @@
 
   window.zyrPage = {present: present, fontsMissing: fontsMissing, say: say, clearSaid: clearSaid,
                     nameScreen: nameScreen, lineTyping: lineTyping, showEnd: showEnd,
-                    highContrast: function () { return highContrast; }};
+                    highContrast: function () { return highContrast; },
+                    speed: function () { return speed; }};
+
 
   // Offline: the service worker keeps this build's files, so later visits need no server.
   function keepOffline() {

@@ -50,6 +50,7 @@ mergeInto(LibraryManager.library, {
   },
   zyr_web_program_ms__deps: ['$ZyrPace'],
   zyr_web_program_ms__postset:
+      'if (window.zyrPage) ZyrPace.set(window.zyrPage.speed());' +  // the pace the page kept
       'window.zyrSetSpeed = function(speed) { ZyrPace.set(Number(speed)); };' +
       'window.zyrSpeed = function() { return ZyrPace.speed; };',
   zyr_web_program_ms: function() {
