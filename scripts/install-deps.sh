@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(build-essential cmake ninja-build pkg-config libsdl2-dev libx11-dev libpng-dev libdeflate-dev zlib1g-dev libcairo2-dev libfontconfig-dev
           libgtest-dev libbenchmark-dev hershey-fonts-data console-setup-linux
           xvfb xauth xdotool desktop-file-utils man-db dpkg-dev file
-          debhelper fakeroot lintian appstream appstream-compose
+          debhelper fakeroot lintian appstream appstream-compose reuse autopkgtest debootstrap
           fonts-dejavu-core poppler-utils
           python3 clang clang-format libclang-rt-14-dev emscripten chromium chromium-driver python3-selenium)
 missing=()

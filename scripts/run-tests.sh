@@ -11,8 +11,10 @@ jobs=$(nproc)
 echo "== format"
 git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
 echo "== licence"
+# The tag is spelled in two pieces so that REUSE tools do not take this line for the file's own licence.
+licence_tag="SPDX-License""-Identifier: GPL-3.0-or-later"
 unlicensed=$(git ls-files -z '*.cpp' '*.h' '*.py' '*.sh' '*.js' '*.in' '*.cmake' 'CMakeLists.txt' |
-    xargs -0 grep -L 'SPDX-License-Identifier: GPL-3.0-or-later' || true)
+    xargs -0 grep -L "$licence_tag" || true)
 if [ -n "$unlicensed" ]; then
     echo "These files lack the SPDX-License-Identifier line the others start with:"
     echo "$unlicensed"

@@ -6,7 +6,9 @@
 #   deb SOURCE_DIR BUILD_DIR    builds the Debian package with dpkg-buildpackage from a copy of the source into
 #                               BUILD_DIR/package and reads its contents and dependencies;
 #   lintian BUILD_DIR           lintian --pedantic on that package: no tag at all;
-#   appstream BUILD_DIR         the package's AppStream metainfo, validated and composed as a software centre would.
+#   appstream BUILD_DIR         the package's AppStream metainfo, validated and composed as a software centre would;
+#   reuse SOURCE_DIR            reuse lint: every file states its copyright and licence;
+#   notices SOURCE_DIR          the console font's permission notice is carried whole, as Debian ships it.
 # Exit 77 (skipped) when a tool the step needs is missing.
 set -euo pipefail
 what=$1
@@ -33,9 +35,10 @@ install)
     build=$(cd "$2" && pwd)
     prefix="$work/prefix"
     cmake --install "$build" --prefix "$prefix" >/dev/null
-    expect_files "$prefix" bin/zyrkonada bin/zyrkonada-replay share/applications/zyrkonada.desktop \
+    expect_files "$prefix" bin/zyrkonada bin/zyrkonada-replay share/applications/io.github.zyrkonada.zyrkonada.desktop \
         share/man/man1/zyrkonada.1 share/man/man1/zyrkonada-replay.1 share/doc/zyrkonada/HERSHEY-FONTS.txt \
-        "$metainfo"
+        share/doc/zyrkonada/CONSOLE-FONTS.txt share/doc/zyrkonada/LICENSE share/doc/zyrkonada/README.md \
+        share/doc/zyrkonada/NEWS "$metainfo"
     for size in "${icons[@]}"; do
         icon="$prefix/share/icons/hicolor/$size/apps/zyrkonada.png"
         [ "$(file -b "$icon" 2>/dev/null | grep -o '[0-9]* x [0-9]*')" = "${size/x/ x }" ] || fail "icon $size: $(file -b "$icon")"
@@ -48,7 +51,7 @@ install)
     [ -x "$prefix/libexec/zyrkonada/zyrkonada-booklet" ] || fail "missing libexec/zyrkonada/zyrkonada-booklet"
     "$prefix/bin/zyrkonada-replay" --booklet "$work/installed.pdf" || fail "installed booklet exits with $?"
     [ "$(head -c 5 "$work/installed.pdf")" = "%PDF-" ] || fail "the installed booklet is no PDF"
-    desktop=$prefix/share/applications/zyrkonada.desktop
+    desktop=$prefix/share/applications/io.github.zyrkonada.zyrkonada.desktop
     desktop-file-validate "$desktop" || fail "desktop entry"
     grep -q '^Name\[pl\]=' "$desktop" || fail "no Polish name"
     grep -q '^Categories=Education;' "$desktop" || fail "not in Education"
@@ -66,6 +69,11 @@ install)
             grep -q -- "^ *$option\b" <<<"$manual" || fail "manual page $page does not describe $option"
         done
     done
+    # The uninstall target takes back every file and the folders of our name, and nothing else.
+    touch "$prefix/share/icons/hicolor/not-ours.png"
+    cmake --build "$build" --target uninstall >"$work/uninstall.log" 2>&1 || fail "uninstall: $(cat "$work/uninstall.log")"
+    left=$(cd "$prefix" && find . -type f -o -name zyrkonada)
+    [ "$left" = ./share/icons/hicolor/not-ours.png ] || fail "uninstall left: $left"
     ;;
 deb)
     need dpkg-buildpackage dh fakeroot
@@ -84,12 +92,15 @@ deb)
     deb=$(built_deb "$3")
     [ -n "$deb" ] || { echo "FAIL: no package in $out"; exit 1; }
     contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
-    for f in ./usr/bin/zyrkonada ./usr/bin/zyrkonada-replay ./usr/share/applications/zyrkonada.desktop \
+    for f in ./usr/bin/zyrkonada ./usr/bin/zyrkonada-replay ./usr/share/applications/io.github.zyrkonada.zyrkonada.desktop \
         ./usr/share/man/man1/zyrkonada.1.gz ./usr/share/man/man1/zyrkonada-replay.1.gz "./usr/$metainfo" \
         ./usr/share/doc/zyrkonada/copyright ./usr/share/doc/zyrkonada/changelog.gz \
-        ./usr/share/doc/zyrkonada/HERSHEY-FONTS.txt ./usr/libexec/zyrkonada/zyrkonada-booklet; do
+        ./usr/share/doc/zyrkonada/HERSHEY-FONTS.txt ./usr/share/doc/zyrkonada/CONSOLE-FONTS.txt \
+        ./usr/libexec/zyrkonada/zyrkonada-booklet; do
         grep -qx "$f" <<<"$contents" || fail "package lacks $f"
     done
+    # Debian states the licence in copyright, pointing at common-licenses, not in a copy of its own.
+    ! grep -q '^\./usr/share/doc/zyrkonada/LICENSE' <<<"$contents" || fail "package carries a copy of the licence"
     for size in "${icons[@]}"; do
         grep -qx "./usr/share/icons/hicolor/$size/apps/zyrkonada.png" <<<"$contents" || fail "package lacks icon $size"
     done
@@ -133,10 +144,33 @@ appstream)
         [ -s "$work/catalog/usr/share/swcatalog/icons/zyrkonada/${size}x$size/io.github.zyrkonada.zyrkonada.png" ] ||
             fail "compose wrote no $size px icon"
     done
-    grep -q '<launchable type="desktop-id">zyrkonada.desktop</launchable>' <<<"$catalog" || fail "catalog lacks the launchable"
+    grep -q '<launchable type="desktop-id">io.github.zyrkonada.zyrkonada.desktop</launchable>' <<<"$catalog" || fail "catalog lacks the launchable"
+    ;;
+reuse)
+    need reuse git
+    report=$(cd "$2" && reuse lint 2>&1) || fail "reuse lint:"$'\n'"$report"
+    ;;
+notices)
+    # The notice as console-setup-linux ships it: the paragraph under "== u_vga16.bdf", up to the next "==".
+    fonts_copyright=/usr/share/doc/console-setup-linux/copyright.fonts.gz
+    [ -r "$fonts_copyright" ] || skip "$fonts_copyright is missing (console-setup-linux)"
+    notice=$(zcat "$fonts_copyright" | awk '/^== /{inside = ($2 == "u_vga16.bdf"); next} inside')
+    notice=$(sed -e '/./,$!d' <<<"$notice")  # without the blank lines around it ($(...) drops those after)
+    [ "$(wc -l <<<"$notice")" -gt 20 ] || fail "no u_vga16.bdf notice in $fonts_copyright"
+    for carrier in data/CONSOLE-FONTS.txt LICENSES/X11.txt; do
+        [[ "$(cat "$2/$carrier")" == *"$notice"* ]] || fail "$carrier lacks the notice whole"
+    done
+    # debian/copyright: its first line in a Copyright field, the rest as the X11 licence paragraph.
+    copyright=$(cat "$2/debian/copyright")
+    grep -q '^Copyright: 2000, 2001 Dmitry Bolkhovityanov$' <<<"$copyright" || fail "debian/copyright lacks the font's copyright"
+    # The stand-alone paragraph (awk's paragraph mode), not the License line of the Files paragraph.
+    paragraph=$(awk 'BEGIN {RS = ""} sub(/^License: X11\n/, "")' <<<"$copyright" |
+        sed -e 's/^ \.$//' -e 's/^ //')
+    [ "$paragraph" = "$(sed 1,2d <<<"$notice")" ] || fail "debian/copyright's X11 paragraph differs from the notice:"$'\n'"$(diff <(echo "$paragraph") <(sed 1,2d <<<"$notice"))"
     ;;
 *)
     echo "usage: install_test.sh install BUILD_DIR | deb SOURCE_DIR BUILD_DIR | lintian BUILD_DIR | appstream BUILD_DIR" >&2
+    echo "       | reuse SOURCE_DIR | notices SOURCE_DIR" >&2
     exit 2
     ;;
 esac

@@ -248,8 +248,8 @@ TEST_F(ReplayCli, HelpAndVersionAnswerOnStandardOutputWithExitCode0) {
     };
     const Case cases[] = {
         {"--help", "usage: zyrkonada-replay"},
-        {"--version", "zyrkonada-replay 0.1\n"},
-        {"--shots x --version", "zyrkonada-replay 0.1\n"},
+        {"--version", "zyrkonada-replay 0.2\n"},
+        {"--shots x --version", "zyrkonada-replay 0.2\n"},
     };
     for (const Case& c : cases) {
         const CliRun r = run(c.args);

@@ -358,7 +358,7 @@ TEST(WindowCommandLine, HelpVersionAndBadOptionsAnswerWithoutADisplay) {
     const Case cases[] = {
         {"--help", 0, "--scale N"},
         {"--help", 0, "--integer-scale"},
-        {"--version", 0, "zyrkonada 0.1"},
+        {"--version", 0, "zyrkonada 0.2"},
         {"--fulscreen", 2, "zyrkonada: unrecognised option '--fulscreen'"},
         {"--scale 0", 2, "invalid value '0' for '--scale'"},
         {"--scale=9", 2, "invalid value '9' for '--scale'"},

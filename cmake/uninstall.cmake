@@ -1,0 +1,32 @@
+# SPDX-FileCopyrightText: 2026 Zyrkonada team
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Removes what the last `cmake --install` of this build tree put in place, as listed in its
+# install_manifest.txt, and the folders of our own name (share/doc/zyrkonada, libexec/zyrkonada) once they are
+# empty; shared folders such as share/icons/hicolor stay. cmake -DMANIFEST=.../install_manifest.txt -P this.
+if(NOT EXISTS "${MANIFEST}")
+    message(FATAL_ERROR "Nothing to uninstall: ${MANIFEST} is missing (run cmake --install first)")
+endif()
+file(STRINGS "${MANIFEST}" installed)
+set(own_folders)
+foreach(path IN LISTS installed)
+    if(EXISTS "${path}" OR IS_SYMLINK "${path}")
+        message(STATUS "Removing ${path}")
+        file(REMOVE "${path}")
+        if(EXISTS "${path}")
+            message(FATAL_ERROR "Could not remove ${path}")
+        endif()
+    endif()
+    get_filename_component(folder "${path}" DIRECTORY)
+    get_filename_component(folder_name "${folder}" NAME)
+    if(folder_name STREQUAL "zyrkonada")
+        list(APPEND own_folders "${folder}")
+    endif()
+endforeach()
+list(REMOVE_DUPLICATES own_folders)
+foreach(folder IN LISTS own_folders)
+    file(GLOB left "${folder}/*")
+    if(IS_DIRECTORY "${folder}" AND NOT left)
+        message(STATUS "Removing ${folder}")
+        file(REMOVE_RECURSE "${folder}")
+    endif()
+endforeach()
