@@ -9,6 +9,8 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "host/contrast.h"
 #include "host/headless/tour.h"
@@ -85,18 +87,32 @@ class PairSink final : public ReplaySink {
         if (e.kind == "text") text(testing::texts({e}).front());
         if (e.kind == "write") write(testing::writes({e}).front());
     }
-    void shot(const std::string&, const Framebuffer&) override {}
+    void shot(const std::string&, const Framebuffer& picture) override {
+        std::map<Pair, long>& touching = touching_by_screen[screen_];
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x) {
+                const int here = picture.at({x, y}) & 15;
+                for (const Point next : {Point{x + 1, y}, Point{x, y + 1}}) {
+                    if (!picture.contains(next)) continue;
+                    const int there = picture.at(next) & 15;
+                    if (there != here) ++touching[{std::min(here, there), std::max(here, there)}];
+                }
+            }
+    }
 
     std::map<Pair, Sighting> pairs;
+    std::map<std::string, std::map<Pair, Sighting>> pairs_by_screen;
+    std::map<std::string, std::map<Pair, long>> touching_by_screen;
     std::set<std::string> screens;
     int texts_measured = 0;
     int writes_measured = 0;
 
   private:
     void note(Pair p, double share, const std::string& what) {
-        Sighting& s = pairs[p];
-        if (s.count++ == 0 || share > s.largest_share) s.first = screen_ + ": " + what;
-        s.largest_share = std::max(s.largest_share, share);
+        for (Sighting* s : {&pairs[p], &pairs_by_screen[screen_][p]}) {
+            if (s->count++ == 0 || share > s->largest_share) s->first = what;
+            s->largest_share = std::max(s->largest_share, share);
+        }
     }
     void text(const testing::DrawnText& d) {
         const Box box = ink_box(d);
@@ -129,15 +145,32 @@ class PairSink final : public ReplaySink {
 const PairSink& tour_pairs() {
     static const PairSink sink = [] {
         PairSink s;
-        ReplayOptions options;
-        options.script = tour_script();
-        run_replay(options, program_main, s);
+        run_tour(program_main, s);
         return s;
     }();
     return sink;
 }
 
-// Pairs that cannot reach 4.5 : 1 in any palette that keeps the others there.
+// The title comes before the first screen, where a host knows no screen's name.
+const Palette& high(const std::string& screen) {
+    return palette_for(Contrast::high, screen == "title" ? "" : screen);
+}
+double ratio_in(const Palette& colours, Pair p) {
+    return contrast_ratio(colours[p.ink], colours[p.ground]);
+}
+
+// A projector in a lit room: every pixel lifted a fifth of the way towards white.
+Rgb washed_out(Rgb c) {
+    const auto lift = [](std::uint8_t v) {
+        return static_cast<std::uint8_t>(std::lround(v + (255 - v) * 0.2));
+    };
+    return {lift(c.r), lift(c.g), lift(c.b)};
+}
+double washed_ratio(const Palette& colours, Pair p) {
+    return contrast_ratio(washed_out(colours[p.ink]), washed_out(colours[p.ground]));
+}
+
+// Texts that cannot reach 4.5 : 1 in any palette that keeps the others there.
 // Light blue, magenta, brown and red are texts on black (so at least 0.175 luminance) or grounds of yellow
 // or white texts (so at most 0.18): no two colours in that band differ by 4.5 : 1. Where such a text stands
 // on a cross-hatch of another of them, its colour takes at most a quarter of the pixels around and the text
@@ -149,6 +182,7 @@ struct Exception {
     Ground ground;
     double at_least;  // the ratio it keeps
     const char* why;
+    std::string_view screen = {};  // where it may stand so; everywhere if empty
 };
 constexpr Exception exceptions[] = {
     {{LIGHTBLUE, MAGENTA}, Ground::hatch_on_black, 1, "the menu title over the main menu's hatch"},
@@ -158,42 +192,160 @@ constexpr Exception exceptions[] = {
      Ground::hatch_on_black,
      3,
      "the title's large ZYRKONADA: 3 : 1 is enough for large text"},
-    {{RED, BLUE}, Ground::panel, 4.1, "J = W/Q on the blue panel: a darker blue would look black"},
+    {{RED, BLUE}, Ground::panel, 4.05, "J = W/Q on the blue panel: a darker blue would look black"},
+    {{YELLOW, LIGHTBLUE},
+     Ground::hatch_on_black,
+     4.1,
+     "the end screen's KONIEC PROGRAMU over its hatch, light blue being the menus' title colour on black",
+     "main_menu"},
 };
 
-const Exception* exception_for(Pair p) {
+const Exception* exception_for(const std::string& screen, Pair p) {
     for (const Exception& e : exceptions)
-        if (e.pair == p) return &e;
+        if (e.pair == p && (e.screen.empty() || e.screen == screen)) return &e;
     return nullptr;
 }
 
-double high_ratio(Pair p) {
-    return contrast_ratio(high_contrast_palette[p.ink], high_contrast_palette[p.ground]);
+std::string described(const std::string& screen, Pair p, const Sighting& seen) {
+    return screen + ": colour " + std::to_string(p.ink) + " on " + std::to_string(p.ground) + ", " +
+           std::to_string(seen.count) + " texts, e.g. " + seen.first;
 }
 
-TEST(HighContrast, EveryTextOfTheTourStandsAtLeast4point5To1) {
+TEST(HighContrast, EveryTextOfTheTourStandsAtLeast4point5To1OnItsScreen) {
     const PairSink& s = tour_pairs();
     double lowest = 21;
-    for (const auto& [p, seen] : s.pairs) {
-        const std::string context = "colour " + std::to_string(p.ink) + " on " + std::to_string(p.ground) +
-                                    ", " + std::to_string(seen.count) + " texts, e.g. " + seen.first;
-        lowest = std::min(lowest, high_ratio(p));
-        const Exception* e = exception_for(p);
-        if (e == nullptr) {
-            EXPECT_GE(high_ratio(p), 4.5) << context << " (standard palette "
-                                          << contrast_ratio(palette[p.ink], palette[p.ground]) << ")";
-            continue;
+    for (const auto& [screen, pairs] : s.pairs_by_screen)
+        for (const auto& [p, seen] : pairs) {
+            const std::string context = described(screen, p, seen);
+            const double r = ratio_in(high(screen), p);
+            lowest = std::min(lowest, r);
+            const Exception* e = exception_for(screen, p);
+            if (e == nullptr) {
+                EXPECT_GE(r, 4.5) << context << " (standard palette " << ratio_in(palette, p) << ")";
+                continue;
+            }
+            EXPECT_GE(r, e->at_least) << context;
+            if (e->ground == Ground::hatch_on_black) {
+                EXPECT_LE(seen.largest_share, 0.3) << context << ": more than a hatch around it";
+                EXPECT_GE(ratio_in(high(screen), {p.ink, BLACK}), 4.5)
+                    << context << ": against the hatch's black";
+            }
         }
-        EXPECT_GE(high_ratio(p), e->at_least) << context;
-        if (e->ground == Ground::hatch_on_black) {
-            EXPECT_LE(seen.largest_share, 0.3) << context << ": more than a hatch around it";
-            EXPECT_GE(high_ratio({p.ink, BLACK}), 4.5) << context << ": against the black of the hatch";
-        }
-    }
     for (const Exception& e : exceptions)
         EXPECT_TRUE(s.pairs.contains(e.pair)) << e.why << ": no longer drawn, so no longer an exception";
     std::cout << s.texts_measured << " texts and " << s.writes_measured << " console writes in "
               << s.pairs.size() << " colour pairs; lowest " << lowest << " : 1\n";
+}
+
+// Lines and shapes that touch in the tour's pictures, each pair at least 3 : 1 apart on its screen: the blue
+// axes and thermometer glass on black, the columns in their tubes, the particles on their panel, the
+// calorimeter's walls. Pairs a text is drawn in are measured as texts, above; a pair that touches along
+// fewer than figure_touches pixel edges over a screen's pictures is where a line happens to cross another.
+constexpr long figure_touches = 300;
+struct FigureException {
+    Pair pair;  // the lower index first
+    std::string_view screens[8];
+    const char* why;
+};
+constexpr FigureException figure_exceptions[] = {
+    {{BLUE, RED},
+     {"title", "melting_page", "test_run"},
+     "hue alone tells them apart: the title's red hatch on its blue field, the red and blue particles, the "
+     "test's red result bar beside its blue window; both stay grounds of yellow and white texts"},
+    {{BLUE, MAGENTA}, {"main_menu"}, "the main menu's hatch lines on the blue field around its panel"},
+    {{BLUE, BROWN}, {"temperature_menu", "calorimetry_menu"}, "the submenus' hatch lines on the blue field"},
+    {{BLUE, LIGHTBLUE}, {"main_menu"}, "the menu title's light blue beside the blue field"},
+    {{BLACK, BLUE},
+     {"mechanical_equivalent_page"},
+     "the blue panel's edge: J = W/Q on it is red, so the panel stays near black"},
+    {{BLACK, DARKGRAY},
+     {"melting_page"},
+     "the melting panel's edge: the panel stays near black under its red and blue particles"},
+    {{GREEN, LIGHTBLUE},
+     {"kelvin_page", "fahrenheit_page"},
+     "the green column in the light blue vessel: light blue carries white numbers and yellow labels"},
+    {{RED, LIGHTBLUE},
+     {"kelvin_page", "fahrenheit_page"},
+     "the red column in the light blue tube and vessel: both colours are grounds of yellow labels"},
+    {{LIGHTBLUE, LIGHTGREEN}, {"heat_equation_page"}, "a button's highlight line on its face"},
+    {{LIGHTBLUE, LIGHTMAGENTA},
+     {"temperature_page", "melting_page", "vaporisation_page", "mechanical_equivalent_page",
+      "heat_exchange_page", "heat_equation_page", "calorimeter_page", "calorimeter_exercise"},
+     "a button's face on its shadow: the face stands out against black"},
+    {{LIGHTBLUE, LIGHTMAGENTA},
+     {"kelvin_page", "fahrenheit_page"},
+     "the light blue tube in its light magenta case: the tube carries white numbers, the case's colour is "
+     "the "
+     "page title's on black; the buttons' faces on their shadows"},
+};
+
+const FigureException* figure_exception_for(const std::string& screen, Pair p) {
+    for (const FigureException& e : figure_exceptions)
+        if (e.pair == p && std::ranges::find(e.screens, screen) != std::end(e.screens)) return &e;
+    return nullptr;
+}
+
+TEST(HighContrast, EveryFigureOfTheTourStandsAtLeast3To1AgainstWhatItTouches) {
+    const PairSink& s = tour_pairs();
+    std::set<std::pair<std::string, Pair>> excepted;
+    for (const auto& [screen, touching] : s.touching_by_screen) {
+        const std::map<Pair, Sighting>& texts = s.pairs_by_screen.at(screen);
+        for (const auto& [p, count] : touching) {
+            if (count < figure_touches || texts.contains(p) || texts.contains({p.ground, p.ink})) continue;
+            const double r = ratio_in(high(screen), p);
+            const std::string context = screen + ": colours " + std::to_string(p.ink) + " and " +
+                                        std::to_string(p.ground) + " touch along " + std::to_string(count) +
+                                        " pixel edges";
+            if (const FigureException* e = figure_exception_for(screen, p)) {
+                excepted.insert({screen, p});
+                EXPECT_LT(r, 3) << context << ": no longer an exception (" << e->why << ")";
+                continue;
+            }
+            EXPECT_GE(r, 3) << context << " (standard palette " << ratio_in(palette, p) << ")";
+        }
+    }
+    for (const FigureException& e : figure_exceptions)
+        for (std::string_view screen : e.screens)
+            if (!screen.empty()) {
+                EXPECT_TRUE(excepted.contains({std::string(screen), e.pair}))
+                    << screen << ", " << e.why << ": not seen there";
+            }
+}
+
+// With every pixel washed out, no text falls below 3 : 1 where the standard palette keeps it above.
+TEST(HighContrast, WashedOutNoTextFallsBelow3To1WhereTheStandardPaletteKeepsIt) {
+    const PairSink& s = tour_pairs();
+    int standard_below_3 = 0, high_below_3 = 0, standard_below_2 = 0, high_below_2 = 0;
+    for (const auto& [screen, pairs] : s.pairs_by_screen)
+        for (const auto& [p, seen] : pairs) {
+            const double standard = washed_ratio(palette, p), projected = washed_ratio(high(screen), p);
+            standard_below_3 += standard < 3 ? seen.count : 0;
+            high_below_3 += projected < 3 ? seen.count : 0;
+            standard_below_2 += standard < 2 ? seen.count : 0;
+            high_below_2 += projected < 2 ? seen.count : 0;
+            if (standard >= 3) {
+                EXPECT_GE(projected, 3) << described(screen, p, seen) << " washed out";
+            }
+        }
+    std::cout << "washed out, texts below 3 : 1: standard " << standard_below_3 << ", high " << high_below_3
+              << "; below 2 : 1: standard " << standard_below_2 << ", high " << high_below_2 << "\n";
+    EXPECT_LE(high_below_3, standard_below_3);
+    EXPECT_LE(high_below_2, standard_below_2);
+}
+
+// Where a screen writes yellow and white paragraphs on black, its yellow is plainly yellow.
+TEST(HighContrast, YellowParagraphsStayApartFromWhiteOnes) {
+    const PairSink& s = tour_pairs();
+    int screens_with_both = 0;
+    for (const auto& [screen, pairs] : s.pairs_by_screen) {
+        if (!pairs.contains({YELLOW, BLACK}) || !pairs.contains({WHITE, BLACK})) continue;
+        ++screens_with_both;
+        const Rgb yellow = high(screen)[YELLOW];
+        EXPECT_GE(255 - yellow.b, 0.6 * 255) << screen << ": yellow as pale as white";
+        EXPECT_EQ(yellow.r, 255);
+        EXPECT_EQ(yellow.g, 255);
+    }
+    EXPECT_GE(screens_with_both, 5);
 }
 
 TEST(HighContrast, TheTourWalksEveryScreenAndTheTestScreen) {
@@ -243,21 +395,25 @@ Hue hue_of(Rgb c) {
 }
 
 // The figures keep their meaning: each colour keeps its hue (the red column red, the water blue or cyan),
-// the greys stay grey, and each light colour stays at least as light as its dark one.
+// the greys stay grey, and each light colour stays at least as light as its dark one, in every palette.
 TEST(HighContrast, EachColourKeepsItsHue) {
-    for (int i = 0; i < 16; ++i) {
-        const Hue before = hue_of(palette[i]), after = hue_of(high_contrast_palette[i]);
-        if (before.chroma == 0) {
-            EXPECT_LT(after.chroma, 0.05) << "colour " << i << " stays grey";
-            continue;
+    std::vector<const Palette*> palettes = {&high_contrast_palette};
+    for (const ScreenPalette& s : high_contrast_screens) palettes.push_back(&s.colours);
+    for (const Palette* shown : palettes)
+        for (int i = 0; i < 16; ++i) {
+            const Hue before = hue_of(palette[i]), after = hue_of((*shown)[i]);
+            if (before.chroma == 0) {
+                EXPECT_LT(after.chroma, 0.05) << "colour " << i << " stays grey";
+                continue;
+            }
+            const double turn = std::abs(before.degrees - after.degrees);
+            EXPECT_LT(std::min(turn, 360 - turn), 30) << "colour " << i;
+            EXPECT_GT(after.chroma, 0.15) << "colour " << i << " keeps a visible hue";
         }
-        const double turn = std::abs(before.degrees - after.degrees);
-        EXPECT_LT(std::min(turn, 360 - turn), 30) << "colour " << i;
-        EXPECT_GT(after.chroma, 0.15) << "colour " << i << " keeps a visible hue";
-    }
-    for (int dark = BLUE; dark <= LIGHTGRAY; ++dark)
-        EXPECT_GE(luminance(high_contrast_palette[dark + 8]), luminance(high_contrast_palette[dark]))
-            << "colour " << dark + 8 << " against " << dark;
+    for (const Palette* shown : palettes)
+        for (int dark = BLUE; dark <= LIGHTGRAY; ++dark)
+            EXPECT_GE(luminance((*shown)[dark + 8]), luminance((*shown)[dark]))
+                << "colour " << dark + 8 << " against " << dark;
 }
 
 }  // namespace

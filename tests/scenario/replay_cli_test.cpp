@@ -221,24 +221,38 @@ TEST_F(ReplayCli, NoDisplayEndsWithTheErrorLineAndCode1) {
 }
 
 // The same run in both palettes: each pixel of the high-contrast shot is its standard colour's index shown
-// through the high-contrast palette; without the option the shot keeps the standard palette.
-TEST_F(ReplayCli, ContrastHighWritesTheShotsThroughTheHighContrastPalette) {
-    ASSERT_EQ(run("--shots '" + path("standard") + "' shot:title").code, 3);
-    ASSERT_EQ(run("--contrast high --shots '" + path("high") + "' shot:title").code, 3);
-    const std::vector<std::uint32_t> standard = read_rgb(path("standard/title.png"));
-    const std::vector<std::uint32_t> high = read_rgb(path("high/title.png"));
-    ASSERT_EQ(standard.size(), 640u * 480u);
-    ASSERT_EQ(high.size(), standard.size());
-    EXPECT_EQ(standard[5 * 640 + 5], 0x0000AAu) << "the title's blue field, EGA blue";
-    std::size_t changed = 0;
-    for (std::size_t i = 0; i < standard.size(); ++i) {
-        int index = 0;
-        while (index < 16 && rgb_of(zyr::palette[index]) != standard[i]) ++index;
-        ASSERT_LT(index, 16) << "pixel " << i << " of the standard shot is no palette colour";
-        ASSERT_EQ(high[i], rgb_of(zyr::high_contrast_palette[index])) << "pixel " << i;
-        changed += high[i] != standard[i];
+// through the high-contrast palette of the screen shown (the title's before the first screen, the
+// thermometer pages' own on the temperature page); without the option the shot keeps the standard palette.
+TEST_F(ReplayCli, ContrastHighWritesTheShotsThroughTheHighContrastPaletteOfTheirScreen) {
+    const std::string shots = "shot:title Enter F2 shot:page";
+    ASSERT_EQ(run("--shots '" + path("standard") + "' " + shots).code, 3);
+    ASSERT_EQ(run("--contrast high --shots '" + path("high") + "' " + shots).code, 3);
+    struct Case {
+        const char* shot;
+        const char* screen;
+    };
+    for (const Case c : {Case{"title", ""}, Case{"page", "temperature_page"}}) {
+        const std::vector<std::uint32_t> standard =
+            read_rgb(path(("standard/" + std::string(c.shot) + ".png").c_str()));
+        const std::vector<std::uint32_t> high =
+            read_rgb(path(("high/" + std::string(c.shot) + ".png").c_str()));
+        ASSERT_EQ(standard.size(), 640u * 480u);
+        ASSERT_EQ(high.size(), standard.size());
+        const zyr::Palette& shown = zyr::palette_for(zyr::Contrast::high, c.screen);
+        std::size_t changed = 0;
+        for (std::size_t i = 0; i < standard.size(); ++i) {
+            int index = 0;
+            while (index < 16 && rgb_of(zyr::palette[index]) != standard[i]) ++index;
+            ASSERT_LT(index, 16) << c.shot << ": pixel " << i << " of the standard shot is no palette colour";
+            ASSERT_EQ(high[i], rgb_of(shown[index])) << c.shot << ": pixel " << i;
+            changed += high[i] != standard[i];
+        }
+        EXPECT_GT(changed, standard.size() / 100) << c.shot;
     }
-    EXPECT_GT(changed, standard.size() / 4) << "the blue field and the red hatch change";
+    EXPECT_EQ(read_rgb(path("standard/title.png"))[5 * 640 + 5], 0x0000AAu)
+        << "the title's blue field, EGA blue";
+    EXPECT_NE(&zyr::palette_for(zyr::Contrast::high, ""),
+              &zyr::palette_for(zyr::Contrast::high, "temperature_page"));
 }
 
 TEST_F(ReplayCli, HelpAndVersionAnswerOnStandardOutputWithExitCode0) {

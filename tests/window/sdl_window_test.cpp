@@ -415,7 +415,7 @@ std::optional<zyr::Framebuffer> headless_title() {
 TEST_F(SdlWindow, HighContrastShowsTheTitleThroughTheHighContrastPalette) {
     const std::optional<zyr::Framebuffer> shot = headless_title();
     ASSERT_TRUE(shot) << "headless run of the title";
-    const std::vector<std::uint32_t> title = as_rgb(*shot, zyr::high_contrast_palette);
+    const std::vector<std::uint32_t> title = as_rgb(*shot, zyr::palette_for(zyr::Contrast::high, ""));
     ASSERT_NE(title, as_rgb(*shot)) << "the two palettes show the title alike";
 
     VirtualDisplay x_server(dir);

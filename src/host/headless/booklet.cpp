@@ -140,18 +140,18 @@ std::uint8_t grey_of(double luminance) {
 
 // The booklet prints in grey: each colour of the high-contrast palette as the grey of its luminance, so every
 // contrast the tour test proves on screen holds on paper, whatever a printer makes of colours.
-Palette print_palette() {
+Palette print_palette(std::string_view screen) {
+    const Palette& shown = palette_for(Contrast::high, screen);
     Palette greys{};
     for (std::size_t i = 0; i < greys.size(); ++i) {
-        const std::uint8_t v = grey_of(relative_luminance(high_contrast_palette[i]));
+        const std::uint8_t v = grey_of(relative_luminance(shown[i]));
         greys[i] = {v, v, v};
     }
     return greys;
 }
 
 // The picture in the print palette, one image pixel a screen pixel, scaled without smoothing.
-void draw_picture(cairo_t* cr, const Framebuffer& picture, double x, double y) {
-    static const Palette colours = print_palette();
+void draw_picture(cairo_t* cr, const Framebuffer& picture, const Palette& colours, double x, double y) {
     Surface image(cairo_image_surface_create(CAIRO_FORMAT_RGB24, picture.width(), picture.height()),
                   cairo_surface_destroy);
     cairo_surface_flush(image.get());
@@ -189,6 +189,7 @@ class BookletSink final : public ReplaySink {
 
     void event(std::int64_t, std::string_view) override {}
     bool takes_events() const override { return false; }
+    void screen(std::string_view name) override { screen_ = name; }
     void shot(const std::string&, const Framebuffer& picture) override {
         if (next_ >= entries_.size()) throw std::runtime_error("the tour took more pictures than it lists");
         // A file that failed (a full disk) ends the tour at once: nothing drawn after it would be kept.
@@ -198,7 +199,7 @@ class BookletSink final : public ReplaySink {
         // On whole pixels at 96 dpi, where a picture's pixel is one dot.
         const double x = on_pixel_grid((a4_width_pt - picture.width() * booklet_pt_per_pixel) / 2);
         const double y = on_pixel_grid(picture_margin_pt + slot * slot_height);
-        draw_picture(cr_, picture, x, y);
+        draw_picture(cr_, picture, print_palette(screen_), x, y);
         cairo_set_source_rgb(cr_, 0, 0, 0);
         const Entry& e = entries_[next_];
         const double caption_y = y + picture.height() * booklet_pt_per_pixel + caption_pt + 4;
@@ -222,6 +223,7 @@ class BookletSink final : public ReplaySink {
     std::vector<Entry> entries_;
     std::string path_;
     std::size_t next_ = 0;
+    std::string screen_;  // the screen shown, whose palette its pictures print in
 };
 
 [[noreturn]] void fail_on(const std::string& path) {

@@ -171,6 +171,7 @@ void HeadlessHost::on_mode(DisplayMode mode) {
     log([&] { return mode_event(mode); });
 }
 void HeadlessHost::on_screen(std::string_view name) {
+    sink_.screen(name);
     log([&] { return "screen " + std::string(name); });
 }
 

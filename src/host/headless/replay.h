@@ -48,6 +48,9 @@ class ReplaySink {
     virtual void event(std::int64_t ms, std::string_view event) = 0;
     // A sink that takes none is handed none, and the run makes no text for them.
     virtual bool takes_events() const { return true; }
+    // The screen table's name of each screen as it starts, whether or not the sink takes events: the
+    // shots' palette follows it.
+    virtual void screen(std::string_view /*name*/) {}
     // 640 x 480, or 640 x 400 in text mode.
     virtual void shot(const std::string& name, const Framebuffer& picture) = 0;
     // The speaker, 16-bit mono at speaker_sample_rate, in blocks; a sink that takes none makes the run

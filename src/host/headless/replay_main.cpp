@@ -31,8 +31,7 @@ constexpr int exit_tool_failed = 4;
 // The tool's outputs, written as the run goes: nothing is kept beyond one block of samples.
 class FileSink final : public zyr::ReplaySink {
   public:
-    explicit FileSink(const zyr::ReplayCommand& args)
-        : shots_dir_(args.shots_dir), colours_(zyr::palette_for(args.contrast)) {
+    explicit FileSink(const zyr::ReplayCommand& args) : shots_dir_(args.shots_dir), contrast_(args.contrast) {
         if (!shots_dir_.empty()) make_shots_dir();
         if (!args.log_path.empty()) log_.emplace(args.log_path);
         if (!args.wav_path.empty()) wav_.emplace(args.wav_path, zyr::speaker_sample_rate);
@@ -43,10 +42,11 @@ class FileSink final : public zyr::ReplaySink {
         log_->line(ms, event);
     }
     bool takes_events() const override { return log_.has_value(); }
+    void screen(std::string_view name) override { screen_ = name; }
     void shot(const std::string& name, const zyr::Framebuffer& picture) override {
         if (shots_dir_.empty()) return;
         const std::string path = shots_dir_ + "/" + name + ".png";
-        if (!zyr::save_png(picture, path, colours_))
+        if (!zyr::save_png(picture, path, zyr::palette_for(contrast_, screen_)))
             throw std::runtime_error("cannot write " + path + " (" + std::strerror(errno) +
                                      "); no part of it is left");
     }
@@ -90,7 +90,8 @@ class FileSink final : public zyr::ReplaySink {
                   << wav_->data_bytes() / 2 * 1000 / zyr::speaker_sample_rate << " ms, the run goes on\n";
     }
     std::string shots_dir_;
-    const zyr::Palette& colours_;
+    zyr::Contrast contrast_;
+    std::string screen_;  // the screen shown, whose palette the shots take
     std::optional<zyr::LogFile> log_;
     std::optional<zyr::WavFile> wav_;
     bool wav_full_ = false;

@@ -400,11 +400,18 @@ void SdlHost::present() {
     if (first_present_ns_ == 0 && now.revision != 0) first_present_ns_ = last_present_ns_;
 }
 
+// A screen with a palette of its own is shown through it at once, over what the last screen left.
+void SdlHost::on_screen(std::string_view name) {
+    const Palette& before = shown_palette();
+    screen_ = name;
+    if (&shown_palette() != &before) repaint_needed_ = true;
+}
+
 void SdlHost::draw_whole(SDL_Surface* surface, const ShownFrame& now) {
     const Display& d = platform_->display;
     const Framebuffer* source = &shown_picture(d, text_picture_, now.cursor_drawn);
     std::uint32_t colours[16];
-    map_palette(surface->format, palette_for(options_.contrast), colours);
+    map_palette(surface->format, shown_palette(), colours);
     const std::uint32_t black = SDL_MapRGB(surface->format, 0, 0, 0);
     const PictureRect rect = fit_picture(surface->w, surface->h, options_.fit);
     if (has_byte_channels(surface->format)) {
@@ -421,7 +428,7 @@ void SdlHost::draw_whole(SDL_Surface* surface, const ShownFrame& now) {
             report_sdl_error_once(surface_error_said_, "no surface to convert the picture in");
             return;
         }
-        map_palette(shadow->format, palette_for(options_.contrast), colours);
+        map_palette(shadow->format, shown_palette(), colours);
         scale_picture(*source, rect, options_.fit, colours, 0,
                       {static_cast<std::uint32_t*>(shadow->pixels), shadow->w, shadow->h, shadow->pitch / 4});
         SDL_BlitSurface(shadow, nullptr, surface, nullptr);
@@ -435,7 +442,7 @@ bool SdlHost::draw_cells(SDL_Surface* surface, const FrameUpdate& update, const 
     if (!has_byte_channels(surface->format)) return false;
     const Display& d = platform_->display;
     std::uint32_t colours[16];
-    map_palette(surface->format, palette_for(options_.contrast), colours);
+    map_palette(surface->format, shown_palette(), colours);
     const PictureRect rect = fit_picture(surface->w, surface->h, options_.fit);
     const PixelTarget target{static_cast<std::uint32_t*>(surface->pixels), surface->w, surface->h,
                              surface->pitch / 4};

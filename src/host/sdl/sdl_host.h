@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "host/sdl/frame_update.h"
 #include "host/sdl/host_system.h"
@@ -38,9 +40,12 @@ class SdlHost final : public Host {
     void poll_keys() override;
     void set_tone_hz(int hz) override;
     TimeOfDay time_of_day() override;
+    void on_screen(std::string_view name) override;
 
     bool has_window() const { return window_ != nullptr; }
     const Speaker& speaker() const { return speaker_; }
+    // The palette the picture is shown through: the contrast asked for, for the screen shown now.
+    const Palette& shown_palette() const { return palette_for(options_.contrast, screen_); }
 
     // Silences the speaker and closes the window and SDL; the entry point calls it once the program has
     // ended.
@@ -77,6 +82,7 @@ class SdlHost final : public Host {
     void open_speaker();
 
     WindowOptions options_;
+    std::string screen_;  // the screen table's name of the screen shown, "" before the first
     std::unique_ptr<HostSystem> own_system_;
     HostSystem* system_;
     Platform* platform_ = nullptr;

@@ -66,7 +66,12 @@ WebHost::WebHost() : text_picture_(screen_width, text_screen_height), start_ms_(
 }
 
 void WebHost::show_in(Contrast contrast) {
-    const Palette& shown = palette_for(contrast);
+    contrast_ = contrast;
+    take_colours();
+}
+
+void WebHost::take_colours() {
+    const Palette& shown = shown_palette();
     for (int i = 0; i < 16; ++i)  // RGBA bytes in memory order on a little-endian machine
         colours_[i] = 0xFF000000U | static_cast<std::uint32_t>(shown[i].b) << 16 |
                       static_cast<std::uint32_t>(shown[i].g) << 8 | shown[i].r;
@@ -180,6 +185,9 @@ void WebHost::on_mode(DisplayMode) {
 }
 
 void WebHost::on_screen(std::string_view name) {
+    const Palette& before = shown_palette();
+    screen_ = name;
+    if (&shown_palette() != &before) take_colours();
     const ScreenTitle& title = screen_title(name);
     zyr_web_name_screen(title.topic.data(), title.label.data());
     zyr_web_clear_said();

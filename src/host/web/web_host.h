@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -53,6 +54,8 @@ class WebHost final : public Host {
     void take_page_key(std::string_view key);
     // The page's contrast toggle: the picture is shown again, whole, through that palette.
     void show_in(Contrast contrast);
+    // The palette shown now: the page's contrast, for the screen shown.
+    const Palette& shown_palette() const { return palette_for(contrast_, screen_); }
 
   private:
     enum class Urgency : std::uint8_t { throttled, immediate };
@@ -68,6 +71,7 @@ class WebHost final : public Host {
     void present_cell(const ShownFrame& now, CellPosition cell);
     void colour_rows(const Framebuffer& source, int x, int y, int width, int height);
     bool cursor_phase_on() const;
+    void take_colours();
     int ms_to_next_blink() const;
     bool in_deadline_chain() const;
     double next_deadline_ms(int ms);  // on the program's clock
@@ -77,6 +81,8 @@ class WebHost final : public Host {
     bool canvas_open_ = false;
     Framebuffer text_picture_;
     std::uint32_t colours_[16];
+    Contrast contrast_ = Contrast::standard;
+    std::string screen_;  // the screen table's name of the screen shown, "" before the first
     std::vector<std::uint32_t> rgba_;
     std::optional<ShownFrame> shown_;
     double last_present_ms_ = -1e9;
