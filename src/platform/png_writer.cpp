@@ -31,7 +31,7 @@ constexpr int compression_level = 6;
 struct Encoder {
     std::unique_ptr<libdeflate_compressor, decltype(&libdeflate_free_compressor)> compressor{
         libdeflate_alloc_compressor(compression_level), libdeflate_free_compressor};
-    std::vector<std::uint8_t> rows;        // each a filter byte and the packed pixels
+    PackedPicture picture;                 // each row a filter byte and the packed pixels
     std::vector<std::uint8_t> compressed;  // the zlib stream of the rows
 };
 
@@ -92,30 +92,40 @@ void pack_row(const std::uint8_t* pixels, int width, std::uint8_t* packed) {
     if (x < width) *packed = static_cast<std::uint8_t>((pixels[x] & 15) << 4);
 }
 
-// The rows filtered by none, each a 0 byte before its packed pixels, compressed whole; empty if no
-// compressor.
-std::span<const std::uint8_t> compressed_rows(const Framebuffer& fb, Encoder& e) {
-    if (!e.compressor) return {};
+}  // namespace
+
+void pack_picture(const Framebuffer& fb, PackedPicture& out) {
     const auto stride = static_cast<std::size_t>(fb.width() + 1) / 2 + 1;
-    e.rows.resize(stride * static_cast<std::size_t>(fb.height()));
+    out.width = fb.width();
+    out.height = fb.height();
+    out.rows.resize(stride * static_cast<std::size_t>(fb.height()));
     for (int y = 0; y < fb.height(); ++y) {
-        std::uint8_t* row = e.rows.data() + stride * static_cast<std::size_t>(y);
+        std::uint8_t* row = out.rows.data() + stride * static_cast<std::size_t>(y);
         row[0] = PNG_FILTER_VALUE_NONE;
         pack_row(fb.row(y), fb.width(), row + 1);
     }
-    e.compressed.resize(libdeflate_zlib_compress_bound(e.compressor.get(), e.rows.size()));
-    const std::size_t size = libdeflate_zlib_compress(e.compressor.get(), e.rows.data(), e.rows.size(),
-                                                      e.compressed.data(), e.compressed.size());
+}
+
+namespace {
+
+// The rows filtered by none, each a 0 byte before its packed pixels, compressed whole; empty if no
+// compressor.
+std::span<const std::uint8_t> compressed_rows(const PackedPicture& picture, Encoder& e) {
+    if (!e.compressor) return {};
+    e.compressed.resize(libdeflate_zlib_compress_bound(e.compressor.get(), picture.rows.size()));
+    const std::size_t size =
+        libdeflate_zlib_compress(e.compressor.get(), picture.rows.data(), picture.rows.size(),
+                                 e.compressed.data(), e.compressed.size());
     return {e.compressed.data(), size};
 }
 
 // libpng writes the header and frames the picture data compressed beforehand as one IDAT chunk, then the end.
 // It reports errors by a long jump back here, so nothing in this frame needs destroying.
-bool write_png(png_structp png, png_infop info, const Framebuffer& fb, const Palette& shown,
+bool write_png(png_structp png, png_infop info, const PackedPicture& fb, const Palette& shown,
                const PngOutput& out, std::span<const std::uint8_t> data) {
     if (setjmp(png_jmpbuf(png))) return false;
     png_set_write_fn(png, out.target, out.write, flush_nothing);
-    png_set_IHDR(png, info, static_cast<png_uint_32>(fb.width()), static_cast<png_uint_32>(fb.height()), 4,
+    png_set_IHDR(png, info, static_cast<png_uint_32>(fb.width), static_cast<png_uint_32>(fb.height), 4,
                  PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                  PNG_FILTER_TYPE_DEFAULT);
     png_color colours[16];
@@ -134,7 +144,7 @@ bool write_png(png_structp png, png_infop info, const Framebuffer& fb, const Pal
 }
 
 // A 16-colour palette PNG, 4 bits a pixel, encoded once straight into out.
-bool encode(const Framebuffer& fb, const Palette& shown, const PngOutput& out) {
+bool encode(const PackedPicture& fb, const Palette& shown, const PngOutput& out) {
     const std::span<const std::uint8_t> data = compressed_rows(fb, encoder());
     if (data.empty()) return false;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, fail_quietly, nullptr);
@@ -145,12 +155,23 @@ bool encode(const Framebuffer& fb, const Palette& shown, const PngOutput& out) {
     return written;
 }
 
+// The picture packed into the encoder's own rows, kept from picture to picture.
+const PackedPicture& packed(const Framebuffer& fb) {
+    PackedPicture& rows = encoder().picture;
+    pack_picture(fb, rows);
+    return rows;
+}
+
 }  // namespace
 
-std::vector<std::uint8_t> encode_png(const Framebuffer& fb, const Palette& colours) {
+std::vector<std::uint8_t> encode_png(const PackedPicture& picture, const Palette& colours) {
     std::vector<std::uint8_t> bytes;
-    if (!encode(fb, colours, {write_to_vector, &bytes})) return {};
+    if (!encode(picture, colours, {write_to_vector, &bytes})) return {};
     return bytes;
+}
+
+std::vector<std::uint8_t> encode_png(const Framebuffer& fb, const Palette& colours) {
+    return encode_png(packed(fb), colours);
 }
 
 namespace {
@@ -163,21 +184,33 @@ bool cut_at_end(std::FILE* file) {
     return size >= 0 && (!S_ISREG(status.st_mode) || ftruncate(fileno(file), size) == 0);
 }
 
-}  // namespace
-
 // A file that is there already is written over in place and then cut to the new picture's size: emptying it
 // first would wait for the system to finish writing out its old blocks.
-bool save_png(const Framebuffer& fb, const std::string& path, const Palette& colours) {
+template <typename Content>
+bool save_file(const std::string& path, Content content) {
     std::FILE* file = std::fopen(path.c_str(), "r+b");
     if (file == nullptr) file = std::fopen(path.c_str(), "wb");
     if (file == nullptr) return false;
-    const bool encoded = encode(fb, colours, {write_to_file, file}) && cut_at_end(file);
+    const bool encoded = content(file) && cut_at_end(file);
     const int write_error = errno;
     if (std::fclose(file) == 0 && encoded) return true;
     const int error = encoded ? errno : write_error;
     std::remove(path.c_str());
     errno = error;
     return false;
+}
+
+}  // namespace
+
+bool save_file_bytes(std::span<const std::uint8_t> bytes, const std::string& path) {
+    return save_file(path, [&](std::FILE* file) {
+        return std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    });
+}
+
+bool save_png(const Framebuffer& fb, const std::string& path, const Palette& colours) {
+    const PackedPicture& rows = packed(fb);
+    return save_file(path, [&](std::FILE* file) { return encode(rows, colours, {write_to_file, file}); });
 }
 
 }  // namespace zyr

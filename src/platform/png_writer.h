@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -11,8 +12,21 @@
 
 namespace zyr {
 
+// A picture's rows as the PNG holds them before compression: each a filter byte and its pixels packed two a
+// byte. Small beside the picture and taken at once, so that a shot can be encoded while the screen changes.
+struct PackedPicture {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rows;
+};
+void pack_picture(const Framebuffer& fb, PackedPicture& out);
+
 // An empty vector if the picture could not be encoded. Each index shows in its colour of colours.
 std::vector<std::uint8_t> encode_png(const Framebuffer& fb, const Palette& colours = palette);
+std::vector<std::uint8_t> encode_png(const PackedPicture& picture, const Palette& colours = palette);
+
+// Writes a file's bytes as save_png does.
+bool save_file_bytes(std::span<const std::uint8_t> bytes, const std::string& path);
 
 // False if the file could not be written, errno saying why; a file begun is then removed, never left cut.
 bool save_png(const Framebuffer& fb, const std::string& path, const Palette& colours = palette);

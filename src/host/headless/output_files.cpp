@@ -56,7 +56,14 @@ LogFile::LogFile(const std::string& path) : path_(path), out_(path, std::ios::bi
 }
 
 void LogFile::line(std::int64_t ms, std::string_view event) {
+    last_ms_ = ms;
     out_ << ms << ' ' << event << '\n';
+    if (!out_) throw std::runtime_error("cannot write log file '" + path_ + "'");
+}
+
+void LogFile::lines(std::string_view text, std::int64_t last_ms) {
+    last_ms_ = last_ms;
+    out_ << text;
     if (!out_) throw std::runtime_error("cannot write log file '" + path_ + "'");
 }
 

@@ -16,11 +16,16 @@ class LogFile {
   public:
     explicit LogFile(const std::string& path);
     void line(std::int64_t ms, std::string_view event);
+    // Whole lines made beforehand, the last of them at last_ms.
+    void lines(std::string_view text, std::int64_t last_ms);
     void flush();
+    // The time of the last line written.
+    std::int64_t last_ms() const { return last_ms_; }
 
   private:
     std::string path_;
     std::ofstream out_;
+    std::int64_t last_ms_ = 0;
 };
 
 // 16-bit mono PCM; the header's sizes are fixed up by close, which also cuts a file written over in place to

@@ -17,9 +17,9 @@
 #include "host/headless/output_files.h"
 #include "host/headless/replay.h"
 #include "host/headless/replay_options.h"
+#include "host/headless/shot_writer.h"
 #include "host/printable.h"
 #include "host/stop_signals.h"
-#include "platform/png_writer.h"
 #include "shell/screens.h"
 
 namespace {
@@ -28,37 +28,42 @@ constexpr int exit_bad_arguments = 2;
 // The tool itself failed: an output it cannot write, no memory left.
 constexpr int exit_tool_failed = 4;
 
-// The tool's outputs, written as the run goes: nothing is kept beyond one block of samples.
+// The tool's outputs, written as the run goes: nothing is kept beyond one block of samples and the few shots
+// being compressed (with the log lines behind them).
 class FileSink final : public zyr::ReplaySink {
   public:
-    explicit FileSink(const zyr::ReplayCommand& args) : shots_dir_(args.shots_dir), contrast_(args.contrast) {
-        if (!shots_dir_.empty()) make_shots_dir();
+    explicit FileSink(const zyr::ReplayCommand& args) : contrast_(args.contrast) {
+        if (!args.shots_dir.empty()) make_shots_dir(args.shots_dir);
         if (!args.log_path.empty()) log_.emplace(args.log_path);
+        if (!args.shots_dir.empty())
+            shots_.emplace(args.shots_dir, log_ ? &*log_ : nullptr, zyr::shot_workers_for_cores());
         if (!args.wav_path.empty()) wav_.emplace(args.wav_path, zyr::speaker_sample_rate);
     }
 
     void event(std::int64_t ms, std::string_view event) override {
-        last_ms_ = ms;
-        log_->line(ms, event);
+        if (shots_failed_) return;
+        if (!shots_) return log_->line(ms, event);
+        guarded([&] { shots_->log_line(ms, event); });
     }
     bool takes_events() const override { return log_.has_value(); }
     void screen(std::string_view name) override { screen_ = name; }
     void shot(const std::string& name, const zyr::Framebuffer& picture) override {
-        if (shots_dir_.empty()) return;
-        const std::string path = shots_dir_ + "/" + name + ".png";
-        if (!zyr::save_png(picture, path, zyr::palette_for(contrast_, screen_)))
-            throw std::runtime_error("cannot write " + path + " (" + std::strerror(errno) +
-                                     "); no part of it is left");
+        if (shots_ && !shots_failed_)
+            guarded([&] { shots_->take(name, picture, zyr::palette_for(contrast_, screen_)); });
     }
     bool takes_samples() const override { return wav_.has_value(); }
-    void samples(std::span<const std::int16_t> block) override { put_samples(block); }
+    void samples(std::span<const std::int16_t> block) override {
+        if (shots_ && !shots_failed_) guarded([&] { shots_->write_ready(); });
+        put_samples(block);
+    }
 
     void finish() {
+        if (shots_) guarded([&] { shots_->finish(); });
         if (log_) log_->flush();
         if (wav_) wav_->close();
     }
-    // Keeps what was done up to a failure, and says why it ended; a log that cannot be written still leaves
-    // the WAV file closed.
+    // Keeps what was done up to a failure (the shots under way finished first, unless one of them failed),
+    // and says why it ended; a log that cannot be written still leaves the WAV file closed.
     void fail(const std::string& message) {
         const auto quietly = [](auto step) {
             try {
@@ -67,7 +72,10 @@ class FileSink final : public zyr::ReplaySink {
             }
         };
         quietly([&] {
-            if (log_) log_->line(last_ms_, "error " + zyr::quote_text(message));
+            if (shots_ && !shots_failed_) guarded([&] { shots_->finish(); });
+        });
+        quietly([&] {
+            if (log_) log_->line(log_->last_ms(), "error " + zyr::quote_text(message));
             if (log_) log_->flush();
         });
         quietly([&] {
@@ -76,12 +84,22 @@ class FileSink final : public zyr::ReplaySink {
     }
 
   private:
-    void make_shots_dir() const {
+    static void make_shots_dir(const std::string& dir) {
         std::error_code error;
-        std::filesystem::create_directories(shots_dir_, error);
+        std::filesystem::create_directories(dir, error);
         if (error)
-            throw std::runtime_error("cannot create the shots directory '" + zyr::printable(shots_dir_) +
+            throw std::runtime_error("cannot create the shots directory '" + zyr::printable(dir) +
                                      "': " + error.message());
+    }
+    // A shot or log line that cannot be written ends what the shots and the log take.
+    template <typename Step>
+    void guarded(Step step) {
+        try {
+            step();
+        } catch (...) {
+            shots_failed_ = true;
+            throw;
+        }
     }
     void put_samples(std::span<const std::int16_t> block) {
         if (wav_full_ || wav_->write(block)) return;
@@ -89,13 +107,13 @@ class FileSink final : public zyr::ReplaySink {
         std::cerr << "zyrkonada-replay: the WAV file is full at 4 GiB; its sound ends at "
                   << wav_->data_bytes() / 2 * 1000 / zyr::speaker_sample_rate << " ms, the run goes on\n";
     }
-    std::string shots_dir_;
     zyr::Contrast contrast_;
     std::string screen_;  // the screen shown, whose palette the shots take
     std::optional<zyr::LogFile> log_;
+    std::optional<zyr::ShotWriter> shots_;  // after the log, whose lines it holds back
     std::optional<zyr::WavFile> wav_;
     bool wav_full_ = false;
-    std::int64_t last_ms_ = 0;
+    bool shots_failed_ = false;
 };
 
 // Ends a run that failed: what was done up to it is kept, and the log and standard error say why.

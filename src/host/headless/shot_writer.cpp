@@ -1,0 +1,217 @@
+// SPDX-FileCopyrightText: 2026 Zyrkonada team
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "host/headless/shot_writer.h"
+
+#include <libdeflate.h>
+#include <sched.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <new>
+#include <stdexcept>
+
+namespace zyr {
+
+namespace {
+
+// Pictures kept to be known again: the menus a tour comes back to, about 160 KB each.
+constexpr std::size_t known_pictures = 32;
+// Log text held behind the shots under way before the run waits for them.
+constexpr std::size_t held_log_limit = 1 << 20;
+
+std::uint64_t digest(const std::vector<std::uint8_t>& rows) {
+    return std::uint64_t{libdeflate_crc32(0, rows.data(), rows.size())} << 32 |
+           libdeflate_adler32(1, rows.data(), rows.size());
+}
+
+bool same_colours(const Palette& a, const Palette& b) {
+    return std::equal(a.begin(), a.end(), b.begin(),
+                      [](Rgb x, Rgb y) { return x.r == y.r && x.g == y.g && x.b == y.b; });
+}
+
+}  // namespace
+
+int shot_workers_for_cores() {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    const int cores = sched_getaffinity(0, sizeof set, &set) == 0 ? CPU_COUNT(&set) : 1;
+    return std::clamp(cores - 1, 0, 4);
+}
+
+struct ShotWriter::Job {
+    std::string path;
+    std::shared_ptr<PackedPicture> rows = std::make_shared<PackedPicture>();
+    Palette colours{};
+    std::vector<std::uint8_t> png;  // empty if it could not be encoded, error saying why
+    int error = 0;
+    std::atomic<bool> done{false};
+    std::string log_after;  // the log lines that came after the shot was taken
+    std::int64_t log_after_ms = 0;
+};
+
+// A picture compressed before: its rows to tell it by, and its file's bytes once they are made.
+struct ShotWriter::Known {
+    std::uint64_t digest = 0;
+    std::shared_ptr<const PackedPicture> rows;
+    Palette colours{};
+    std::vector<std::uint8_t> png;
+    bool ready = false;
+};
+
+ShotWriter::ShotWriter(std::string dir, LogFile* log, int workers)
+    : dir_(std::move(dir)), log_(log), most_under_way_(static_cast<std::size_t>(std::max(workers, 0)) + 2) {
+    for (int i = 0; i < workers; ++i) workers_.emplace_back([this] { work(); });
+}
+
+ShotWriter::~ShotWriter() {
+    {
+        const std::lock_guard lock(mutex_);
+        stopping_ = true;
+        to_encode_.clear();
+    }
+    work_waiting_.notify_all();
+    for (std::thread& t : workers_) t.join();
+}
+
+void ShotWriter::work() {
+    for (;;) {
+        std::shared_ptr<Job> job;
+        {
+            std::unique_lock lock(mutex_);
+            work_waiting_.wait(lock, [&] { return stopping_ || !to_encode_.empty(); });
+            if (stopping_) return;
+            job = std::move(to_encode_.front());
+            to_encode_.pop_front();
+        }
+        encode(*job);
+        {
+            const std::lock_guard lock(mutex_);
+            job->done.store(true, std::memory_order_release);
+        }
+        job_done_.notify_all();
+    }
+}
+
+// A picture equal to one known is not compressed again: its bytes are taken, once made.
+void ShotWriter::encode(Job& job) {
+    try {
+        const std::uint64_t key = digest(job.rows->rows);
+        std::shared_ptr<Known> mine;
+        {
+            std::unique_lock lock(mutex_);
+            std::shared_ptr<Known> known;
+            for (auto [at, end] = known_.equal_range(key); at != end && !known; ++at)
+                if (same_colours(at->second->colours, job.colours) &&
+                    at->second->rows->width == job.rows->width && at->second->rows->rows == job.rows->rows)
+                    known = at->second;
+            if (known) {
+                job_done_.wait(lock, [&] { return known->ready; });
+                if (!known->png.empty()) {
+                    job.png = known->png;
+                    return;
+                }
+            }
+            mine = std::make_shared<Known>(Known{key, job.rows, job.colours, {}, false});
+            known_.emplace(key, mine);
+            known_order_.push_back(mine);
+            ++compressed_;
+        }
+        std::vector<std::uint8_t> png = encode_png(*job.rows, job.colours);
+        const int error = errno;
+        {
+            const std::lock_guard lock(mutex_);
+            mine->png = png;
+            mine->ready = true;
+            while (known_order_.size() > known_pictures && known_order_.front()->ready) {
+                const std::shared_ptr<Known> oldest = known_order_.front();
+                known_order_.pop_front();
+                for (auto [at, end] = known_.equal_range(oldest->digest); at != end; ++at)
+                    if (at->second == oldest) {
+                        known_.erase(at);
+                        break;
+                    }
+            }
+        }
+        job_done_.notify_all();
+        job.png = std::move(png);
+        if (job.png.empty()) job.error = error != 0 ? error : ENOMEM;
+    } catch (const std::bad_alloc&) {
+        job.png.clear();
+        job.error = ENOMEM;
+    }
+}
+
+void ShotWriter::take(const std::string& name, const Framebuffer& picture, const Palette& colours) {
+    write_ready();
+    while (under_way_.size() >= most_under_way_) write_oldest();
+    auto job = std::make_shared<Job>();
+    job->path = dir_ + "/" + name + ".png";
+    pack_picture(picture, *job->rows);
+    job->colours = colours;
+    under_way_.push_back(job);
+    if (workers_.empty()) {
+        encode(*job);
+        job->done = true;
+        return write_oldest();
+    }
+    {
+        const std::lock_guard lock(mutex_);
+        to_encode_.push_back(std::move(job));
+    }
+    work_waiting_.notify_one();
+}
+
+void ShotWriter::log_line(std::int64_t ms, std::string_view event) {
+    write_ready();
+    if (under_way_.empty()) return log_->line(ms, event);
+    Job& last = *under_way_.back();
+    last.log_after.append(std::to_string(ms)).append(1, ' ').append(event).append(1, '\n');
+    last.log_after_ms = ms;
+    if (last.log_after.size() > held_log_limit) finish();
+}
+
+void ShotWriter::write_ready() {
+    while (!under_way_.empty() && under_way_.front()->done.load(std::memory_order_acquire)) write_oldest();
+}
+
+void ShotWriter::finish() {
+    while (!under_way_.empty()) write_oldest();
+}
+
+void ShotWriter::drop() {
+    under_way_.clear();
+    const std::lock_guard lock(mutex_);
+    to_encode_.clear();
+}
+
+int ShotWriter::compressed() const {
+    const std::lock_guard lock(mutex_);
+    return compressed_;
+}
+
+// The oldest shot's file, then the log lines that came after it; the first that fails drops the rest.
+void ShotWriter::write_oldest() {
+    const std::shared_ptr<Job> job = under_way_.front();
+    if (!job->done.load(std::memory_order_acquire)) {
+        std::unique_lock lock(mutex_);
+        job_done_.wait(lock, [&] { return job->done.load(std::memory_order_acquire); });
+    }
+    under_way_.pop_front();
+    errno = job->error;
+    if (job->png.empty() || !save_file_bytes(job->png, job->path)) {
+        const std::string reason = std::strerror(errno);
+        drop();
+        throw std::runtime_error("cannot write " + job->path + " (" + reason + "); no part of it is left");
+    }
+    if (job->log_after.empty()) return;
+    try {
+        log_->lines(job->log_after, job->log_after_ms);
+    } catch (...) {
+        drop();
+        throw;
+    }
+}
+
+}  // namespace zyr
