@@ -8,7 +8,8 @@
 #   lintian BUILD_DIR           lintian --pedantic on that package: no tag at all;
 #   appstream BUILD_DIR         the package's AppStream metainfo, validated and composed as a software centre would;
 #   reuse SOURCE_DIR            reuse lint: every file states its copyright and licence;
-#   notices SOURCE_DIR          the console font's permission notice is carried whole, as Debian ships it.
+#   notices SOURCE_DIR          the console font's permission notice is carried whole, as Debian ships it;
+#   autopkgtest SOURCE_DIR BUILD_DIR  debian/tests on that package, installed into a fresh Debian 12 chroot.
 # Exit 77 (skipped) when a tool the step needs is missing.
 set -euo pipefail
 what=$1
@@ -24,6 +25,12 @@ metainfo=share/metainfo/io.github.zyrkonada.zyrkonada.metainfo.xml
 expect_files() {  # root, then paths below it
     local root=$1; shift
     for f in "$@"; do [ -e "$root/$f" ] || fail "missing $f"; done
+}
+# A copy of the source without the build trees and what a package build leaves.
+copy_source() {  # from, to
+    mkdir -p "$2"
+    tar -C "$1" --exclude=./.git --exclude='./build*' --exclude='./obj-*' --exclude=./debian/.debhelper \
+        --exclude=./debian/zyrkonada --exclude=./debian/tmp -cf - . | tar -C "$2" -xf -
 }
 # The package built by the deb step, for the steps that read it.
 built_deb() {
@@ -80,10 +87,8 @@ deb)
     source=$(cd "$2" && pwd)
     out=$(cd "$3" && pwd)/package
     rm -rf "$out"
-    mkdir -p "$out/source"
-    # A copy without the build trees, so that the package build leaves the source tree as it was.
-    tar -C "$source" --exclude=./.git --exclude='./build*' --exclude='./obj-*' --exclude=./debian/.debhelper \
-        --exclude=./debian/zyrkonada --exclude=./debian/tmp -cf - . | tar -C "$out/source" -xf -
+    # A copy, so that the package build leaves the source tree as it was.
+    copy_source "$source" "$out/source"
     jobs=${JOBS:-4}
     if ! (cd "$out/source" && DEB_BUILD_OPTIONS="parallel=$jobs" dpkg-buildpackage -us -uc -b >"$out/build.log" 2>&1); then
         tail -n 30 "$out/build.log"
@@ -146,6 +151,51 @@ appstream)
     done
     grep -q '<launchable type="desktop-id">io.github.zyrkonada.zyrkonada.desktop</launchable>' <<<"$catalog" || fail "catalog lacks the launchable"
     ;;
+autopkgtest)
+    # debian/tests run by autopkgtest in a chroot: a fresh copy of a minimal Debian 12 root that holds the
+    # tests' and the package's dependencies already (made once with debootstrap and kept in the user's cache,
+    # made again when those dependencies change), with the built package installed into it.
+    need autopkgtest debootstrap chroot mount
+    [ "$(id -u)" -eq 0 ] || skip "autopkgtest's chroot runner and debootstrap need root"
+    source=$(cd "$2" && pwd)
+    deb=$(built_deb "$3")
+    [ -n "$deb" ] || skip "no package in $3/package (the package.deb test builds it)"
+    # Package names only: no version, no alternatives after the first, not the package under test.
+    packages=$( (awk '/^Depends:/{sub(/^Depends:/, ""); print}' "$source/debian/tests/control"; dpkg-deb -f "$deb" Depends) |
+        tr ',' '\n' | sed -e 's/|.*//' -e 's/(.*)//' -e 's/[[:space:]]//g' | grep -v -e '^$' -e '^zyrkonada$' -e '^@' | sort -u)
+    cache=${XDG_CACHE_HOME:-$HOME/.cache}/zyrkonada
+    mkdir -p "$cache"
+    tarball=$cache/autopkgtest-bookworm.tar
+    mirror=$(awk '/^URIs:/{print $2; exit}' /etc/apt/sources.list.d/debian.sources 2>/dev/null || true)
+    (
+        flock 9
+        if [ "$(cat "$tarball.packages" 2>/dev/null)" != "$packages" ]; then
+            echo "making the test root: debootstrap bookworm with $(tr '\n' ' ' <<<"$packages")"
+            made=$(mktemp -d "$cache/root.XXXXXX")
+            debootstrap --variant=minbase --include="$(paste -sd, <<<"$packages")" bookworm "$made" \
+                "${mirror:-http://deb.debian.org/debian}" >"$cache/debootstrap.log" 2>&1 ||
+                { tail -n 20 "$cache/debootstrap.log"; rm -rf "$made"; exit 1; }
+            tar -C "$made" -cf "$tarball.new" . && mv "$tarball.new" "$tarball" && echo "$packages" >"$tarball.packages"
+            rm -rf "$made"
+        fi
+    ) 9>"$cache/autopkgtest.lock" || fail "debootstrap (log: $cache/debootstrap.log)"
+    [ -s "$tarball" ] || { echo "$failures check(s) failed"; exit 1; }
+    root=$work/root
+    mkdir "$root"
+    tar -C "$root" -xf "$tarball"
+    mount -t proc proc "$root/proc"
+    # The chroot's /proc is unmounted before the work folder is removed.
+    trap 'umount "$root/proc" && rm -rf "$work"' EXIT
+    status=0
+    copy_source "$source" "$work/source"
+    autopkgtest --output-dir "$work/out" "$deb" "$work/source/" -- chroot "$root" >"$work/autopkgtest.log" 2>&1 ||
+        status=$?
+    summary=$(cat "$work/out/summary" 2>/dev/null || true)
+    echo "$summary"
+    expected=$(awk '/^Tests:/{for (i = 2; i <= NF; i++) printf "%s PASS\n", $i}' "$source/debian/tests/control")
+    [ "$status" -eq 0 ] && [ "$(awk '{print $1, $2}' <<<"$summary")" = "$expected" ] ||
+        fail "autopkgtest exits with $status, expected every test to pass:"$'\n'"$(tail -n 40 "$work/autopkgtest.log")"
+    ;;
 reuse)
     need reuse git
     report=$(cd "$2" && reuse lint 2>&1) || fail "reuse lint:"$'\n'"$report"
@@ -170,7 +220,7 @@ notices)
     ;;
 *)
     echo "usage: install_test.sh install BUILD_DIR | deb SOURCE_DIR BUILD_DIR | lintian BUILD_DIR | appstream BUILD_DIR" >&2
-    echo "       | reuse SOURCE_DIR | notices SOURCE_DIR" >&2
+    echo "       | reuse SOURCE_DIR | notices SOURCE_DIR | autopkgtest SOURCE_DIR BUILD_DIR" >&2
     exit 2
     ;;
 esac
