@@ -13,10 +13,6 @@ namespace zyr {
 
 namespace {
 
-constexpr double t_copper = 100;
-constexpr double heat_water = 4186;
-constexpr double heat_copper = 385;
-
 struct exercise_data {
     double m_water = 0;
     double t_water = 0;

@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
 # SPDX-FileCopyrightText: 2026 Zyrkonada team
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""The replay tool's booklet read back by poppler: page count, A4 pages, and a page rendered at 384 dpi (four dots
-a screen pixel; poppler smooths images it scales less) whose first picture is the title screen's
-high-contrast shot in grey, pixel for pixel: each colour as the sRGB grey of its WCAG 2 relative luminance,
-each pixel a sharp block.
-Exits 77 (skipped) when pdfinfo or pdftoppm is missing."""
+"""The replay tool's booklet read back by poppler: page count, A4 pages, the contents and the answer key as text
+(Polish letters, every variant's right option marked, the worked exercise), the ink it puts on paper, the
+date SOURCE_DATE_EPOCH gives, and page 3 rendered at 384 dpi (four dots a screen pixel; poppler smooths
+images it scales less): on paper, white wherever the title screen is black; in the screen look, the title
+screen's high-contrast shot in grey, pixel for pixel (each colour as the sRGB grey of its WCAG 2 relative
+luminance), each pixel a sharp block.
+Exits 77 (skipped) when pdfinfo, pdftoppm or pdftotext is missing."""
 import argparse
 import os
 import shutil
@@ -15,8 +17,15 @@ import sys
 import tempfile
 import zlib
 
-# 86 stops of the tour and the end screen, two pictures a page, after the title page and the contents.
-EXPECTED_PAGES = 2 + (86 + 1 + 1) // 2
+# 86 stops of the tour and the end screen, two pictures a page, after the title page and the contents; then
+# the answer key.
+KEY_PAGE = 2 + (86 + 1 + 1) // 2 + 1
+KEY_PAGES = 3
+EXPECTED_PAGES = KEY_PAGE + KEY_PAGES - 1
+# On white paper the lesson's ink covers at most this share of the pages, on average.
+MOST_INK = 0.10
+EPOCH = "1700000000"
+EPOCH_DATE = "Tue Nov 14 22:13:20 2023 UTC"
 A4_SIZE = "595.276 x 841.89 pts (A4)"
 # The first picture of a page: its top left corner in points; a screen pixel is 0.75 pt.
 PICTURE_AT_PT = (57.0, 30.0)
@@ -111,22 +120,148 @@ def pdf_info(path):
     return dict(line.split(":", 1) for line in out.splitlines() if ":" in line)
 
 
+def read_pgm(path):
+    """A binary PGM as (width, height, pixel bytes)."""
+    data = open(path, "rb").read()
+    fields, pos = [], 0
+    while len(fields) < 4:
+        while data[pos:pos + 1].isspace():
+            pos += 1
+        end = pos
+        while not data[end:end + 1].isspace():
+            end += 1
+        fields.append(data[pos:end])
+        pos = end
+    assert fields[0] == b"P5", path
+    return int(fields[1]), int(fields[2]), data[pos + 1:]
+
+
+def text_of(pdf, first, last):
+    return subprocess.run(["pdftotext", "-f", str(first), "-l", str(last), pdf, "-"], capture_output=True,
+                          text=True, check=True).stdout
+
+
+def ink_share(pdf, tmp):
+    """The average share of ink over every page, rendered in grey at 24 dpi."""
+    prefix = os.path.join(tmp, "ink")
+    subprocess.run(["pdftoppm", "-gray", "-r", "24", pdf, prefix], check=True)
+    total, count = 0, 0
+    for name in sorted(os.listdir(tmp)):
+        if name.startswith("ink") and name.endswith(".pgm"):
+            _, _, dots = read_pgm(os.path.join(tmp, name))
+            total += sum(255 - d for d in dots) / 255
+            count += len(dots)
+    return total / count
+
+
+def picture_dots(pdf, tmp, shot, name):
+    """Page 3's first picture with a margin of one pixel around it, at DPI; a function of dot (x, y)."""
+    left, top = round(PICTURE_AT_PT[0] * DPI / 72) - DOTS_PER_PIXEL, round(PICTURE_AT_PT[1] * DPI / 72) - DOTS_PER_PIXEL
+    width, height = (len(shot[0]) + 2) * DOTS_PER_PIXEL, (len(shot) + 2) * DOTS_PER_PIXEL
+    subprocess.run(["pdftoppm", "-r", str(DPI), "-f", "3", "-l", "3", "-x", str(left), "-y", str(top), "-W",
+                    str(width), "-H", str(height), pdf, os.path.join(tmp, name)], check=True)
+    w, h, dots = read_ppm(os.path.join(tmp, name + "-03.ppm"))
+    def dot(x, y):
+        i = 3 * (y * w + x)
+        return tuple(dots[i:i + 3])
+    return dot
+
+
+def check_text(pdf, failures):
+    front = text_of(pdf, 1, 2)
+    for words in ("Spis treści", "Ćwiczenie", "Ciepło właściwe", "Każda strona lekcji", "Klucz odpowiedzi",
+                  f"str. {KEY_PAGE}"):
+        if words not in front:
+            failures.append(f"the title page and contents lack \"{words}\"")
+    if not text_of(pdf, KEY_PAGE, KEY_PAGE).lstrip().startswith("Klucz odpowiedzi"):
+        failures.append(f"page {KEY_PAGE} does not start the answer key")
+    key = text_of(pdf, KEY_PAGE, EXPECTED_PAGES)
+    marked = key.count("poprawna odpowiedź")
+    if marked != 30:
+        failures.append(f"the key marks {marked} right options, expected one for each of the 30 variants")
+    for q in range(1, 11):
+        for v in range(1, 4):
+            if f"Pytanie {q}, wariant {v}:" not in key:
+                failures.append(f"the key lacks question {q}, variant {v}")
+    # The exercise as the tour worked it: water 1 kg at 20 C, copper 1 kg at 100 C, 4186 and 385 J/(kg C).
+    t = (385 * 1 * 100 + 4186 * 1 * 20) / (385 * 1 + 4186 * 1)
+    for words in ("c₁·m₁·(t₁ − t) = c₂·m₂·(t − t₂)", f"≈ {t:.1f} °C", f"program obliczył {t:.1f} °C"):
+        if words not in key:
+            failures.append(f"the key's worked exercise lacks \"{words}\"")
+
+
+def check_screen_look(replay, tmp, failures):
+    pdf = os.path.join(tmp, "screen.pdf")
+    run = subprocess.run([replay, "--booklet", pdf, "--booklet-look", "screen"], capture_output=True, text=True)
+    if run.returncode != 0:
+        failures.append(f"--booklet-look screen ended with {run.returncode}: {run.stderr}")
+        return
+    shots = os.path.join(tmp, "high")
+    subprocess.run([replay, "--contrast", "high", "--shots", shots, "shot:title"], check=False)
+    shot = read_png(os.path.join(shots, "title.png"))
+    dot = picture_dots(pdf, tmp, shot, "screen")
+    differ, blurred = [], 0
+    for y, row in enumerate(shot):
+        for x, colour in enumerate(row):
+            block = [dot((x + 1) * DOTS_PER_PIXEL + dx, (y + 1) * DOTS_PER_PIXEL + dy)
+                     for dx in (0, DOTS_PER_PIXEL - 1) for dy in (0, DOTS_PER_PIXEL - 1)]
+            want = grey(colour)
+            if any(abs(a - b) > 1 for a, b in zip(block[0], want)):
+                differ.append((x, y, block[0], want))
+            blurred += any(b != block[0] for b in block)
+    if differ:
+        x, y, got, want = differ[0]
+        failures.append(f"page 3's first picture differs from the title shot in grey at {len(differ)} pixels, "
+                        f"first ({x}, {y}): {got}, shot {shot[y][x]} in grey {want}")
+    if blurred:
+        failures.append(f"{blurred} pixels of page 3's first picture are not one colour across their block")
+    # Around the picture the page stays white paper.
+    if dot(1, 1) != (255, 255, 255):
+        failures.append(f"page 3 beside the picture: {dot(1, 1)}, expected white")
+
+
+def check_paper(replay, pdf, tmp, failures):
+    """Wherever the title screen is black, the paper stays white; elsewhere there is ink."""
+    shots = os.path.join(tmp, "standard")
+    subprocess.run([replay, "--shots", shots, "shot:title"], check=False)
+    shot = read_png(os.path.join(shots, "title.png"))
+    dot = picture_dots(pdf, tmp, shot, "paper")
+    inked_black, blank_colour = 0, 0
+    for y, row in enumerate(shot):
+        for x, colour in enumerate(row):
+            got = dot((x + 1) * DOTS_PER_PIXEL + 1, (y + 1) * DOTS_PER_PIXEL + 1)
+            if colour == (0, 0, 0):
+                inked_black += got != (255, 255, 255)
+            else:
+                blank_colour += got == (255, 255, 255)
+    if inked_black:
+        failures.append(f"{inked_black} pixels black on screen are inked on paper")
+    if blank_colour:
+        failures.append(f"{blank_colour} pixels the title draws in colour print as blank paper")
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--replay", required=True)
     args = parser.parse_args()
-    for tool in ("pdfinfo", "pdftoppm"):
+    for tool in ("pdfinfo", "pdftoppm", "pdftotext"):
         if shutil.which(tool) is None:
             print(f"skipped: {tool} is not installed (poppler-utils; scripts/install-deps.sh installs it)")
             return 77
     failures = []
     with tempfile.TemporaryDirectory() as tmp:
-        pdf = os.path.join(tmp, "booklet.pdf")
-        run = subprocess.run([args.replay, "--booklet", pdf], capture_output=True, text=True)
-        if run.returncode != 0:
-            print(f"--booklet ended with {run.returncode}: {run.stderr}")
-            return 1
+        dated = dict(os.environ, SOURCE_DATE_EPOCH=EPOCH, TZ="UTC")
+        pdf, again = os.path.join(tmp, "booklet.pdf"), os.path.join(tmp, "again.pdf")
+        for path in (pdf, again):
+            run = subprocess.run([args.replay, "--booklet", path], capture_output=True, text=True, env=dated)
+            if run.returncode != 0:
+                print(f"--booklet ended with {run.returncode}: {run.stderr}")
+                return 1
+        if open(pdf, "rb").read() != open(again, "rb").read():
+            failures.append("two booklets with the same SOURCE_DATE_EPOCH differ")
         info = pdf_info(pdf)
+        if info.get("CreationDate", "").strip() != EPOCH_DATE:
+            failures.append(f"CreationDate: {info.get('CreationDate')}, expected {EPOCH_DATE}")
         if info.get("Pages", "").strip() != str(EXPECTED_PAGES):
             failures.append(f"pages: {info.get('Pages')}, expected {EXPECTED_PAGES}")
         if info.get("Page size", "").strip() != A4_SIZE:
@@ -137,37 +272,13 @@ def main():
                  if line.startswith("Page") and " size:" in line}
         if sizes != {A4_SIZE}:
             failures.append(f"page sizes: {sorted(sizes)}")
-
-        shots = os.path.join(tmp, "shots")
-        subprocess.run([args.replay, "--contrast", "high", "--shots", shots, "shot:title"], check=False)
-        shot = read_png(os.path.join(shots, "title.png"))
-        # The picture and a margin of one pixel around it, cut from page 3.
-        left, top = round(PICTURE_AT_PT[0] * DPI / 72) - DOTS_PER_PIXEL, round(PICTURE_AT_PT[1] * DPI / 72) - DOTS_PER_PIXEL
-        width, height = (len(shot[0]) + 2) * DOTS_PER_PIXEL, (len(shot) + 2) * DOTS_PER_PIXEL
-        subprocess.run(["pdftoppm", "-r", str(DPI), "-f", "3", "-l", "3", "-x", str(left), "-y", str(top), "-W",
-                        str(width), "-H", str(height), pdf, os.path.join(tmp, "page")], check=True)
-        w, h, dots = read_ppm(os.path.join(tmp, "page-03.ppm"))
-        def dot(x, y):
-            i = 3 * (y * w + x)
-            return tuple(dots[i:i + 3])
-        differ, blurred = [], 0
-        for y, row in enumerate(shot):
-            for x, colour in enumerate(row):
-                block = [dot((x + 1) * DOTS_PER_PIXEL + dx, (y + 1) * DOTS_PER_PIXEL + dy)
-                         for dx in (0, DOTS_PER_PIXEL - 1) for dy in (0, DOTS_PER_PIXEL - 1)]
-                want = grey(colour)
-                if any(abs(a - b) > 1 for a, b in zip(block[0], want)):
-                    differ.append((x, y, block[0], want))
-                blurred += any(b != block[0] for b in block)
-        if differ:
-            x, y, got, want = differ[0]
-            failures.append(f"page 3's first picture differs from the title shot in grey at {len(differ)} pixels, "
-                            f"first ({x}, {y}): {got}, shot {shot[y][x]} in grey {want}")
-        if blurred:
-            failures.append(f"{blurred} pixels of page 3's first picture are not one colour across their block")
-        # Around the picture the page stays white paper.
-        if dot(1, 1) != (255, 255, 255):
-            failures.append(f"page 3 beside the picture: {dot(1, 1)}, expected white")
+        check_text(pdf, failures)
+        ink = ink_share(pdf, tmp)
+        print(f"ink on paper: {ink:.1%} of the pages on average")
+        if ink > MOST_INK:
+            failures.append(f"the booklet inks {ink:.1%} of its pages, more than {MOST_INK:.0%}")
+        check_paper(args.replay, pdf, tmp, failures)
+        check_screen_look(args.replay, tmp, failures)
     for f in failures:
         print("FAIL:", f)
     return 1 if failures else 0

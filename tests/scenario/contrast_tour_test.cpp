@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "host/contrast.h"
+#include "host/headless/booklet.h"
 #include "host/headless/tour.h"
 #include "platform/platform.h"
 #include "platform/text_metrics.h"
@@ -376,6 +377,38 @@ TEST(HighContrast, TheTourWalksEveryScreenAndTheTestScreen) {
     EXPECT_GE(s.writes_measured, 10 * 6);
     EXPECT_TRUE(s.pairs.contains({LIGHTGRAY, RED})) << "the result's Esc line";
     EXPECT_TRUE(s.pairs.contains({RED, LIGHTBLUE})) << "the end screen";
+}
+
+// The grey a black-and-white printer makes of a colour: the luma of its encoded values, as printers and
+// poppler's grey rendering weigh them.
+double printer_grey(Rgb c) {
+    return 0.299 * c.r + 0.587 * c.g + 0.114 * c.b;
+}
+
+// On paper the screen's black is the paper, and every two colours that touch in a picture print as greys
+// apart: a column from its scale, a text from its panel.
+TEST(PaperBooklet, ColoursThatTouchStayApartInAPrintersGrey) {
+    constexpr double touching_apart = 24, text_apart = 40;
+    const PairSink& s = tour_pairs();
+    double lowest_touching = 255, lowest_text = 255;
+    for (const auto& [screen, touching] : s.touching_by_screen) {
+        const Palette paper = booklet_colours(BookletLook::paper, screen);
+        EXPECT_EQ(printer_grey(paper[BLACK]), 255) << screen << ": the screen's black prints as paper";
+        for (const auto& [p, count] : touching) {
+            if (count < figure_touches) continue;
+            const double apart = std::abs(printer_grey(paper[p.ink]) - printer_grey(paper[p.ground]));
+            lowest_touching = std::min(lowest_touching, apart);
+            EXPECT_GE(apart, touching_apart) << screen << ": colours " << p.ink << " and " << p.ground
+                                             << " touch along " << count << " pixel edges";
+        }
+        for (const auto& [p, seen] : s.pairs_by_screen.at(screen)) {
+            const double apart = std::abs(printer_grey(paper[p.ink]) - printer_grey(paper[p.ground]));
+            lowest_text = std::min(lowest_text, apart);
+            EXPECT_GE(apart, text_apart) << described(screen, p, seen);
+        }
+    }
+    std::cout << "on paper, touching colours at least " << lowest_touching << " grey levels apart, texts "
+              << lowest_text << "\n";
 }
 
 // Hue in degrees, and how far from grey, of a colour.

@@ -115,6 +115,10 @@ TEST_F(ReplayCli, BadArgumentsGiveAMessageAndExitCode2) {
         {"--booklet", "option '--booklet' needs a value"},
         {"--booklet x.pdf Enter", "--booklet takes no other options or tokens"},
         {"--log x.txt --booklet x.pdf", "--booklet takes no other options or tokens"},
+        {"--booklet x.pdf --booklet-look glossy",
+         "invalid value 'glossy' for '--booklet-look' (paper or screen)"},
+        {"--booklet-look screen", "--booklet-look goes with --booklet"},
+        {"--booklet x.pdf --booklet-look screen --log x.txt", "--booklet takes no other options or tokens"},
     };
     for (const Case& c : cases) {
         const CliRun r = run(c.args);

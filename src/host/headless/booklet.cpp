@@ -14,12 +14,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <memory>
 #include <stdexcept>
 #include <string_view>
 #include <vector>
 
 #include "host/contrast.h"
+#include "host/headless/answer_key.h"
 #include "host/headless/tour.h"
 
 namespace zyr {
@@ -76,34 +78,42 @@ void page_number(cairo_t* cr, int page) {
     text_right(cr, a4_width_pt - margin_pt, a4_height_pt - picture_margin_pt / 2, 9, std::to_string(page));
 }
 
-void title_page(cairo_t* cr) {
+void title_page(cairo_t* cr, BookletLook look) {
     cairo_set_source_rgb(cr, 0, 0, 0);
     text_at(cr, margin_pt, 260, 40, CAIRO_FONT_WEIGHT_BOLD, "Zyrkonada");
     text_at(cr, margin_pt, 300, 18, CAIRO_FONT_WEIGHT_NORMAL, "Lekcja o cieple: wszystkie strony do druku");
-    const char* const notes[] = {
-        "Kazda strona lekcji w kazdej pauzie i gotowa, cwiczenie z kalorymetrem",
-        "rozwiazane raz, pytania testu i koniec programu.",
-        "Obrazy w odcieniach szarosci o jasnosci barw palety wysokiego kontrastu:",
-        "kazdy napis tak samo czytelny jak na ekranie, na kazdej drukarce.",
+    const char* const paper_notes[] = {
+        "Każda strona lekcji w każdej pauzie i gotowa, ćwiczenie z kalorymetrem",
+        "rozwiązane raz, pytania testu i koniec programu; na końcu klucz odpowiedzi.",
+        "Czarne tło ekranu jest tu białym papierem, jasne napisy i linie są ciemne,",
+        "a barwy, które się stykają, mają wyraźnie różne odcienie szarości.",
+    };
+    const char* const screen_notes[] = {
+        "Każda strona lekcji w każdej pauzie i gotowa, ćwiczenie z kalorymetrem",
+        "rozwiązane raz, pytania testu i koniec programu; na końcu klucz odpowiedzi.",
+        "Obrazy w odcieniach szarości o jasności barw palety wysokiego kontrastu:",
+        "każdy napis tak samo czytelny jak na ekranie, na każdej drukarce.",
     };
     double y = 360;
-    for (const char* line : notes) {
+    for (const char* line : look == BookletLook::paper ? paper_notes : screen_notes) {
         text_at(cr, margin_pt, y, 11, CAIRO_FONT_WEIGHT_NORMAL, line);
         y += 16;
     }
     cairo_show_page(cr);
 }
 
-// Polish plural: 1 obraz, 2-4 obrazy (but 12-14 obrazow), else obrazow.
+// Polish plural: 1 obraz, 2-4 obrazy (but 12-14 obrazów), else obrazów.
 std::string_view pictures_word(int count) {
     if (count == 1) return "obraz";
     const bool few = count % 10 >= 2 && count % 10 <= 4 && (count % 100 < 12 || count % 100 > 14);
-    return few ? "obrazy" : "obrazow";
+    return few ? "obrazy" : "obrazów";
 }
+
+constexpr const char* key_title = "Klucz odpowiedzi";
 
 void contents_page(cairo_t* cr, const std::vector<Entry>& all) {
     cairo_set_source_rgb(cr, 0, 0, 0);
-    text_at(cr, margin_pt, margin_pt + 20, 20, CAIRO_FONT_WEIGHT_BOLD, "Spis tresci");
+    text_at(cr, margin_pt, margin_pt + 20, 20, CAIRO_FONT_WEIGHT_BOLD, "Spis treści");
     double y = margin_pt + 60;
     for (std::size_t i = 0; i < all.size();) {
         std::size_t end = i;
@@ -116,6 +126,8 @@ void contents_page(cairo_t* cr, const std::vector<Entry>& all) {
         y += 22;
         i = end;
     }
+    text_at(cr, margin_pt, y, 12, CAIRO_FONT_WEIGHT_NORMAL, key_title);
+    text_right(cr, a4_width_pt - margin_pt, y, 12, "str. " + std::to_string(page_of(all.size() - 1) + 1));
     page_number(cr, 2);
     cairo_show_page(cr);
 }
@@ -138,9 +150,12 @@ std::uint8_t grey_of(double luminance) {
     return static_cast<std::uint8_t>(std::lround(std::clamp(s, 0.0, 1.0) * 255));
 }
 
-// The booklet prints in grey: each colour of the high-contrast palette as the grey of its luminance, so every
-// contrast the tour test proves on screen holds on paper, whatever a printer makes of colours.
-Palette print_palette(std::string_view screen) {
+}  // namespace
+
+// On paper, one palette for every screen; as the screen looks, each colour of the screen's high-contrast
+// palette as the grey of its luminance, so every contrast the tour test proves on screen holds on paper.
+Palette booklet_colours(BookletLook look, std::string_view screen) {
+    if (look == BookletLook::paper) return paper_palette;
     const Palette& shown = palette_for(Contrast::high, screen);
     Palette greys{};
     for (std::size_t i = 0; i < greys.size(); ++i) {
@@ -149,6 +164,8 @@ Palette print_palette(std::string_view screen) {
     }
     return greys;
 }
+
+namespace {
 
 // The picture in the print palette, one image pixel a screen pixel, scaled without smoothing.
 void draw_picture(cairo_t* cr, const Framebuffer& picture, const Palette& colours, double x, double y) {
@@ -184,8 +201,8 @@ void check(cairo_status_t status, const std::string& path) {
 // Takes the tour's shots as they come and lays them out two to a page.
 class BookletSink final : public ReplaySink {
   public:
-    BookletSink(cairo_t* cr, std::vector<Entry> all, const std::string& path)
-        : cr_(cr), entries_(std::move(all)), path_(path) {}
+    BookletSink(cairo_t* cr, std::vector<Entry> all, const std::string& path, BookletLook look)
+        : cr_(cr), entries_(std::move(all)), path_(path), look_(look) {}
 
     void event(std::int64_t, std::string_view) override {}
     bool takes_events() const override { return false; }
@@ -199,7 +216,7 @@ class BookletSink final : public ReplaySink {
         // On whole pixels at 96 dpi, where a picture's pixel is one dot.
         const double x = on_pixel_grid((a4_width_pt - picture.width() * booklet_pt_per_pixel) / 2);
         const double y = on_pixel_grid(picture_margin_pt + slot * slot_height);
-        draw_picture(cr_, picture, print_palette(screen_), x, y);
+        draw_picture(cr_, picture, booklet_colours(look_, screen_), x, y);
         cairo_set_source_rgb(cr_, 0, 0, 0);
         const Entry& e = entries_[next_];
         const double caption_y = y + picture.height() * booklet_pt_per_pixel + caption_pt + 4;
@@ -222,9 +239,53 @@ class BookletSink final : public ReplaySink {
     cairo_t* cr_;
     std::vector<Entry> entries_;
     std::string path_;
+    BookletLook look_;
     std::size_t next_ = 0;
     std::string screen_;  // the screen shown, whose palette its pictures print in
 };
+
+// The answer key after the pictures, as text a reader can search: a heading, then its lines page by page.
+void key_pages(cairo_t* cr, int first_page) {
+    using enum KeyLine::Kind;
+    int page = first_page;
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    text_at(cr, margin_pt, margin_pt + 20, 20, CAIRO_FONT_WEIGHT_BOLD, key_title);
+    double y = margin_pt + 50;
+    for (const KeyLine& line : answer_key()) {
+        const bool heading_line = line.kind == heading;
+        const double before = heading_line ? 22 : line.kind == question ? 15 : 12.5;
+        if (y + before > a4_height_pt - margin_pt) {
+            page_number(cr, page++);
+            cairo_show_page(cr);
+            cairo_set_source_rgb(cr, 0, 0, 0);
+            y = margin_pt + 10;
+        }
+        y += before;
+        const bool bold = heading_line || line.kind == question || line.kind == right_option;
+        const double indent = line.kind == option || line.kind == right_option ? 16 : 0;
+        text_at(cr, margin_pt + indent, y, heading_line ? 13 : 9.5,
+                bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL, line.text);
+    }
+    page_number(cr, page);
+    cairo_show_page(cr);
+}
+
+// SOURCE_DATE_EPOCH, when set, dates the booklet, so that two runs of one build give the same file.
+void date_from_source_epoch(cairo_surface_t* pdf) {
+    const char* epoch = std::getenv("SOURCE_DATE_EPOCH");
+    if (epoch == nullptr || *epoch == '\0') return;
+    char* end = nullptr;
+    errno = 0;
+    const long long seconds = std::strtoll(epoch, &end, 10);
+    if (*end != '\0' || errno != 0 || seconds < 0) return;
+    const auto when = static_cast<std::time_t>(seconds);
+    std::tm utc{};
+    if (gmtime_r(&when, &utc) == nullptr) return;
+    char date[32];
+    if (std::strftime(date, sizeof date, "%Y-%m-%dT%H:%M:%SZ", &utc) == 0) return;
+    cairo_pdf_surface_set_metadata(pdf, CAIRO_PDF_METADATA_CREATE_DATE, date);
+    cairo_pdf_surface_set_metadata(pdf, CAIRO_PDF_METADATA_MOD_DATE, date);
+}
 
 [[noreturn]] void fail_on(const std::string& path) {
     throw std::runtime_error("cannot write booklet '" + path + "': " + std::strerror(errno));
@@ -273,19 +334,22 @@ struct FontCaches {
     }
 };
 
-ReplayEnd print_tour(const std::string& file, const std::string& path, const std::function<void()>& program) {
+ReplayEnd print_tour(const std::string& file, const std::string& path, const std::function<void()>& program,
+                     BookletLook look) {
     Surface pdf(cairo_pdf_surface_create(file.c_str(), a4_width_pt, a4_height_pt), cairo_surface_destroy);
     check(cairo_surface_status(pdf.get()), path);
     cairo_pdf_surface_set_metadata(pdf.get(), CAIRO_PDF_METADATA_TITLE, "Zyrkonada: lekcja o cieple");
+    date_from_source_epoch(pdf.get());
     Context cr(cairo_create(pdf.get()), cairo_destroy);
     const std::vector<Entry> all = entries();
-    title_page(cr.get());
+    title_page(cr.get(), look);
     contents_page(cr.get(), all);
-    BookletSink sink(cr.get(), all, path);
+    BookletSink sink(cr.get(), all, path, look);
     const ReplayEnd end = run_tour(program, sink);
     if (sink.taken() != all.size())
         throw std::runtime_error("the tour took " + std::to_string(sink.taken()) + " pictures of " +
                                  std::to_string(all.size()));
+    key_pages(cr.get(), page_of(all.size() - 1) + 1);
     check(cairo_status(cr.get()), path);
     cr.reset();
     cairo_surface_finish(pdf.get());
@@ -295,10 +359,10 @@ ReplayEnd print_tour(const std::string& file, const std::string& path, const std
 
 }  // namespace
 
-ReplayEnd write_booklet(const std::string& path, const std::function<void()>& program) {
+ReplayEnd write_booklet(const std::string& path, const std::function<void()>& program, BookletLook look) {
     const FontCaches caches;
     PartFile part(path);
-    const ReplayEnd end = print_tour(part.name(), path, program);
+    const ReplayEnd end = print_tour(part.name(), path, program, look);
     part.take_its_name();
     return end;
 }

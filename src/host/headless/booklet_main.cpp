@@ -1,11 +1,13 @@
 // SPDX-FileCopyrightText: 2026 Zyrkonada team
 // SPDX-License-Identifier: GPL-3.0-or-later
-// zyrkonada-booklet FILE.pdf: the printed booklet, a tour of its own written into one file that appears only
-// when whole. zyrkonada-replay --booklet starts it in its own place, so that only this program loads cairo
-// and the fonts; its messages are the replay tool's.
+// zyrkonada-booklet [--look paper|screen] FILE.pdf: the printed booklet, a tour of its own written into one
+// file that appears only when whole. zyrkonada-replay --booklet starts it in its own place, so that only this
+// program loads cairo and the fonts; its messages are the replay tool's.
 #include <iostream>
 #include <new>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "host/headless/booklet.h"
 #include "host/stop_signals.h"
@@ -25,12 +27,16 @@ int failed(const std::string& message) {
 
 int main(int argc, char** argv) {
     zyr::catch_stop_signals();
-    if (argc != 2) {
-        std::cerr << "usage: zyrkonada-booklet FILE.pdf (zyrkonada-replay --booklet FILE.pdf starts it)\n";
+    std::optional<zyr::BookletLook> look = zyr::BookletLook::paper;
+    if (argc == 4 && std::string_view(argv[1]) == "--look") look = zyr::booklet_look_named(argv[2]);
+    if ((argc != 2 && argc != 4) || (argc == 4 && std::string_view(argv[1]) != "--look") || !look) {
+        std::cerr
+            << "usage: zyrkonada-booklet [--look paper|screen] FILE.pdf (zyrkonada-replay --booklet FILE.pdf "
+               "starts it)\n";
         return exit_bad_arguments;
     }
     try {
-        return zyr::write_booklet(argv[1], zyr::program_main).exit_code;
+        return zyr::write_booklet(argv[argc - 1], zyr::program_main, *look).exit_code;
     } catch (const zyr::StoppedBySignal& stop) {
         failed("stopped by " + zyr::signal_name(stop.signal));
         zyr::end_by_signal(stop.signal);

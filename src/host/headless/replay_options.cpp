@@ -9,6 +9,7 @@
 #include <fstream>
 #include <optional>
 
+#include "host/headless/booklet.h"
 #include "host/printable.h"
 
 namespace zyr {
@@ -17,7 +18,7 @@ const char* const replay_usage =
     "usage: zyrkonada-replay [--script FILE]... [--shots DIR] [--shot-at MS:NAME]... [--log FILE]\n"
     "                        [--wav FILE] [--time-of-day HH:MM:SS.hh] [--no-display] [--speed N]\n"
     "                        [--contrast standard|high] [TOKEN ...]\n"
-    "       zyrkonada-replay --booklet FILE.pdf\n"
+    "       zyrkonada-replay --booklet FILE.pdf [--booklet-look paper|screen]\n"
     "       zyrkonada-replay --help | --version\n"
     "tokens: F1..F12 Esc Enter Backspace Tab Space PgUp PgDn Home End Up Down Left Right Ins Del,\n"
     "        Shift+/Ctrl+/Alt+ before those or a letter, Ctrl+Break, a single character, \"text\",\n"
@@ -26,7 +27,9 @@ const char* const replay_usage =
     "--script files and tokens are taken in the order given.\n"
     "--shot-at MS:NAME saves NAME.png when the virtual clock reaches MS ms, inside a delay too.\n"
     "--contrast high writes the shots in the high-contrast palette.\n"
-    "--booklet runs a whole tour of the lesson by itself and prints every picture into an A4 PDF.\n"
+    "--booklet runs a whole tour of the lesson by itself and prints every picture into an A4 PDF, with an\n"
+    "        answer key; on white paper, or with --booklet-look screen as the screen looks in high "
+    "contrast.\n"
     "--wav stops at 4 GiB (about 13.5 hours of sound); the run and its log go on.\n"
     "--speed N (1, 2, 4 or 8) runs the virtual clock N times faster than the program's delays: the log's\n"
     "        times, @MS, --shot-at and the WAV are on that clock; the log's first line says \"pace N\".\n";
@@ -147,6 +150,12 @@ constexpr Row replay_option_rows[] = {
      [](ReplayCommand& c, const GivenOption& given) { return take_contrast(c.contrast, given); }},
     {"--booklet", with_value,
      [](ReplayCommand& c, const GivenOption& given) { return take_path(c.booklet_path, given); }},
+    {"--booklet-look", with_value,
+     [](ReplayCommand& c, const GivenOption& given) -> Refusal {
+         if (!booklet_look_named(given.value)) return given.invalid("paper or screen");
+         c.booklet_look = given.value;
+         return std::nullopt;
+     }},
     {"--no-display", flag,
      [](ReplayCommand& c, const GivenOption&) -> Refusal {
          c.options.graphics = GraphicsHardware::absent;
@@ -160,9 +169,15 @@ CommandLine<ReplayCommand> read_replay_command_line(std::span<const std::string_
     CommandLine<ReplayCommand> line = read_command_line(
         CommandLineRules<ReplayCommand>{"zyrkonada-replay", replay_option_rows, take_token}, arguments);
     // The booklet's tour is its own: anything else asked of the run would be left undone.
-    if (line.action == CommandAction::run && !line.options.booklet_path.empty() && line.items_read != 1) {
+    const bool look_given = !line.options.booklet_look.empty();
+    if (line.action == CommandAction::run && !line.options.booklet_path.empty() &&
+        line.items_read != 1 + (look_given ? 1 : 0)) {
         line.action = CommandAction::refuse;
         line.message = "zyrkonada-replay: --booklet takes no other options or tokens";
+    }
+    if (line.action == CommandAction::run && line.options.booklet_path.empty() && look_given) {
+        line.action = CommandAction::refuse;
+        line.message = "zyrkonada-replay: --booklet-look goes with --booklet";
     }
     return line;
 }

@@ -22,6 +22,7 @@ struct ReplayCommand {
     std::string wav_path;
     Contrast contrast = Contrast::standard;
     std::string booklet_path;
+    std::string booklet_look;  // "paper" or "screen" when given, as --booklet-look spells them
 };
 
 // Script files are read as they come, so a file that cannot be read or parsed refuses the command line.

@@ -29,6 +29,15 @@ inline constexpr std::string_view tour_end_shot = "end";
 inline constexpr std::string_view tour_end_topic = "Koniec";
 inline constexpr std::string_view tour_end_step = "Koniec programu";
 
+// The numbers the tour types into the exercise's fields, and the pupil's own result it types.
+struct TourExercise {
+    std::string_view water_kg;
+    std::string_view water_celsius;
+    std::string_view copper_kg;
+    std::string_view pupil_celsius;
+};
+inline constexpr TourExercise tour_exercise{"1", "20", "1", "25"};
+
 // Every stop's keys and its shot:NAME, ending with Esc on the main menu.
 std::string tour_script();
 
