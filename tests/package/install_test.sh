@@ -9,7 +9,9 @@
 #   appstream BUILD_DIR         the package's AppStream metainfo, validated and composed as a software centre would;
 #   reuse SOURCE_DIR            reuse lint: every file states its copyright and licence;
 #   notices SOURCE_DIR          the console font's permission notice is carried whole, as Debian ships it;
-#   autopkgtest SOURCE_DIR BUILD_DIR  debian/tests on that package, installed into a fresh Debian 12 chroot.
+#   autopkgtest SOURCE_DIR BUILD_DIR  debian/tests on that package, installed into a fresh Debian 12 chroot;
+#   cross SOURCE_DIR BUILD_DIR  a configuration taken for a cross build makes the generators for the build
+#                               machine, and they draw the icons and glyphs as the build's own do.
 # Exit 77 (skipped) when a tool the step needs is missing.
 set -euo pipefail
 what=$1
@@ -196,6 +198,20 @@ autopkgtest)
     [ "$status" -eq 0 ] && [ "$(awk '{print $1, $2}' <<<"$summary")" = "$expected" ] ||
         fail "autopkgtest exits with $status, expected every test to pass:"$'\n'"$(tail -n 40 "$work/autopkgtest.log")"
     ;;
+cross)
+    # CMAKE_SYSTEM_NAME makes CMake take the build for a cross build, here with the build machine's compiler.
+    cmake -S "$2" -B "$work/cross" -G Ninja -DCMAKE_SYSTEM_NAME=Linux -DZYR_TESTS=OFF >"$work/cross.log" 2>&1 &&
+        cmake --build "$work/cross" --target zyr_icons >>"$work/cross.log" 2>&1 ||
+        fail "cross configuration: $(tail -n 20 "$work/cross.log")"
+    for tool in make_glyphs make_icon; do
+        [ -x "$work/cross/host-tools/$tool" ] || fail "no host-tools/$tool made for the build machine"
+    done
+    made=(generated/glyph_tables.cpp generated/window_icon.cpp)
+    for size in "${icons[@]}"; do made+=("icons/$size/apps/zyrkonada.png"); done
+    for f in "${made[@]}"; do
+        cmp -s "$work/cross/$f" "$3/$f" || fail "$f differs from the build's own"
+    done
+    ;;
 reuse)
     need reuse git
     report=$(cd "$2" && reuse lint 2>&1) || fail "reuse lint:"$'\n'"$report"
@@ -220,7 +236,7 @@ notices)
     ;;
 *)
     echo "usage: install_test.sh install BUILD_DIR | deb SOURCE_DIR BUILD_DIR | lintian BUILD_DIR | appstream BUILD_DIR" >&2
-    echo "       | reuse SOURCE_DIR | notices SOURCE_DIR | autopkgtest SOURCE_DIR BUILD_DIR" >&2
+    echo "       | reuse SOURCE_DIR | notices SOURCE_DIR | autopkgtest SOURCE_DIR BUILD_DIR | cross SOURCE_DIR BUILD_DIR" >&2
     exit 2
     ;;
 esac
