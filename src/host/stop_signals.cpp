@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "host/stop_signals.h"
 
+#include <fcntl.h>
 #include <pthread.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <csignal>
@@ -18,9 +20,15 @@ constexpr int stop_signal_numbers[] = {SIGINT, SIGTERM, SIGHUP};
 
 std::atomic<int> noted_signal{0};
 static_assert(std::atomic<int>::is_always_lock_free, "set from a signal handler");
+// The stop pipe: its read end becomes readable with the first signal noted.
+int stop_pipe[2] = {-1, -1};
 
 void note_signal(int signal) {
     noted_signal.store(signal, std::memory_order_relaxed);
+    if (stop_pipe[1] >= 0) {
+        const char byte = 1;
+        [[maybe_unused]] const ssize_t ignored = write(stop_pipe[1], &byte, 1);  // full already: readable
+    }
 }
 
 sigset_t stop_set() {
@@ -41,10 +49,15 @@ void stop_if_signalled() {
 }
 
 void catch_stop_signals() {
+    if (stop_pipe[0] < 0 && pipe2(stop_pipe, O_CLOEXEC | O_NONBLOCK) != 0) stop_pipe[0] = stop_pipe[1] = -1;
     struct sigaction action {};
     action.sa_handler = note_signal;
     sigemptyset(&action.sa_mask);
     for (int s : stop_signal_numbers) sigaction(s, &action, nullptr);
+}
+
+int stop_signal_fd() {
+    return stop_pipe[0];
 }
 
 void watch_stop_signals(void (*on_stop)(int signal)) {

@@ -361,7 +361,10 @@ TEST_F(ReplayCli, ALogThatCannotBeWrittenStillClosesTheWav) {
     std::ofstream(path("s.wav"), std::ios::binary) << std::string(4 << 20, '\xAB');
     const CliRun r = run("--log /dev/full --wav '" + path("s.wav") + "' Enter @30000 Esc");
     EXPECT_EQ(r.code, 4);
-    EXPECT_EQ(r.err, "zyrkonada-replay: cannot write log file '/dev/full'\n");
+    EXPECT_EQ(
+        r.err,
+        "zyrkonada-replay: cannot write log file '/dev/full' (No space left on device); no line of it went "
+        "out\n");
     const std::string wav = file_bytes(path("s.wav"));
     ASSERT_GE(wav.size(), 44u);
     EXPECT_EQ(u32_at(wav, 4), wav.size() - 8) << "the RIFF size";
@@ -454,6 +457,16 @@ std::vector<std::string> names_in(const fs::path& folder) {
     return names;
 }
 
+// Whether process pid holds a file open in folder: the booklet being written, unnamed there.
+bool writes_in(pid_t pid, const fs::path& folder) {
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator("/proc/" + std::to_string(pid) + "/fd", error)) {
+        const fs::path target = fs::read_symlink(entry.path(), error);
+        if (!error && target.string().starts_with(folder.string() + "/")) return true;
+    }
+    return false;
+}
+
 // A stop signal during the booklet ends it as killed by the signal, with no part of the new booklet left and
 // an old one as it was. The signal is sent once the tool has begun the file beside the booklet.
 TEST_F(ReplayCli, AStopSignalDuringTheBookletLeavesNoPartOfIt) {
@@ -473,7 +486,7 @@ TEST_F(ReplayCli, AStopSignalDuringTheBookletLeavesNoPartOfIt) {
             _exit(127);
         }
         const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        while (names_in(out).size() < 2 && std::chrono::steady_clock::now() < give_up)
+        while (!writes_in(pid, out) && std::chrono::steady_clock::now() < give_up)
             std::this_thread::sleep_for(std::chrono::microseconds(200));
         kill(pid, signal);
         int status = 0;
@@ -501,9 +514,8 @@ TEST_F(ReplayCli, ABookletThatCannotBeWrittenLeavesNoPartOfIt) {
     const int status = std::system(("bash '" + path("full.sh") + "'").c_str());
     ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
     EXPECT_EQ(WEXITSTATUS(status), 4);
-    EXPECT_EQ(file_bytes(path("stderr.txt")),
-              "zyrkonada-replay: cannot write booklet '" + booklet +
-                  "': error while writing to output stream; no booklet written\n");
+    EXPECT_EQ(file_bytes(path("stderr.txt")), "zyrkonada-replay: cannot write booklet '" + booklet +
+                                                  "': File too large; no booklet written\n");
     EXPECT_EQ(names_in(out), std::vector<std::string>{"b.pdf"});
     EXPECT_TRUE(file_bytes(booklet) == "old booklet") << "the old booklet is lost";
 

@@ -5,8 +5,6 @@
 #include <cairo-pdf.h>
 #include <cairo.h>
 #include <fontconfig/fontconfig.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -22,6 +20,7 @@
 
 #include "host/contrast.h"
 #include "host/headless/answer_key.h"
+#include "host/headless/output_files.h"
 #include "host/headless/tour.h"
 
 namespace zyr {
@@ -193,16 +192,36 @@ void draw_picture(cairo_t* cr, const Framebuffer& picture, const Palette& colour
     cairo_restore(cr);
 }
 
-void check(cairo_status_t status, const std::string& path) {
-    if (status != CAIRO_STATUS_SUCCESS)
-        throw std::runtime_error("cannot write booklet '" + path + "': " + cairo_status_to_string(status));
+[[noreturn]] void fail_on(const std::string& path, int error) {
+    throw std::runtime_error("cannot write booklet '" + path + "': " + std::strerror(error));
 }
+
+// The booklet's file, which takes its name only when whole (an old booklet stays as it was until then);
+// cairo writes it through here, so each write's failure is seen with its reason, the last ones too.
+struct BookletFile {
+    WholeFile file;
+    int error = 0;
+
+    static cairo_status_t write(void* closure, const unsigned char* data, unsigned int length) {
+        auto* self = static_cast<BookletFile*>(closure);
+        if (self->error == 0 && !self->file.write(data, length)) self->error = errno;
+        return self->error == 0 ? CAIRO_STATUS_SUCCESS : CAIRO_STATUS_WRITE_ERROR;
+    }
+    // A write that failed is named by its own reason, before cairo's word for what followed from it.
+    void check(const std::string& path, cairo_status_t status) const {
+        if (error != 0) fail_on(path, error);
+        if (status != CAIRO_STATUS_SUCCESS)
+            throw std::runtime_error("cannot write booklet '" + path +
+                                     "': " + cairo_status_to_string(status));
+    }
+};
 
 // Takes the tour's shots as they come and lays them out two to a page.
 class BookletSink final : public ReplaySink {
   public:
-    BookletSink(cairo_t* cr, std::vector<Entry> all, const std::string& path, BookletLook look)
-        : cr_(cr), entries_(std::move(all)), path_(path), look_(look) {}
+    BookletSink(cairo_t* cr, std::vector<Entry> all, const std::string& path, BookletLook look,
+                const BookletFile& file)
+        : cr_(cr), entries_(std::move(all)), path_(path), look_(look), file_(file) {}
 
     void event(std::int64_t, std::string_view) override {}
     bool takes_events() const override { return false; }
@@ -210,7 +229,7 @@ class BookletSink final : public ReplaySink {
     void shot(const std::string&, const Framebuffer& picture) override {
         if (next_ >= entries_.size()) throw std::runtime_error("the tour took more pictures than it lists");
         // A file that failed (a full disk) ends the tour at once: nothing drawn after it would be kept.
-        check(cairo_surface_status(cairo_get_target(cr_)), path_);
+        file_.check(path_, cairo_surface_status(cairo_get_target(cr_)));
         const int slot = static_cast<int>(next_) % booklet_pictures_per_page;
         const double slot_height = (a4_height_pt - 2 * picture_margin_pt) / booklet_pictures_per_page;
         // On whole pixels at 96 dpi, where a picture's pixel is one dot.
@@ -240,6 +259,7 @@ class BookletSink final : public ReplaySink {
     std::vector<Entry> entries_;
     std::string path_;
     BookletLook look_;
+    const BookletFile& file_;
     std::size_t next_ = 0;
     std::string screen_;  // the screen shown, whose palette its pictures print in
 };
@@ -287,41 +307,6 @@ void date_from_source_epoch(cairo_surface_t* pdf) {
     cairo_pdf_surface_set_metadata(pdf, CAIRO_PDF_METADATA_MOD_DATE, date);
 }
 
-[[noreturn]] void fail_on(const std::string& path) {
-    throw std::runtime_error("cannot write booklet '" + path + "': " + std::strerror(errno));
-}
-
-// The booklet is written under a name of its own beside the file and takes the file's name only when whole:
-// a stop or a failure leaves no part of it, and an old booklet stays as it was until then.
-class PartFile {
-  public:
-    explicit PartFile(const std::string& path) : path_(path), part_(path + ".part-XXXXXX") {
-        const int fd = mkstemp(part_.data());
-        if (fd < 0) fail_on(path_);
-        // The mode a new file gets, not mkstemp's private one.
-        const mode_t mask = umask(0);
-        umask(mask);
-        fchmod(fd, 0666 & ~mask);
-        close(fd);
-    }
-    ~PartFile() {
-        if (!whole_) std::remove(part_.c_str());
-    }
-    PartFile(const PartFile&) = delete;
-    PartFile& operator=(const PartFile&) = delete;
-
-    const std::string& name() const { return part_; }
-    void take_its_name() {
-        if (std::rename(part_.c_str(), path_.c_str()) != 0) fail_on(path_);
-        whole_ = true;
-    }
-
-  private:
-    std::string path_;
-    std::string part_;
-    bool whole_ = false;
-};
-
 // Cairo's font caches and fontconfig's behind them go with the booklet, however it ends: a leak checker sees
 // none left.
 struct FontCaches {
@@ -334,26 +319,27 @@ struct FontCaches {
     }
 };
 
-ReplayEnd print_tour(const std::string& file, const std::string& path, const std::function<void()>& program,
+ReplayEnd print_tour(BookletFile& file, const std::string& path, const std::function<void()>& program,
                      BookletLook look) {
-    Surface pdf(cairo_pdf_surface_create(file.c_str(), a4_width_pt, a4_height_pt), cairo_surface_destroy);
-    check(cairo_surface_status(pdf.get()), path);
+    Surface pdf(cairo_pdf_surface_create_for_stream(BookletFile::write, &file, a4_width_pt, a4_height_pt),
+                cairo_surface_destroy);
+    file.check(path, cairo_surface_status(pdf.get()));
     cairo_pdf_surface_set_metadata(pdf.get(), CAIRO_PDF_METADATA_TITLE, "Zyrkonada: lekcja o cieple");
     date_from_source_epoch(pdf.get());
     Context cr(cairo_create(pdf.get()), cairo_destroy);
     const std::vector<Entry> all = entries();
     title_page(cr.get(), look);
     contents_page(cr.get(), all);
-    BookletSink sink(cr.get(), all, path, look);
+    BookletSink sink(cr.get(), all, path, look, file);
     const ReplayEnd end = run_tour(program, sink);
     if (sink.taken() != all.size())
         throw std::runtime_error("the tour took " + std::to_string(sink.taken()) + " pictures of " +
                                  std::to_string(all.size()));
     key_pages(cr.get(), page_of(all.size() - 1) + 1);
-    check(cairo_status(cr.get()), path);
+    file.check(path, cairo_status(cr.get()));
     cr.reset();
     cairo_surface_finish(pdf.get());
-    check(cairo_surface_status(pdf.get()), path);
+    file.check(path, cairo_surface_status(pdf.get()));
     return end;
 }
 
@@ -361,9 +347,10 @@ ReplayEnd print_tour(const std::string& file, const std::string& path, const std
 
 ReplayEnd write_booklet(const std::string& path, const std::function<void()>& program, BookletLook look) {
     const FontCaches caches;
-    PartFile part(path);
-    const ReplayEnd end = print_tour(part.name(), path, program, look);
-    part.take_its_name();
+    BookletFile file;
+    if (!file.file.open(path)) fail_on(path, errno);
+    const ReplayEnd end = print_tour(file, path, program, look);
+    if (!file.file.finish()) fail_on(path, errno);
     return end;
 }
 

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
@@ -172,6 +173,10 @@ int run(const zyr::ReplayCommand& args) {
 
 int main(int argc, char** argv) {
     zyr::catch_stop_signals();
+    // A reader gone (EPIPE) or a file size limit (EFBIG) is a write that fails, said as any other: the tool
+    // keeps what it wrote and says so, where these signals would kill it with its files half written.
+    std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGXFSZ, SIG_IGN);
     try {
         const std::vector<std::string_view> arguments(argv + 1, argv + argc);
         const zyr::CommandLine command = zyr::read_replay_command_line(arguments);

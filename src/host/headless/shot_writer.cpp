@@ -12,6 +12,8 @@
 #include <new>
 #include <stdexcept>
 
+#include "host/headless/output_files.h"
+
 namespace zyr {
 
 namespace {
@@ -200,7 +202,8 @@ void ShotWriter::write_oldest() {
     }
     under_way_.pop_front();
     errno = job->error;
-    if (job->png.empty() || !save_file_bytes(job->png, job->path)) {
+    // The old picture stays until the new one is whole.
+    if (job->png.empty() || !write_whole_file(job->png, job->path)) {
         const std::string reason = std::strerror(errno);
         drop();
         throw std::runtime_error("cannot write " + job->path + " (" + reason + "); no part of it is left");

@@ -1,0 +1,410 @@
+// SPDX-FileCopyrightText: 2026 Zyrkonada team
+// SPDX-License-Identifier: GPL-3.0-or-later
+// zyrkonada-replay's files when things go wrong: full disks at each byte near an output's end, kills. Each
+// output is whole and true, left as it was, or absent, and the exit code and standard error say which.
+#include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "support/file_bytes.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using zyr::testing::file_bytes;
+
+constexpr rlim_t no_limit = RLIM_INFINITY;
+
+struct Ended {
+    int code = -1;    // the exit code, or -1
+    int signal = 0;   // the signal that ended it, or 0
+    std::string err;  // its standard error
+};
+
+struct Started {
+    pid_t pid = -1;
+    int err = -1;  // the read end of its standard error
+};
+
+// Where a run writes: files no bigger than a size (writes past it fail with EFBIG, as on a full disk), or
+// a folder on a tmpfs of that size (ENOSPC) mounted in a mount namespace of the run's own.
+enum class Disk : std::uint8_t { file_limit, tmpfs };
+
+[[noreturn]] void exec_tool(const std::vector<std::string>& args) {
+    std::vector<char*> argv{const_cast<char*>(ZYR_REPLAY_BINARY)};
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    execv(ZYR_REPLAY_BINARY, argv.data());
+    _exit(127);
+}
+
+// In a child: folder becomes a tmpfs of `bytes`, made ready by prepare, the tool runs on it, and what it
+// left is copied back into the folder once the tmpfs is gone. Ends as the tool ended; 77 where the system
+// allows no mount namespace.
+template <typename Prepare>
+[[noreturn]] void run_on_tmpfs(const fs::path& folder, rlim_t bytes, Prepare prepare) {
+    const std::string size = "size=" + std::to_string(bytes);
+    if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        mount("tmpfs", folder.c_str(), "tmpfs", 0, size.c_str()) != 0)
+        _exit(77);
+    const std::vector<std::string> args = prepare(folder);
+    const pid_t tool = fork();
+    if (tool == 0) exec_tool(args);
+    int status = 0;
+    waitpid(tool, &status, 0);
+    const fs::path kept = folder.string() + ".kept";
+    fs::copy(folder, kept, fs::copy_options::recursive);
+    umount(folder.c_str());
+    fs::copy(kept, folder, fs::copy_options::recursive);
+    fs::remove_all(kept);
+    if (WIFSIGNALED(status)) {
+        std::signal(WTERMSIG(status), SIG_DFL);
+        raise(WTERMSIG(status));
+    }
+    _exit(WIFEXITED(status) ? WEXITSTATUS(status) : 126);
+}
+
+// The tool started with args; its standard error goes to a pipe, which no limit cuts.
+template <typename Prepare>
+Started start_on(Disk disk, rlim_t bytes, const fs::path& folder, Prepare prepare) {
+    int err[2];
+    if (pipe(err) != 0) return {};
+    const pid_t pid = fork();
+    if (pid != 0) {
+        close(err[1]);
+        return {pid, err[0]};
+    }
+    if (dup2(err[1], 2) < 0 || !std::freopen("/dev/null", "w", stdout)) _exit(126);
+    close(err[0]);
+    close(err[1]);
+    if (disk == Disk::tmpfs) run_on_tmpfs(folder, bytes, prepare);
+    const rlimit limit{bytes, no_limit};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    exec_tool(prepare(folder));
+}
+
+Started start(const std::vector<std::string>& args, rlim_t file_limit = no_limit) {
+    return start_on(Disk::file_limit, file_limit, ".", [&](const fs::path&) { return args; });
+}
+
+Ended wait_for(const Started& run) {
+    Ended e;
+    char block[4096];
+    for (ssize_t n; (n = read(run.err, block, sizeof block)) > 0;)
+        e.err.append(block, static_cast<std::size_t>(n));
+    close(run.err);
+    int status = 0;
+    waitpid(run.pid, &status, 0);
+    if (WIFEXITED(status)) e.code = WEXITSTATUS(status);
+    if (WIFSIGNALED(status)) e.signal = WTERMSIG(status);
+    return e;
+}
+
+// Whether this system lets a test mount a tmpfs of its own.
+bool private_mounts_allowed(const fs::path& folder) {
+    fs::create_directories(folder);
+    const Started probe = start_on(Disk::tmpfs, 1 << 20, folder,
+                                   [](const fs::path&) { return std::vector<std::string>{"--version"}; });
+    return wait_for(probe).code == 0;
+}
+
+// A few runs at once, each in a folder of its own made ready by prepare(folder).
+template <typename Prepare>
+std::vector<Ended> run_all(const fs::path& base, Disk disk, const std::vector<rlim_t>& sizes,
+                           Prepare prepare) {
+    std::vector<Ended> ends(sizes.size());
+    constexpr std::size_t at_once = 4;
+    for (std::size_t first = 0; first < sizes.size(); first += at_once) {
+        std::vector<Started> runs;
+        for (std::size_t i = first; i < std::min(sizes.size(), first + at_once); ++i) {
+            const fs::path folder = base / std::to_string(i);
+            fs::create_directories(folder);
+            runs.push_back(start_on(disk, sizes[i], folder, prepare));
+        }
+        for (std::size_t i = first; i < first + runs.size(); ++i) ends[i] = wait_for(runs[i - first]);
+    }
+    return ends;
+}
+
+std::uint32_t u32_at(const std::string& bytes, std::size_t at) {
+    std::uint32_t v = 0;
+    for (int i = 3; i >= 0; --i) v = v << 8 | static_cast<unsigned char>(bytes[at + i]);
+    return v;
+}
+
+std::vector<std::string> names_in(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::vector<std::string> lines_of(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+// Each byte of the last `each` below size, then a few further down, and size itself (the disk just big
+// enough).
+std::vector<rlim_t> limits_below(std::uint64_t size, std::uint64_t each, std::uint64_t down_to_step,
+                                 std::uint64_t down_to) {
+    std::vector<rlim_t> limits;
+    for (std::uint64_t d = 1; d <= each && d <= size; ++d) limits.push_back(size - d);
+    for (std::uint64_t d = each + down_to_step; d <= down_to && d <= size; d += down_to_step)
+        limits.push_back(size - d);
+    limits.push_back(size);
+    return limits;
+}
+
+class ReplayOutputs : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("zyr-replay-outputs-" + std::to_string(::getpid()) + "-" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    // One run to its end with no limit: the sizes every full disk is measured against.
+    Ended whole_run(const std::vector<std::string>& args) {
+        fs::create_directories(dir_ / "whole");
+        return wait_for(start(args));
+    }
+
+    fs::path dir_;
+};
+
+// Each page of the last `count` pages of a file of size bytes, and one more: tmpfs sizes around its end.
+std::vector<rlim_t> pages_around(std::uint64_t size, std::uint64_t count) {
+    std::vector<rlim_t> sizes;
+    const std::uint64_t last = (size + 4095) / 4096 + 1;
+    for (std::uint64_t page = last > count ? last - count : 1; page <= last; ++page)
+        sizes.push_back(page * 4096);
+    return sizes;
+}
+
+// What a disk too small said: EFBIG past a file size limit, ENOSPC on a full tmpfs.
+std::string reason_on(Disk disk) {
+    return disk == Disk::tmpfs ? "No space left on device" : "File too large";
+}
+
+// One output's runs on disks of each size: prepare makes a run's folder ready (an old file, say) and gives
+// its arguments; check(folder, ended, reason, must_fail) reads what the run left. On a tmpfs the whole file
+// needs its pages and the tool's others, so only a disk smaller than the file must fail.
+template <typename Prepare, typename Check>
+void sweep(const fs::path& base, std::uint64_t whole_size, Prepare prepare, Check check) {
+    for (Disk disk : {Disk::file_limit, Disk::tmpfs}) {
+        const fs::path runs = base / (disk == Disk::tmpfs ? "tmpfs" : "limit");
+        if (disk == Disk::tmpfs && !private_mounts_allowed(base / "probe")) {
+            std::cout << "no tmpfs of its own here: the full tmpfs is not tried\n";
+            continue;
+        }
+        const std::vector<rlim_t> sizes =
+            disk == Disk::tmpfs ? pages_around(whole_size, 8) : limits_below(whole_size, 24, 997, 8000);
+        const std::vector<Ended> ends = run_all(runs, disk, sizes, prepare);
+        for (std::size_t i = 0; i < sizes.size(); ++i) {
+            SCOPED_TRACE((disk == Disk::tmpfs ? "tmpfs of " : "file size limit ") + std::to_string(sizes[i]) +
+                         " for " + std::to_string(whole_size) + " bytes");
+            check(runs / std::to_string(i), ends[i], reason_on(disk), sizes[i] < whole_size);
+        }
+    }
+}
+
+// The booklet on a disk that fills in its last bytes (where its last write and the file's close come): the
+// failure is exit code 4 with one line saying why, and the old booklet stays, with nothing beside it.
+TEST_F(ReplayOutputs, ABookletCutShortByAFullDiskNeverTakesTheOldOnesPlace) {
+    const fs::path whole_pdf = dir_ / "whole" / "b.pdf";
+    ASSERT_EQ(whole_run({"--booklet", whole_pdf.string()}).code, 0);
+    const std::uint64_t size = fs::file_size(whole_pdf);
+    const auto prepare = [](const fs::path& folder) {
+        std::ofstream(folder / "b.pdf") << "old booklet";
+        return std::vector<std::string>{"--booklet", (folder / "b.pdf").string()};
+    };
+    const auto check = [&](const fs::path& folder, const Ended& end, const std::string& reason,
+                           bool must_fail) {
+        const std::string booklet = file_bytes(folder / "b.pdf");
+        EXPECT_EQ(names_in(folder), std::vector<std::string>{"b.pdf"});
+        if (end.code == 0 && !must_fail) {
+            EXPECT_EQ(booklet.size(), size);
+            EXPECT_TRUE(booklet.ends_with("%%EOF\n"));
+            return;
+        }
+        EXPECT_EQ(end.code, 4) << "ended by signal " << end.signal;
+        EXPECT_EQ(end.err, "zyrkonada-replay: cannot write booklet '" + (folder / "b.pdf").string() +
+                               "': " + reason + "; no booklet written\n");
+        EXPECT_TRUE(booklet == "old booklet") << "the old booklet is lost";
+    };
+    sweep(dir_ / "runs", size, prepare, check);
+}
+
+// A WAV file on a disk that fills at each byte near its end keeps the whole samples that reached it, the
+// same as the whole run's, under a header that says so.
+TEST_F(ReplayOutputs, AWavCutShortByAFullDiskKeepsATrueHeaderOverItsFirstSamples) {
+    const std::vector<std::string> keys{"Enter", "@12000", "Esc"};
+    std::vector<std::string> args{"--wav", (dir_ / "whole" / "s.wav").string()};
+    args.insert(args.end(), keys.begin(), keys.end());
+    ASSERT_EQ(whole_run(args).code, 0);
+    const std::string whole = file_bytes(dir_ / "whole" / "s.wav");
+    const auto prepare = [&](const fs::path& folder) {
+        std::vector<std::string> a{"--wav", (folder / "s.wav").string()};
+        a.insert(a.end(), keys.begin(), keys.end());
+        return a;
+    };
+    const auto check = [&](const fs::path& folder, const Ended& end, const std::string& reason,
+                           bool must_fail) {
+        const std::string bytes = file_bytes(folder / "s.wav");
+        if (end.code == 0 && !must_fail) {
+            EXPECT_TRUE(bytes == whole);
+            return;
+        }
+        EXPECT_EQ(end.code, 4) << "ended by signal " << end.signal;
+        ASSERT_GE(bytes.size(), 44u);
+        EXPECT_EQ(bytes.size() % 2, 0u) << "whole samples only";
+        EXPECT_EQ(u32_at(bytes, 4), bytes.size() - 8);
+        EXPECT_EQ(u32_at(bytes, 40), bytes.size() - 44);
+        EXPECT_TRUE(whole.substr(44).starts_with(bytes.substr(44))) << "not the run's first samples";
+        EXPECT_NE(end.err.find("(" + reason + "); its header says the " +
+                               std::to_string((bytes.size() - 44) / 2 * 1000 / 44100) +
+                               " ms of sound that reached it\n"),
+                  std::string::npos)
+            << end.err;
+    };
+    sweep(dir_ / "runs", whole.size(), prepare, check);
+
+    // A disk that takes less than the header: no file at all.
+    for (rlim_t small : {rlim_t{0}, rlim_t{43}}) {
+        const Ended end = wait_for(start(prepare(dir_), small));
+        EXPECT_EQ(end.code, 4) << small;
+        EXPECT_FALSE(fs::exists(dir_ / "s.wav")) << small;
+        EXPECT_NE(end.err.find("(File too large); the file is removed\n"), std::string::npos) << end.err;
+    }
+}
+
+// A log on a disk that fills near its end keeps whole lines, the run's own, and the message names the
+// reason and what was kept; a last error line, if it fits, is whole too.
+TEST_F(ReplayOutputs, ALogCutShortByAFullDiskKeepsWholeLinesAndSaysWhichAndWhy) {
+    const std::vector<std::string> keys{"F1", "Enter", "Esc", "Esc"};
+    std::vector<std::string> args{"--log", (dir_ / "whole" / "log.txt").string()};
+    args.insert(args.end(), keys.begin(), keys.end());
+    ASSERT_EQ(whole_run(args).code, 0);
+    const std::vector<std::string> whole = lines_of(file_bytes(dir_ / "whole" / "log.txt"));
+    const auto prepare = [&](const fs::path& folder) {
+        std::vector<std::string> a{"--log", (folder / "log.txt").string()};
+        a.insert(a.end(), keys.begin(), keys.end());
+        return a;
+    };
+    const auto check = [&](const fs::path& folder, const Ended& end, const std::string& reason,
+                           bool must_fail) {
+        const fs::path log = folder / "log.txt";
+        const std::string text = file_bytes(log);
+        if (end.code == 0 && !must_fail) {
+            EXPECT_EQ(lines_of(text), whole);
+            return;
+        }
+        EXPECT_EQ(end.code, 4) << "ended by signal " << end.signal;
+        EXPECT_TRUE(text.empty() || text.ends_with('\n')) << "a half line at the end";
+        std::vector<std::string> lines = lines_of(text);
+        if (!lines.empty() && lines.back().find(" error \"") != std::string::npos) {
+            EXPECT_NE(lines.back().find(" error \"cannot write log file"), std::string::npos) << lines.back();
+            lines.pop_back();
+        }
+        ASSERT_LE(lines.size(), whole.size());
+        EXPECT_TRUE(std::equal(lines.begin(), lines.end(), whole.begin())) << "not the run's lines";
+        const std::string kept = lines.empty()
+                                     ? "it is empty"
+                                     : "it keeps its first " + std::to_string(lines.size()) + " lines, to " +
+                                           lines.back().substr(0, lines.back().find(' ')) + " ms";
+        EXPECT_EQ(end.err, "zyrkonada-replay: cannot write log file '" + log.string() + "' (" + reason +
+                               "); " + kept + "\n");
+    };
+    sweep(dir_ / "runs", fs::file_size(dir_ / "whole" / "log.txt"), prepare, check);
+}
+
+// A shot on a disk that fills while it is written: the old picture stays as it was, with no part of the new
+// one beside it.
+TEST_F(ReplayOutputs, AShotCutShortByAFullDiskLeavesTheOldPictureAsItWas) {
+    const std::vector<std::string> keys{"Enter", "shot:menu", "Esc"};
+    std::vector<std::string> args{"--shots", (dir_ / "whole" / "shots").string()};
+    args.insert(args.end(), keys.begin(), keys.end());
+    ASSERT_EQ(whole_run(args).code, 0);
+    const std::uint64_t size = fs::file_size(dir_ / "whole" / "shots" / "menu.png");
+    const auto prepare = [&](const fs::path& folder) {
+        fs::create_directories(folder / "shots");
+        std::ofstream(folder / "shots" / "menu.png") << "old picture";
+        std::vector<std::string> a{"--shots", (folder / "shots").string()};
+        a.insert(a.end(), keys.begin(), keys.end());
+        return a;
+    };
+    const auto check = [&](const fs::path& folder, const Ended& end, const std::string& reason,
+                           bool must_fail) {
+        const fs::path shots = folder / "shots";
+        EXPECT_EQ(names_in(shots), std::vector<std::string>{"menu.png"});
+        const std::string png = file_bytes(shots / "menu.png");
+        if (end.code == 0 && !must_fail) {
+            EXPECT_EQ(png.size(), size);
+            return;
+        }
+        EXPECT_EQ(end.code, 4) << "ended by signal " << end.signal;
+        EXPECT_TRUE(png == "old picture") << "the old picture is lost";
+        EXPECT_EQ(end.err, "zyrkonada-replay: cannot write " + (shots / "menu.png").string() + " (" + reason +
+                               "); no part of it is left\n");
+    };
+    sweep(dir_ / "runs", size, prepare, check);
+}
+
+// Killed at once (no cleaning up), the tool leaves a WAV file whose header is true to samples it holds, so
+// it plays, and no part of a booklet.
+TEST_F(ReplayOutputs, AKillLeavesAPlayableWavAndNoPartOfABooklet) {
+    const fs::path wav = dir_ / "s.wav";
+    // 20 minutes of sound, about 100 MB: the kill comes while it is written.
+    const Started run = start({"--wav", wav.string(), "Enter", "@1200000", "Esc"});
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    const auto size = [&] {
+        std::error_code error;
+        const std::uintmax_t bytes = fs::file_size(wav, error);
+        return error ? 0 : bytes;
+    };
+    while (size() < (4u << 20) && std::chrono::steady_clock::now() < give_up)
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    kill(run.pid, SIGKILL);
+    ASSERT_EQ(wait_for(run).signal, SIGKILL) << "it ended before the kill";
+    const std::string bytes = file_bytes(wav);
+    ASSERT_GE(bytes.size(), 4u << 20);
+    EXPECT_GT(u32_at(bytes, 40), 1u << 20) << "the header says no sound over megabytes of it";
+    EXPECT_LE(u32_at(bytes, 40), bytes.size() - 44) << "the header says more than the file holds";
+    EXPECT_EQ(u32_at(bytes, 4), u32_at(bytes, 40) + 36);
+
+    const fs::path out = dir_ / "out";
+    fs::create_directories(out);
+    std::ofstream(out / "b.pdf") << "old booklet";
+    for (int delay_ms : {20, 60, 120}) {
+        const Started booklet = start({"--booklet", (out / "b.pdf").string()});
+        std::this_thread::sleep_for(std::chrono::milliseconds(delay_ms));
+        kill(booklet.pid, SIGKILL);
+        wait_for(booklet);
+        EXPECT_EQ(names_in(out), std::vector<std::string>{"b.pdf"}) << "killed after " << delay_ms << " ms";
+        EXPECT_TRUE(file_bytes(out / "b.pdf") == "old booklet" ||
+                    file_bytes(out / "b.pdf").ends_with("%%EOF\n"));
+    }
+}
+
+}  // namespace
