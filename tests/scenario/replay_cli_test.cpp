@@ -97,7 +97,8 @@ TEST_F(ReplayCli, BadArgumentsGiveAMessageAndExitCode2) {
         {"'\"unclosed'", "without its closing"},
         {"--time-of-day 25:00:00.00", "invalid value '25:00:00.00' for '--time-of-day' (HH:MM:SS.hh"},
         {"--time-of-day 10:00", "invalid value '10:00' for '--time-of-day'"},
-        {"--script /nonexistent/script.txt", "cannot read script file"},
+        {"--script /nonexistent/script.txt",
+         "cannot read script file '/nonexistent/script.txt': it does not exist"},
         {"--script /tmp", "cannot read script file '/tmp': not a regular file"},
         {"--log", "option '--log' needs a value"},
         {"--shot-at 1500", "invalid value '1500' for '--shot-at' (MS:NAME"},
@@ -203,15 +204,16 @@ TEST_F(ReplayCli, ScriptsAndTokensRunInTheOrderGivenEachEndingAToken) {
         << open.err;
 }
 
-TEST_F(ReplayCli, AShotThatCannotBeWrittenKeepsTheLogUpToIt) {
+// A shot whose file is a directory is refused before the run: no log is begun. (A shot that fails during
+// the run keeps the log up to it: see the full disk below.)
+TEST_F(ReplayCli, AShotThatCannotBeWrittenIsRefusedBeforeTheRun) {
     fs::create_directories(path("shots/menu.png"));  // a directory where the file should go
     const CliRun r =
         run("--shots '" + path("shots") + "' --log '" + path("log.txt") + "' Enter shot:menu Esc");
-    EXPECT_EQ(r.code, 4) << "the tool's own failure, not the lesson's graphics";
-    EXPECT_NE(r.err.find("cannot write"), std::string::npos) << r.err;
-    const std::string log = file_bytes(path("log.txt"));
-    EXPECT_NE(log.find("8000 shot menu\n8000 error \"cannot write "), std::string::npos) << log;
-    EXPECT_NE(log.find("screen main_menu"), std::string::npos) << log;
+    EXPECT_EQ(r.code, 2) << "refused up front";
+    EXPECT_NE(r.err.find("the shot menu '" + path("shots/menu.png") + "' is a directory"), std::string::npos)
+        << r.err;
+    EXPECT_FALSE(fs::exists(path("log.txt"))) << "the run began";
 }
 
 TEST_F(ReplayCli, NoDisplayEndsWithTheErrorLineAndCode1) {

@@ -2,20 +2,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // zyrkonada-replay's files when things go wrong: full disks at each byte near an output's end, kills. Each
 // output is whole and true, left as it was, or absent, and the exit code and standard error say which.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -183,6 +189,7 @@ class ReplayOutputs : public ::testing::Test {
         fs::create_directories(dir_);
     }
     void TearDown() override { fs::remove_all(dir_); }
+    std::string path(const char* name) const { return (dir_ / name).string(); }
 
     // One run to its end with no limit: the sizes every full disk is measured against.
     Ended whole_run(const std::vector<std::string>& args) {
@@ -405,6 +412,279 @@ TEST_F(ReplayOutputs, AKillLeavesAPlayableWavAndNoPartOfABooklet) {
         EXPECT_TRUE(file_bytes(out / "b.pdf") == "old booklet" ||
                     file_bytes(out / "b.pdf").ends_with("%%EOF\n"));
     }
+}
+
+// Every file in folder with its bytes (a FIFO or a node as its kind), to see that a refused run touched none.
+std::map<std::string, std::string> snapshot(const fs::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        const fs::file_status status = fs::symlink_status(entry.path());
+        std::string what;
+        if (fs::is_symlink(status))
+            what = "-> " + fs::read_symlink(entry.path()).string();
+        else if (fs::is_regular_file(status))
+            what = file_bytes(entry.path());
+        else
+            what = "kind " + std::to_string(static_cast<int>(status.type()));
+        files[fs::relative(entry.path(), folder).string()] = what;
+    }
+    return files;
+}
+
+// Odd output paths are refused with exit code 2 before anything runs, every file left as it was: a
+// directory, a FIFO or a device where a file is renamed into place, two outputs (or an output and a script)
+// on one file however it is named, an empty name.
+TEST_F(ReplayOutputs, OddOutputPathsAreRefusedBeforeAnythingRuns) {
+    const fs::path d = dir_ / "d";
+    const auto p = [&](const char* name) { return (d / name).string(); };
+    struct Case {
+        std::vector<std::string> args;
+        std::string says;
+    };
+    const std::vector<Case> cases = {
+        {{"--log", p("folder"), "Esc"}, "--log '" + p("folder") + "' is a directory"},
+        {{"--wav", p("folder"), "Esc"}, "--wav '" + p("folder") + "' is a directory"},
+        {{"--booklet", p("fifo")}, "--booklet '" + p("fifo") + "' is not a regular file"},
+        {{"--booklet", p("folder")}, "--booklet '" + p("folder") + "' is a directory"},
+        {{"--shots", p("shots"), "Enter", "shot:fifo", "Esc"},
+         "the shot fifo '" + p("shots") + "/fifo.png' is not a regular file"},
+        {{"--shots", p("shots"), "--shot-at", "5:null", "Esc"},
+         "the shot null '" + p("shots") + "/null.png' is not a regular file"},
+        {{"--shots", p("shots"), "Enter", "shot:folder", "Esc"},
+         "the shot folder '" + p("shots") + "/folder.png' is a directory"},
+        {{"--log", p("new"), "--wav", p("new"), "Esc"},
+         "--log '" + p("new") + "' and --wav '" + p("new") + "' are one file"},
+        {{"--log", p("old.txt"), "--wav", p("../d/old.txt"), "Esc"}, "are one file"},
+        {{"--log", p("hard.txt"), "--wav", p("old.txt"), "Esc"}, "are one file"},
+        {{"--log", p("link.txt"), "--wav", p("old.txt"), "Esc"}, "are one file"},
+        {{"--log", p("shots/s001.png"), "--shots", p("shots"), "Enter", "shot:s001", "Esc"},
+         "--log '" + p("shots/s001.png") + "' and the shot s001 '" + p("shots") + "/s001.png' are one file"},
+        {{"--log", p("new-shots/a.png"), "--shots", p("new-shots"), "--shot-at", "5:a", "Esc"},
+         "are one file"},
+        {{"--script", p("s.txt"), "--log", p("s.txt")},
+         "--script '" + p("s.txt") + "' and --log '" + p("s.txt") + "' are one file"},
+        {{"--wav", p("s-link.txt"), "--script", p("s.txt")}, "are one file"},
+        {{"--wav", ""}, "invalid value '' for '--wav' (a file name)"},
+        {{"--log", ""}, "invalid value '' for '--log' (a file name)"},
+        {{"--shots", ""}, "invalid value '' for '--shots' (a file name)"},
+        {{"--booklet", ""}, "invalid value '' for '--booklet' (a file name)"},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(d);
+        fs::create_directories(d / "folder");
+        fs::create_directories(d / "shots" / "folder.png");
+        ASSERT_EQ(mkfifo(p("fifo").c_str(), 0644), 0);
+        ASSERT_EQ(mkfifo(p("shots/fifo.png").c_str(), 0644), 0);
+        fs::create_symlink("/dev/null", d / "shots" / "null.png");
+        std::ofstream(d / "old.txt") << "old";
+        std::ofstream(d / "shots" / "s001.png") << "old shot";
+        std::ofstream(d / "s.txt") << "Enter Esc";
+        fs::create_hard_link(d / "old.txt", d / "hard.txt");
+        fs::create_symlink("old.txt", d / "link.txt");
+        fs::create_symlink("s.txt", d / "s-link.txt");
+        const std::map<std::string, std::string> before = snapshot(d);
+        std::string shown;
+        for (const std::string& a : c.args) shown += "'" + a + "' ";
+        const Ended end = wait_for(start(c.args));
+        EXPECT_EQ(end.code, 2) << shown << end.err;
+        EXPECT_NE(end.err.find(c.says), std::string::npos) << shown << "said: " << end.err;
+        EXPECT_EQ(snapshot(d), before) << shown;
+    }
+}
+
+// Reads everything from a FIFO (or a pipe) on a thread of its own, up to `most` bytes, then closes it.
+class Reader {
+  public:
+    Reader(const fs::path& fifo, std::size_t most = SIZE_MAX)
+        : thread_([this, fifo, most] {
+              const int fd = open(fifo.c_str(), O_RDONLY);
+              char block[65536];
+              for (ssize_t n; bytes_.size() < most && (n = read(fd, block, sizeof block)) > 0;)
+                  bytes_.append(block, static_cast<std::size_t>(n));
+              close(fd);
+          }) {}
+    const std::string& bytes() {
+        if (thread_.joinable()) thread_.join();
+        return bytes_;
+    }
+    ~Reader() { bytes(); }
+
+  private:
+    std::string bytes_;
+    std::thread thread_;
+};
+
+// Kills a run that does not end within seconds, so a run that hangs fails its test instead.
+Ended wait_at_most(const Started& run, int seconds) {
+    std::atomic<bool> ended{false};
+    std::thread guard([&] {
+        for (int i = 0; i < seconds * 100 && !ended; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        if (!ended) kill(run.pid, SIGKILL);
+    });
+    Ended end = wait_for(run);
+    ended = true;
+    guard.join();
+    return end;
+}
+
+// Outputs that are not regular files are written as streams: no seek, nothing cut or removed, the WAV's
+// header saying its sizes are unknown; a stream that fails (a reader gone, a full device) ends the run with
+// code 4 and the path still there.
+TEST_F(ReplayOutputs, AFifoOrADeviceIsWrittenAsAStreamAndNeverRemoved) {
+    const std::vector<std::string> keys{"Enter", "@3000", "Esc"};
+    const auto with = [&](std::vector<std::string> args) {
+        args.insert(args.end(), keys.begin(), keys.end());
+        return args;
+    };
+    ASSERT_EQ(wait_for(start(with({"--wav", path("file.wav"), "--log", path("file.txt")}))).code, 0);
+    const std::string wav = file_bytes(path("file.wav")), log = file_bytes(path("file.txt"));
+
+    ASSERT_EQ(mkfifo(path("wav.fifo").c_str(), 0644), 0);
+    ASSERT_EQ(mkfifo(path("log.fifo").c_str(), 0644), 0);
+    {
+        Reader wav_reader(path("wav.fifo")), log_reader(path("log.fifo"));
+        const Ended end =
+            wait_at_most(start(with({"--wav", path("wav.fifo"), "--log", path("log.fifo")})), 20);
+        EXPECT_EQ(end.code, 0) << end.signal << " " << end.err;
+        const std::string streamed = wav_reader.bytes();
+        ASSERT_EQ(streamed.size(), wav.size());
+        EXPECT_EQ(u32_at(streamed, 4), 0xFFFFFFFFu) << "a stream's sizes are unknown";
+        EXPECT_EQ(u32_at(streamed, 40), 0xFFFFFFFFu);
+        EXPECT_TRUE(streamed.substr(44) == wav.substr(44)) << "the same sound as into a file";
+        EXPECT_EQ(log_reader.bytes(), log);
+    }
+    EXPECT_TRUE(fs::is_fifo(path("wav.fifo"))) << "the FIFO is removed";
+
+    // A reader that leaves after 100 KB: the write fails and says why.
+    {
+        Reader leaving(path("wav.fifo"), 100000);
+        const Ended end = wait_at_most(start(with({"--wav", path("wav.fifo")})), 20);
+        EXPECT_EQ(end.code, 4) << "ended by signal " << end.signal;
+        EXPECT_NE(end.err.find("cannot write WAV file '" + path("wav.fifo") + "' (Broken pipe); "),
+                  std::string::npos)
+            << end.err;
+    }
+    EXPECT_TRUE(fs::is_fifo(path("wav.fifo")));
+
+    // A device that takes nothing: /dev/full's own kind of node, made here so that nothing of the system's
+    // is at stake.
+    if (mknod(path("full").c_str(), S_IFCHR | 0666, makedev(1, 7)) != 0) {
+        std::cout << "no device node can be made here: the full device is not tried\n";
+    } else {
+        const Ended end = wait_at_most(start(with({"--wav", path("full")})), 20);
+        EXPECT_EQ(end.code, 4) << "ended by signal " << end.signal;
+        EXPECT_EQ(end.err, "zyrkonada-replay: cannot write WAV file '" + path("full") +
+                               "' (No space left on device); not even its header went out\n");
+        EXPECT_TRUE(fs::is_character_file(path("full"))) << "the device node is removed";
+    }
+
+    // Standard output when it is a pipe: the log as into a file.
+    int out[2];
+    ASSERT_EQ(pipe(out), 0);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(out[1], 1);
+        close(out[0]);
+        const std::vector<std::string> args = with({"--log", "/dev/fd/1"});
+        std::vector<char*> argv{const_cast<char*>(ZYR_REPLAY_BINARY)};
+        for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        execv(ZYR_REPLAY_BINARY, argv.data());
+        _exit(127);
+    }
+    close(out[1]);
+    std::string piped;
+    char block[4096];
+    for (ssize_t n; (n = read(out[0], block, sizeof block)) > 0;)
+        piped.append(block, static_cast<std::size_t>(n));
+    close(out[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(piped, log);
+}
+
+// A stop signal ends a run that waits on a stream nobody reads (a FIFO without a reader yet, one whose reader
+// stopped reading, a pipe left full) at once, as killed by the signal, never by SIGPIPE later.
+TEST_F(ReplayOutputs, AStopSignalEndsARunBlockedOnAStream) {
+    ASSERT_EQ(mkfifo(path("wav.fifo").c_str(), 0644), 0);
+    struct Case {
+        const char* what;
+        bool reader;  // a reader that opens the FIFO and never reads
+    };
+    for (const Case& c : {Case{"no reader", false}, Case{"a reader that never reads", true}}) {
+        int held = -1;
+        std::thread opener;
+        if (c.reader) opener = std::thread([&] { held = open(path("wav.fifo").c_str(), O_RDONLY); });
+        const Started run =
+            start({"--wav", path("wav.fifo"), "--log", path("log.txt"), "Enter", "@600000", "Esc"});
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        const auto sent = std::chrono::steady_clock::now();
+        kill(run.pid, SIGTERM);
+        const Ended end = wait_at_most(run, 10);
+        const auto took =
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - sent);
+        if (opener.joinable()) opener.join();
+        if (held >= 0) close(held);
+        EXPECT_EQ(end.signal, SIGTERM) << c.what << ": exit " << end.code << " signal " << end.signal;
+        EXPECT_LT(took.count(), 2000) << c.what;
+        std::cout << c.what << ": ended " << took.count() << " ms after SIGTERM\n";
+        const std::string log = file_bytes(path("log.txt"));
+        EXPECT_TRUE(log.ends_with(" error \"stopped by SIGTERM\"\n"))
+            << c.what << ": " << log.substr(log.size() - std::min<std::size_t>(log.size(), 100));
+        EXPECT_TRUE(fs::is_fifo(path("wav.fifo")));
+    }
+
+    // The log into a pipe nobody reads ("| sleep 3"): the stop, not SIGPIPE once the reader is gone.
+    int out[2];
+    ASSERT_EQ(pipe(out), 0);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(out[1], 1);
+        close(out[0]);
+        execl(ZYR_REPLAY_BINARY, ZYR_REPLAY_BINARY, "--log", "/dev/fd/1", "--script", ZYR_LESSON_TOUR,
+              static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(out[1]);
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    const auto sent = std::chrono::steady_clock::now();
+    kill(pid, SIGTERM);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    const auto took =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - sent);
+    close(out[0]);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << status;
+    EXPECT_LT(took.count(), 2000);
+    std::cout << "a full pipe: ended " << took.count() << " ms after SIGTERM\n";
+}
+
+// A stop while the sound is caught up (a long wait's silence written at the run's end): the WAV holds the
+// sound up to the stop's time, the time of the log's last line.
+TEST_F(ReplayOutputs, AStopLeavesTheSoundUpToTheLogsLastTime) {
+    const fs::path wav = dir_ / "s.wav";
+    const Started run = start({"--wav", wav.string(), "--log", path("log.txt"), "Enter", "@1200000", "Esc"});
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    const auto size = [&] {
+        std::error_code error;
+        const std::uintmax_t bytes = fs::file_size(wav, error);
+        return error ? 0 : bytes;
+    };
+    while (size() < (4u << 20) && std::chrono::steady_clock::now() < give_up)
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    kill(run.pid, SIGTERM);
+    ASSERT_EQ(wait_for(run).signal, SIGTERM) << "it ended before the stop";
+    const std::string log = file_bytes(path("log.txt"));
+    ASSERT_TRUE(log.ends_with(" error \"stopped by SIGTERM\"\n")) << log;
+    const std::size_t last = log.rfind('\n', log.size() - 2) + 1;
+    const std::int64_t last_ms = std::stoll(log.substr(last));
+    EXPECT_EQ(last_ms, 1200000);
+    const std::string bytes = file_bytes(wav);
+    EXPECT_EQ(bytes.size(), 44u + 2u * static_cast<std::size_t>((last_ms * 44100 + 500) / 1000))
+        << "the sound ends before the log's last time";
+    EXPECT_EQ(u32_at(bytes, 40), bytes.size() - 44);
 }
 
 }  // namespace

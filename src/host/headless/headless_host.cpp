@@ -24,15 +24,27 @@ HeadlessHost::HeadlessHost(const ReplayOptions& options, const Script& script, R
         speaker_.emplace(
             [this](std::span<const std::int16_t> block) {
                 sink_.samples(block);
-                stop_if_signalled();
+                if (!settling_) stop_if_signalled();
             },
             options_.speed);
     if (options_.speed != normal_speed && logging_) to_sink(0, "pace " + std::to_string(options_.speed));
 }
 
 void HeadlessHost::to_sink(std::int64_t ms, std::string_view event) {
-    stop_if_signalled();
+    if (!settling_) stop_if_signalled();
     sink_.event(ms, event);
+}
+
+void HeadlessHost::settle_after_stop() {
+    settling_ = true;
+    try {
+        flush_pixels();
+        if (speaker_) {
+            speaker_->play_to(program_ms_);
+            speaker_->flush();
+        }
+    } catch (...) {  // the stop is what the run ends with
+    }
 }
 
 void HeadlessHost::flush() {

@@ -45,6 +45,9 @@ class HeadlessHost final : public Host {
     void finish(int exit_code);
     // Hands on what is still held back: a run of pixels, the samples not yet handed on.
     void flush();
+    // After a stop signal: hands on the pixels held back and the sound up to now, with no more looking for
+    // the stop; gives up where a sink fails or would wait for a reader.
+    void settle_after_stop();
     // The virtual clock: the host's milliseconds, the program's divided by the speed.
     std::int64_t now_ms() const { return program_ms_ / options_.speed; }
 
@@ -88,6 +91,7 @@ class HeadlessHost final : public Host {
     std::int64_t program_ms_ = 0;  // the sum of the program's delays
     std::optional<SpeakerSignal> speaker_;
     std::optional<PixelRun> pixels_;
+    bool settling_ = false;  // a stop came: what it cut short goes out without looking for it again
 };
 
 }  // namespace zyr

@@ -3,6 +3,7 @@
 #include "host/headless/replay.h"
 
 #include "host/headless/headless_host.h"
+#include "host/stop_signals.h"
 #include "platform/platform.h"
 
 namespace zyr {
@@ -36,14 +37,23 @@ ReplayEnd run_replay(const ReplayOptions& options, const std::function<void()>& 
 ReplayEnd run_replay(const ReplayOptions& options, const Script& script, const std::function<void()>& program,
                      ReplaySink& sink) {
     HeadlessHost host(options, script, sink);
-    int exit_code = 0;
     try {
-        PlatformScope scope(host);
-        try {
-            program();
-        } catch (const ProgramExit& e) {
-            exit_code = e.code;
+        int exit_code = 0;
+        {
+            PlatformScope scope(host);
+            try {
+                program();
+            } catch (const ProgramExit& e) {
+                exit_code = e.code;
+            }
         }
+        host.finish(exit_code);
+        return {exit_code, host.now_ms()};
+    } catch (const StoppedBySignal&) {
+        // What a stop cut short goes out first: the sound up to the stop's time, the pixels held back.
+        host.settle_after_stop();
+        sink.stopped(host.now_ms());
+        throw;
     } catch (...) {
         try {
             host.flush();
@@ -51,8 +61,6 @@ ReplayEnd run_replay(const ReplayOptions& options, const Script& script, const s
         }
         throw;
     }
-    host.finish(exit_code);
-    return {exit_code, host.now_ms()};
 }
 
 ReplayResult run_replay(const ReplayOptions& options, const std::function<void()>& program) {

@@ -57,6 +57,9 @@ class ReplaySink {
     // synthesise none.
     virtual bool takes_samples() const { return false; }
     virtual void samples(std::span<const std::int16_t> /*block*/) {}
+    // A stop signal ended the run at ms on the virtual clock, all before it handed on (as far as the sink
+    // took it without waiting).
+    virtual void stopped(std::int64_t /*ms*/) {}
 };
 
 struct ReplayEnd {
@@ -66,7 +69,8 @@ struct ReplayEnd {
 
 // Runs program on a fresh platform until it ends (its exit code, or 3 when it waits after the last token).
 // A script with a bad token throws ScriptError (host/headless/script.h) before the program starts; a sink's
-// exception ends the run and passes through.
+// exception ends the run and passes through, and so does StoppedBySignal (host/stop_signals.h), once the
+// sink has the sound up to the stop's time and is told it.
 ReplayEnd run_replay(const ReplayOptions& options, const std::function<void()>& program, ReplaySink& sink);
 // The same with a script parsed beforehand (options.script is not read).
 ReplayEnd run_replay(const ReplayOptions& options, const Script& script, const std::function<void()>& program,

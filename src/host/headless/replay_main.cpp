@@ -3,6 +3,7 @@
 // zyrkonada-replay: the lesson on the headless host, keys from a script, shots, log and speaker to files.
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -16,6 +17,7 @@
 #include "host/contrast.h"
 #include "host/headless/event_log.h"
 #include "host/headless/output_files.h"
+#include "host/headless/output_paths.h"
 #include "host/headless/replay.h"
 #include "host/headless/replay_options.h"
 #include "host/headless/shot_writer.h"
@@ -29,6 +31,10 @@ constexpr int exit_bad_arguments = 2;
 // The tool itself failed: an output it cannot write, no memory left.
 constexpr int exit_tool_failed = 4;
 
+std::string stopped_by(const zyr::StoppedBySignal& stop) {
+    return "stopped by " + zyr::signal_name(stop.signal);
+}
+
 // The tool's outputs, written as the run goes: nothing is kept beyond one block of samples and the few shots
 // being compressed (with the log lines behind them).
 class FileSink final : public zyr::ReplaySink {
@@ -38,7 +44,16 @@ class FileSink final : public zyr::ReplaySink {
         if (!args.log_path.empty()) log_.emplace(args.log_path);
         if (!args.shots_dir.empty())
             shots_.emplace(args.shots_dir, log_ ? &*log_ : nullptr, zyr::shot_workers_for_cores());
-        if (!args.wav_path.empty()) wav_.emplace(args.wav_path, zyr::speaker_sample_rate);
+        try {
+            // A FIFO waits here for its reader: a stop meanwhile is told in the log opened already.
+            if (!args.wav_path.empty()) wav_.emplace(args.wav_path, zyr::speaker_sample_rate);
+        } catch (const zyr::StoppedBySignal& stop) {
+            fail(stopped_by(stop));
+            throw;
+        } catch (const std::exception& e) {
+            fail(e.what());
+            throw;
+        }
     }
 
     void event(std::int64_t ms, std::string_view event) override {
@@ -57,6 +72,8 @@ class FileSink final : public zyr::ReplaySink {
         if (shots_ && !shots_failed_) guarded([&] { shots_->write_ready(); });
         put_samples(block);
     }
+    // The error line goes at the stop's time, which the sound reaches too.
+    void stopped(std::int64_t ms) override { stopped_ms_ = ms; }
 
     void finish() {
         if (shots_) guarded([&] { shots_->finish(); });
@@ -69,14 +86,14 @@ class FileSink final : public zyr::ReplaySink {
         const auto quietly = [](auto step) {
             try {
                 step();
-            } catch (const std::exception&) {
+            } catch (...) {  // a stream still full after a stop, say: what is kept is kept
             }
         };
         quietly([&] {
             if (shots_ && !shots_failed_) guarded([&] { shots_->finish(); });
         });
         quietly([&] {
-            if (log_) log_->line(log_->last_ms(), "error " + zyr::quote_text(message));
+            if (log_) log_->line(std::max(log_->last_ms(), stopped_ms_), "error " + zyr::quote_text(message));
             if (log_) log_->flush();
         });
         quietly([&] {
@@ -115,6 +132,7 @@ class FileSink final : public zyr::ReplaySink {
     std::optional<zyr::WavFile> wav_;
     bool wav_full_ = false;
     bool shots_failed_ = false;
+    std::int64_t stopped_ms_ = 0;  // where a stop signal ended the run
 };
 
 // Ends a run that failed: what was done up to it is kept, and the log and standard error say why.
@@ -158,7 +176,7 @@ int run(const zyr::ReplayCommand& args) {
                           << " ms: the run ended at " << end.end_ms << " ms\n";
         return end.exit_code;
     } catch (const zyr::StoppedBySignal& stop) {
-        failed(sink, "stopped by " + zyr::signal_name(stop.signal));
+        failed(sink, stopped_by(stop));
         zyr::end_by_signal(stop.signal);
     } catch (const std::bad_alloc&) {
         return failed(sink, "out of memory");
@@ -167,6 +185,15 @@ int run(const zyr::ReplayCommand& args) {
     } catch (...) {
         return failed(sink, "an unexpected failure");
     }
+}
+
+// --help and --version: an answer that does not reach standard output (a full disk, a closed pipe) is a
+// failure, said on standard error.
+int answer(const std::string& text) {
+    std::cout << text << std::flush;
+    if (std::cout) return 0;
+    std::cerr << "zyrkonada-replay: cannot write to standard output: " << std::strerror(errno) << "\n";
+    return exit_tool_failed;
 }
 
 }  // namespace
@@ -182,15 +209,18 @@ int main(int argc, char** argv) {
         const zyr::CommandLine command = zyr::read_replay_command_line(arguments);
         switch (command.action) {
             case zyr::CommandAction::show_help:
-                std::cout << zyr::replay_usage;
-                return 0;
+                return answer(zyr::replay_usage);
             case zyr::CommandAction::show_version:
-                std::cout << "zyrkonada-replay " << ZYR_VERSION << "\n";
-                return 0;
+                return answer(std::string("zyrkonada-replay ") + ZYR_VERSION + "\n");
             case zyr::CommandAction::refuse:
                 std::cerr << command.message << "\n";
                 return exit_bad_arguments;
             case zyr::CommandAction::run:
+                // Checked before anything runs: a refused path leaves every file as it was.
+                if (const auto refusal = zyr::refuse_paths(zyr::run_paths(command.options))) {
+                    std::cerr << "zyrkonada-replay: " << *refusal << "\n";
+                    return exit_bad_arguments;
+                }
                 return run(command.options);
         }
     } catch (const std::bad_alloc&) {

@@ -75,6 +75,7 @@ struct ScriptText {
 ScriptText file_text(const std::string& path) {
     const std::string name = "script file '" + printable(path) + "'";
     std::error_code error;
+    if (!std::filesystem::exists(path, error)) return {{}, "cannot read " + name + ": it does not exist"};
     if (!std::filesystem::is_regular_file(path, error))
         return {{}, "cannot read " + name + ": not a regular file"};
     const std::uintmax_t size = std::filesystem::file_size(path, error);
@@ -96,6 +97,7 @@ Refusal take_script_file(ReplayCommand& command, const GivenOption& given) {
     const std::string path(given.value);
     const ScriptText file = file_text(path);
     if (file.refusal) return file.refusal;
+    command.script_paths.push_back(path);
     try {
         command.script.append(Script::parse(file.text));
     } catch (const ScriptError& e) {
@@ -114,7 +116,9 @@ Refusal take_token(ReplayCommand& command, std::string_view argument, int number
     return std::nullopt;
 }
 
+// An empty name names no file: refused rather than taken for "no such output".
 Refusal take_path(std::string& path, const GivenOption& given) {
+    if (given.value.empty()) return given.invalid("a file name");
     path = given.value;
     return std::nullopt;
 }

@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "host/command_line.h"
 #include "host/contrast.h"
@@ -17,6 +18,7 @@ namespace zyr {
 struct ReplayCommand {
     ReplayOptions options;
     Script script;
+    std::vector<std::string> script_paths;  // the --script files, as given
     std::string shots_dir;
     std::string log_path;
     std::string wav_path;

@@ -1,7 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Zyrkonada team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The lesson as a pupil runs it: one window, the keyboard and the speaker.
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <new>
 #include <string_view>
 #include <vector>
@@ -46,6 +48,14 @@ int run_lesson(const zyr::WindowOptions& options) {
     return code;
 }
 
+// --help and --version: an answer that does not reach standard output (a full disk, a closed pipe) is a
+// failure, said on standard error.
+int answered() {
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return 0;
+    std::fprintf(stderr, "zyrkonada: cannot write to standard output: %s\n", std::strerror(errno));
+    return exit_program_failed;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -54,10 +64,10 @@ int main(int argc, char** argv) {
     switch (command.action) {
         case zyr::CommandAction::show_help:
             std::fputs(zyr::window_usage, stdout);
-            return 0;
+            return answered();
         case zyr::CommandAction::show_version:
             std::printf("zyrkonada %s\n", ZYR_VERSION);
-            return 0;
+            return answered();
         case zyr::CommandAction::refuse:
             std::fprintf(stderr, "%s\n", command.message.c_str());
             return 2;
