@@ -3,6 +3,7 @@
 #include "host/printable.h"
 
 #include <cstdio>
+#include <string>
 
 #include "platform/code_page_852.h"
 
@@ -24,6 +25,14 @@ std::string printable(std::string_view bytes) {
         i += static_cast<std::size_t>(d.length);
     }
     return out;
+}
+
+std::string printable_token(std::string_view bytes) {
+    constexpr std::size_t most_shown = 200;
+    if (bytes.size() <= most_shown) return "'" + printable(bytes) + "'";
+    std::size_t cut = most_shown;
+    while (cut > 0 && (static_cast<unsigned char>(bytes[cut]) & 0xC0) == 0x80) --cut;  // whole characters
+    return "'" + printable(bytes.substr(0, cut)) + "...' (" + std::to_string(bytes.size()) + " bytes)";
 }
 
 }  // namespace zyr

@@ -12,4 +12,8 @@ namespace zyr {
 // as \xNN.
 std::string printable(std::string_view bytes);
 
+// A token as a message quotes it, in single quotes: printable, and past its first 200 bytes cut, with its
+// length said ("'abc...' (10485760 bytes)"), so a huge bad token gives a short line.
+std::string printable_token(std::string_view bytes);
+
 }  // namespace zyr

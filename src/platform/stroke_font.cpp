@@ -7,6 +7,7 @@
 #include <cctype>
 #include <charconv>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 
 namespace zyr {
@@ -114,7 +115,8 @@ class GlyphLines {
         while (body.size() < wanted && at_ < text_.size()) body += take_line();
         if (body.size() != wanted)
             fail(first_line, "a glyph of " + std::to_string(body.size()) +
-                                 " coordinate characters where its count says " + std::to_string(wanted) +
+                                 " coordinate characters where its count of " + std::to_string(pairs) +
+                                 " pairs needs " + std::to_string(wanted) +
                                  (at_ >= text_.size() ? " (the file ends)" : ""));
         check_coordinates(first_line, body);
         return body;
@@ -174,6 +176,11 @@ FontLoad StrokeFont::parse(std::string_view text) {
 }
 
 FontLoad StrokeFont::load(const std::string& path) {
+    // A FIFO (or a socket) in a font's place would wait for a writer: refused before it is opened.
+    std::error_code error;
+    const std::filesystem::file_status kind = std::filesystem::status(path, error);
+    if (!error && (std::filesystem::is_fifo(kind) || std::filesystem::is_socket(kind)))
+        return {nullptr, FontFault::damaged, "not a regular file"};
     std::ifstream in(path, std::ios::binary);
     if (!in) return {nullptr, FontFault::missing, {}};
     // Read in pieces, so a font of a few kilobytes takes a few kilobytes and not the whole limit.

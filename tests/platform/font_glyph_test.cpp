@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The generated bitmap glyph tables and the .jhf parser.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -143,8 +144,7 @@ TEST(StrokeFontFile, RefusesADamagedFileWhole) {
         {"a control character for a coordinate", bad_coordinate,
          "line 2: a coordinate pair that is not two letters at character 12"},
         {"a count past the file", "12345 99JZ\n",
-         "line 1: a glyph of 2 coordinate characters where its count says "
-         "198 (the file ends)"},
+         "line 1: a glyph of 2 coordinate characters where its count of 99 pairs needs 198 (the file ends)"},
         {"a count that is no number", whole_font(1, "12345  xJZ\n"),
          "line 1: a glyph count that is not a number"},
         {"a space that lifts no pen", whole_font(1, "12345  2JZ X\n"), "line 1: a coordinate pair"},
@@ -156,6 +156,14 @@ TEST(StrokeFontFile, RefusesADamagedFileWhole) {
         EXPECT_NE(loaded.problem.find(c.problem), std::string::npos) << c.what << ": " << loaded.problem;
     }
     EXPECT_EQ(StrokeFont::load("/nonexistent/triplex.jhf").fault, FontFault::missing);
+    // A FIFO with no writer in a font's place: refused at once, where reading it would wait for ever.
+    const std::string fifo =
+        (std::filesystem::temp_directory_path() / ("zyr-font-fifo-" + std::to_string(::getpid()))).string();
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+    const FontLoad from_fifo = StrokeFont::load(fifo);
+    std::filesystem::remove(fifo);
+    EXPECT_EQ(from_fifo.fault, FontFault::damaged);
+    EXPECT_EQ(from_fifo.problem, "not a regular file");
     const FontLoad endless = StrokeFont::load("/dev/zero");
     EXPECT_EQ(endless.font, nullptr);
     EXPECT_EQ(endless.problem, "larger than a font file can be");

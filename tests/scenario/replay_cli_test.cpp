@@ -289,6 +289,23 @@ TEST_F(ReplayCli, TheToolLoadsNoPdfOrFontLibrary) {
         EXPECT_EQ(libraries.find(library), std::string::npos) << library << " in:\n" << libraries;
 }
 
+// An answer that cannot be written (standard output on a full device) is a failure in both programs.
+TEST_F(ReplayCli, HelpAndVersionIntoAFullDeviceExitWith4AndSaySo) {
+    for (const char* program : {ZYR_REPLAY_BINARY, ZYR_LESSON_BINARY}) {
+        for (const char* option : {"--help", "--version"}) {
+            const std::string command =
+                std::string("'") + program + "' " + option + " >/dev/full 2>'" + path("err.txt") + "'";
+            const int status = std::system(command.c_str());
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 4)
+                << program << " " << option << ": " << status;
+            EXPECT_NE(file_bytes(path("err.txt"))
+                          .find(": cannot write to standard output: No space left on device\n"),
+                      std::string::npos)
+                << program << " " << option << ": " << file_bytes(path("err.txt"));
+        }
+    }
+}
+
 TEST_F(ReplayCli, TheToolsOwnFailuresExitWith4) {
     const CliRun log = run("--log '" + path("no/such/dir/log.txt") + "' Enter Esc");
     EXPECT_EQ(log.code, 4);
@@ -393,6 +410,15 @@ TEST_F(ReplayCli, MessagesShowBadBytesEscapedAndTheWholeToken) {
     const CliRun nul = run("--script '" + path("nul.txt") + "'");
     EXPECT_EQ(nul.code, 2);
     EXPECT_NE(nul.err.find("nul.txt': line 2: unknown token 'zz\\x00yy'"), std::string::npos) << nul.err;
+
+    // A 10 MB bad token: its first 200 bytes and its length, not a 10 MB line.
+    std::ofstream(path("long.txt")) << std::string(10 << 20, 'q');
+    const CliRun huge = run("--script '" + path("long.txt") + "'");
+    EXPECT_EQ(huge.code, 2);
+    EXPECT_NE(huge.err.find("unknown token '" + std::string(200, 'q') + "...' (10485760 bytes)"),
+              std::string::npos)
+        << huge.err.substr(0, 400);
+    EXPECT_LT(huge.err.size(), 2000u);
 
     const CliRun overlong = run("F1 \"$(printf '\\300\\257')\"");
     EXPECT_EQ(overlong.code, 2);

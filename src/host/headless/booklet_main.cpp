@@ -3,6 +3,7 @@
 // zyrkonada-booklet [--look paper|screen] FILE.pdf: the printed booklet, a tour of its own written into one
 // file that appears only when whole. zyrkonada-replay --booklet starts it in its own place, so that only this
 // program loads cairo and the fonts; its messages are the replay tool's.
+#include <csignal>
 #include <iostream>
 #include <new>
 #include <optional>
@@ -27,6 +28,8 @@ int failed(const std::string& message) {
 
 int main(int argc, char** argv) {
     zyr::catch_stop_signals();
+    // A file size limit (EFBIG) is a failed write like a full disk, said as one.
+    std::signal(SIGXFSZ, SIG_IGN);
     std::optional<zyr::BookletLook> look = zyr::BookletLook::paper;
     if (argc == 4 && std::string_view(argv[1]) == "--look") look = zyr::booklet_look_named(argv[2]);
     if ((argc != 2 && argc != 4) || (argc == 4 && std::string_view(argv[1]) != "--look") || !look) {

@@ -256,12 +256,12 @@ void ScriptParser::word(std::string_view token) {
     if (token.starts_with("shot:")) {
         const std::string_view name = token.substr(5);
         if (!valid_shot_name(name))
-            fail("bad shot name '" + printable(name) + "' (letters, digits, _ - . only)");
+            fail("bad shot name " + printable_token(name) + " (letters, digits, _ - . only)");
         return put_step(out_, StepKind::shot, name);
     }
     if (same_name(token, "Ctrl+Break")) return put_step(out_, StepKind::ctrl_break);
     if (const auto key = key_token(token)) return put_step(out_, StepKind::key, *key);
-    fail("unknown token '" + printable(token) + "' (type words as \"quoted text\")");
+    fail("unknown token " + printable_token(token) + " (type words as \"quoted text\")");
 }
 
 std::optional<std::string> ScriptParser::key_token(std::string_view token) const {
@@ -285,7 +285,7 @@ void ScriptParser::at_ms(std::string_view token) {
     std::int64_t ms = 0;
     for (char c : token.substr(1)) {
         if (!std::isdigit(static_cast<unsigned char>(c)) || ms > 1'000'000'000'000)
-            fail("bad time token '" + printable(token) + "' (use @MS with MS in milliseconds)");
+            fail("bad time token " + printable_token(token) + " (use @MS with MS in milliseconds)");
         ms = ms * 10 + (c - '0');
     }
     out_.push_back(static_cast<char>(StepKind::at_ms));
