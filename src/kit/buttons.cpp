@@ -3,6 +3,7 @@
 #include "kit/screen_kit.h"
 #include "platform/console.h"
 #include "platform/graphics.h"
+#include "platform/pc_keys.h"
 
 namespace zyr {
 
@@ -36,6 +37,11 @@ void draw_button_body(const ButtonSlot& s, int face_colour, int highlight_colour
     line(s.left + 2, s.top + 2, s.left + 70, s.top + 2);
 }
 
+// The face and its shadow answer for the key.
+void mark_button(const ButtonSlot& s, PcKey key) {
+    key_area(s.left, s.top, s.left + 190, s.top + 40, key);
+}
+
 }  // namespace
 
 void draw_esc_button() {
@@ -43,6 +49,7 @@ void draw_esc_button() {
     setcolor(14);
     settextstyle(TRIPLEX_FONT, HORIZ_DIR, 1);
     outtextxy(35, 420, " < Esc - wyjscie > ");
+    mark_button(left_slot, PcKey::escape);
 }
 
 void draw_next_button() {
@@ -53,6 +60,7 @@ void draw_next_button() {
     settextstyle(SMALL_FONT, HORIZ_DIR, 5);
     outtextxy(328, 419, "strona");
     outtextxy(328, 431, "nastepna");
+    mark_button(middle_slot, PcKey::page_up);
 }
 
 void draw_back_button() {
@@ -63,6 +71,7 @@ void draw_back_button() {
     settextstyle(SMALL_FONT, HORIZ_DIR, 5);
     outtextxy(538, 419, "strona");
     outtextxy(538, 431, "wstecz");
+    mark_button(right_slot, PcKey::page_down);
 }
 
 void draw_enter_button() {
@@ -71,6 +80,12 @@ void draw_enter_button() {
     setcolor(14);
     settextstyle(TRIPLEX_FONT, HORIZ_DIR, 1);
     outtextxy(225, 420, " <wcisnij - ENTER>");
+    mark_button(middle_slot, PcKey::enter);
+}
+
+void menu_line(int x, int y, std::string_view text, PcKey key) {
+    outtextxy(x, y, text);
+    key_area(x, y, x + textwidth(text) - 1, y + textheight(text), key);  // descenders reach the last row
 }
 
 void wait_for_enter() {

@@ -7,6 +7,8 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "platform/pc_keys.h"
+
 namespace zyr {
 
 // Key bytes the key loops compare; the characters with the same codes act alike.
@@ -37,6 +39,8 @@ void draw_esc_button();
 void draw_next_button();
 void draw_back_button();
 void draw_enter_button();
+// One line of a menu, drawn as outtextxy draws it; a tap or click on it gives its key.
+void menu_line(int x, int y, std::string_view text, PcKey key);
 void wait_for_enter();
 void erase_button_area(int top = 400, int colour = 0);
 

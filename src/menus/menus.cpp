@@ -11,16 +11,16 @@ screen_id main_menu() {
     draw_menu_frame(5, 352, 9, 1, "* Menu *");
 
     setcolor(14);
-    outtextxy(100, 80, "F1 -  Cieplo ");
-    outtextxy(100, 110, "F2 -  Temperatura ");
-    outtextxy(100, 140, "F3 -  Masa ");
-    outtextxy(100, 170, "F4 -  Cieplo wlasciwe ");
-    outtextxy(100, 200, "F5 -  Cieplo topnienia i temp. topnienia");
-    outtextxy(100, 230, "F6 -  Cieplo parowania i temp. wrzenia");
-    outtextxy(100, 260, "F7 -  Cieplny rownowaznik pracy");
-    outtextxy(100, 290, "F8 -  Zyrkonada / Cwiczenia /");
-    outtextxy(100, 320, "F9 -  Test");
-    outtextxy(100, 350, "Esc - W Y J S C I E ");
+    menu_line(100, 80, "F1 -  Cieplo ", PcKey::f1);
+    menu_line(100, 110, "F2 -  Temperatura ", PcKey::f2);
+    menu_line(100, 140, "F3 -  Masa ", PcKey::f3);
+    menu_line(100, 170, "F4 -  Cieplo wlasciwe ", PcKey::f4);
+    menu_line(100, 200, "F5 -  Cieplo topnienia i temp. topnienia", PcKey::f5);
+    menu_line(100, 230, "F6 -  Cieplo parowania i temp. wrzenia", PcKey::f6);
+    menu_line(100, 260, "F7 -  Cieplny rownowaznik pracy", PcKey::f7);
+    menu_line(100, 290, "F8 -  Zyrkonada / Cwiczenia /", PcKey::f8);
+    menu_line(100, 320, "F9 -  Test", PcKey::f9);
+    menu_line(100, 350, "Esc - W Y J S C I E ", PcKey::escape);
 
     key_loop({key_esc, key_f1, key_f2, key_f3, key_f4, key_f5, key_f6, key_f7, key_f8, key_f9});
 
@@ -45,10 +45,10 @@ screen_id temperature_menu() {
 
     setcolor(14);
     settextstyle(TRIPLEX_FONT, HORIZ_DIR, 1);
-    outtextxy(100, 150, "F1 -  Temperatura Celsjusza ");
-    outtextxy(100, 200, "F2 -  Temperatura Kelvina");
-    outtextxy(100, 250, "F3 -  Temperatura Fahrenheita ");
-    outtextxy(100, 340, "Esc -  WYJSCIE DO MENU GLOWNEGO ");
+    menu_line(100, 150, "F1 -  Temperatura Celsjusza ", PcKey::f1);
+    menu_line(100, 200, "F2 -  Temperatura Kelvina", PcKey::f2);
+    menu_line(100, 250, "F3 -  Temperatura Fahrenheita ", PcKey::f3);
+    menu_line(100, 340, "Esc -  WYJSCIE DO MENU GLOWNEGO ", PcKey::escape);
 
     key_loop({key_esc, key_f1, key_f2, key_f3});
     page_chime();
@@ -68,9 +68,9 @@ screen_id calorimetry_menu() {
 
     setcolor(14);
     settextstyle(TRIPLEX_FONT, HORIZ_DIR, 2);
-    outtextxy(100, 150, " F1 - Teoria - zyrkonada ");
-    outtextxy(100, 200, " F2 - Cwiczenia ");
-    outtextxy(100, 250, " Esc - Wyjscie do menu GLOWNEGO ");
+    menu_line(100, 150, " F1 - Teoria - zyrkonada ", PcKey::f1);
+    menu_line(100, 200, " F2 - Cwiczenia ", PcKey::f2);
+    menu_line(100, 250, " Esc - Wyjscie do menu GLOWNEGO ", PcKey::escape);
 
     key_loop({key_esc, key_f1, key_f2});
     page_chime();

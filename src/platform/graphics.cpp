@@ -15,11 +15,18 @@ namespace {
 constexpr int detected_driver = 9;
 constexpr int detected_mode = 9;
 
+// The host hears of every change to the key areas.
+void key_areas_changed(bool changed) {
+    Platform& p = platform();
+    if (changed) p.host.on_key_areas(p.key_areas.shown());
+}
+
 void show(DisplayMode mode) {
     Platform& p = platform();
     if (p.display.mode == mode) return;
     p.display.mode = mode;
     p.host.on_mode(mode);
+    key_areas_changed(p.key_areas.clear());
 }
 
 std::uint8_t low_nibble(int colour) {
@@ -64,6 +71,7 @@ void initgraph(int& driver, int& mode, std::string_view directory) {
     p.graphics.active = true;
     p.graphics.directory = std::string(directory);
     p.display.pixels.fill(BLACK);
+    key_areas_changed(p.key_areas.clear());
     p.console.cursor_x = 1;
     p.console.cursor_y = 1;
     show(DisplayMode::graphics);
@@ -95,6 +103,7 @@ void clearviewport() {
     report(Primitive::clearviewport, {v.x1, v.y1}, {v.x2, v.y2}, 0, BLACK);
     for (int y = v.y1; y <= v.y2; ++y) p.display.pixels.fill_span(y, v.x1, v.x2, BLACK);
     p.display.touch();
+    key_areas_changed(p.key_areas.drop_meeting({v.x1, v.y1}, {v.x2, v.y2}));
 }
 
 void setcolor(int colour) {
@@ -173,6 +182,14 @@ void floodfill(int x, int y, int border) {
     p.flood_fill(p.display.pixels, on_screen(g, x, y), low_nibble(border),
                  {g.fill_pattern, low_nibble(g.fill_colour)}, drawing_clip(g));
     p.display.touch();
+    key_areas_changed(p.key_areas.drop_holding(on_screen(g, x, y)));  // painted over from inside
+}
+
+void key_area(int x1, int y1, int x2, int y2, PcKey key) {
+    require_graphics();
+    Platform& p = platform();
+    p.key_areas.add({on_screen(p.graphics, x1, y1), on_screen(p.graphics, x2, y2), key});
+    key_areas_changed(true);
 }
 
 }  // namespace zyr

@@ -5,6 +5,7 @@
 
 #include <string_view>
 
+#include "platform/pc_keys.h"
 #include "platform/types.h"
 
 namespace zyr {
@@ -34,6 +35,11 @@ TextStyle gettextstyle();
 void outtextxy(int x, int y, std::string_view text);
 int textwidth(std::string_view text);
 int textheight(std::string_view text);
+
+// Says where a button or a menu line for key was drawn (viewport-relative, like the drawing calls): the host
+// may take a tap or a click there for the key until the area is painted over (a fill seeded inside it),
+// cleared (clearviewport) or the mode changes. Nothing is drawn.
+void key_area(int x1, int y1, int x2, int y2, PcKey key);
 
 // Every drawing call starts with this: with graphics off it reports the error line and ends the program
 // with 1.

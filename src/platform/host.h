@@ -4,8 +4,10 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string_view>
 
+#include "platform/pc_keys.h"
 #include "platform/types.h"
 
 namespace zyr {
@@ -48,6 +50,15 @@ struct DrawEvent {
     int fill_colour = 0;
 };
 
+// A place the screen drew that stands for a key (a button, a menu line), in screen pixels, edges included: a
+// tap or a click there may give the key.
+struct KeyArea {
+    Point top_left;
+    Point bottom_right;
+    PcKey key = PcKey::enter;
+    friend bool operator==(const KeyArea&, const KeyArea&) = default;
+};
+
 class Host {
   public:
     virtual ~Host() = default;
@@ -77,6 +88,8 @@ class Host {
     virtual void on_read(std::uint8_t) {}
     virtual void on_mode(DisplayMode) {}
     virtual void on_screen(std::string_view) {}
+    // The key areas the screen shows, after each change: one drawn, one painted over, the screen cleared.
+    virtual void on_key_areas(std::span<const KeyArea>) {}
 };
 
 }  // namespace zyr

@@ -9,6 +9,7 @@
 #include "platform/framebuffer.h"
 #include "platform/graphics_state.h"
 #include "platform/host.h"
+#include "platform/key_areas.h"
 #include "platform/key_queue.h"
 #include "platform/primitives.h"
 #include "platform/program_variables.h"
@@ -43,6 +44,7 @@ class Platform {
     FontLibrary fonts;
     ConsoleState console;
     ProgramVariables program;
+    KeyAreas key_areas;  // where the screen now shows its buttons and menu lines
     // Working memory the drawing calls keep from one call to the next, so that they allocate nothing.
     FloodFill flood_fill;
     LaidOutText text_layout;

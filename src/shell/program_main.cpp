@@ -71,6 +71,7 @@ void show_title_screen() {
     setcolor(14);
     settextstyle(TRIPLEX_FONT, HORIZ_DIR, 1);
     outtextxy(477, 385, "< ENTER >");
+    key_area(470, 380, 585, 420, PcKey::enter);
 
     // The key is left in the queue: the main menu reads it.
     while (!key_pressed()) {

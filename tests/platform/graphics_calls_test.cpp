@@ -321,5 +321,37 @@ TEST(GraphicsCalls, EachDrawingCallMarksThePictureChanged) {
     }
 }
 
+// A key area lasts while what was drawn there stays: a fill seeded inside it, a clear meeting it or a change
+// of mode takes it away; other drawing leaves it. Each change is told to the host with all the areas left.
+TEST(GraphicsCalls, KeyAreasLastUntilPaintedOverClearedOrTheModeChanges) {
+    Bgi bgi;
+    ASSERT_TRUE(bgi.start());
+    std::vector<std::vector<KeyArea>>& told = bgi.host.key_areas;
+    told.clear();
+    setviewport(10, 20, 630, 470, 1);
+    key_area(0, 0, 99, 29, PcKey::f1);  // the viewport's coordinates, as drawn
+    key_area(0, 40, 99, 69, PcKey::f2);
+    const KeyArea f1{{10, 20}, {109, 49}, PcKey::f1};
+    const KeyArea f2{{10, 60}, {109, 89}, PcKey::f2};
+    ASSERT_EQ(told.size(), 2U);
+    EXPECT_EQ(told.back(), (std::vector<KeyArea>{f1, f2}));
+
+    setcolor(14);
+    rectangle(0, 0, 99, 29);  // drawing over it is no reason to forget it
+    setfillstyle(SOLID_FILL, 4);
+    floodfill(300, 300, 14);  // a fill seeded elsewhere neither
+    EXPECT_EQ(told.size(), 2U);
+    floodfill(50, 15, 14);  // (60, 35): inside F1's button
+    ASSERT_EQ(told.size(), 3U);
+    EXPECT_EQ(told.back(), (std::vector<KeyArea>{f2}));
+
+    key_area(0, 400, 99, 420, PcKey::escape);
+    setviewport(0, 0, 639, 60, 1);
+    clearviewport();  // meets F2's top row only
+    EXPECT_EQ(told.back(), (std::vector<KeyArea>{{{10, 420}, {109, 440}, PcKey::escape}}));
+    closegraph();
+    EXPECT_EQ(told.back(), std::vector<KeyArea>{});
+}
+
 }  // namespace
 }  // namespace zyr

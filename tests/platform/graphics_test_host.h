@@ -4,6 +4,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -24,11 +25,15 @@ class GraphicsTestHost : public StubHost {
     void close_graphics() override { ++closes; }
     void on_write(const WriteEvent& e) override { writes.emplace_back(e.text); }
     void on_mode(DisplayMode mode) override { modes.push_back(mode); }
+    void on_key_areas(std::span<const KeyArea> areas) override {
+        key_areas.emplace_back(areas.begin(), areas.end());
+    }
 
     int opens = 0;
     int closes = 0;
     std::vector<std::string> writes;
     std::vector<DisplayMode> modes;
+    std::vector<std::vector<KeyArea>> key_areas;  // as each change told them
 
   private:
     Screen screen_;

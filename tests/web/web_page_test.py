@@ -58,6 +58,24 @@ def skip(reason):
     sys.exit(SKIP)
 
 
+# The key areas the replay logs where it takes a shot, by the page's key names: "menu": [[key, x1, y1, x2, y2]...]
+REFERENCE_KEY_AREAS = {}
+PAGE_KEY_NAMES = {"Esc": "Escape", "PgUp": "PageUp", "PgDn": "PageDown"}
+
+
+def key_areas_at_shots(log_path):
+    areas = []
+    with open(log_path) as log:
+        for line in log:
+            fields = line.split()
+            if fields[1] == "key_areas":
+                groups = fields[3:]
+                areas = [[PAGE_KEY_NAMES.get(groups[i], groups[i])] + [int(v) for v in groups[i + 1:i + 5]]
+                         for i in range(0, len(groups), 5)]
+            elif fields[1] == "shot":
+                REFERENCE_KEY_AREAS[fields[2]] = areas
+
+
 def reference_shots(replay, shots_dir):
     """The headless host's pictures at the stops of the journeys (taken where the program waits)."""
     scripts = [
@@ -67,7 +85,11 @@ def reference_shots(replay, shots_dir):
          "\u0105", "shot:typed"],
         ["--contrast", "high", "shot:title_high"],
     ]
-    for script in scripts:
+    log = os.path.join(shots_dir, "journey.log")
+    subprocess.run([replay, "--shots", shots_dir, "--log", log, "--log-key-areas"] + scripts[0], check=False,
+                   capture_output=True, timeout=60)
+    key_areas_at_shots(log)
+    for script in scripts[1:]:
         subprocess.run([replay, "--shots", shots_dir] + script, check=False, capture_output=True, timeout=60)
     for name in ["title", "menu", "heat_top", "heat", "menu_again", "calorimetry_menu", "exercise", "field",
                  "typed", "title_high"]:
@@ -755,6 +777,47 @@ class KeyboardJourney(Journey):
 
 
 
+class PictureButtonsJourney(Journey):
+    """The buttons and menu lines drawn in the picture answer a tap with their key, only while shown: the
+    title's "< ENTER >", the menu's "F1 -" line, a page's Enter and Esc buttons; the page holds the areas the
+    replay logs."""
+
+    def prepare(self):
+        self.cdp("Emulation.setDeviceMetricsOverride", width=844, height=390, deviceScaleFactor=3, mobile=True)
+        self.cdp("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
+
+    def tap_picture(self, x, y):
+        """A finger on the picture's pixel (x, y)."""
+        cx, cy = self.js("""const r = document.getElementById('screen').getBoundingClientRect(), p = window.zyrPicture;
+                            return [r.left + (arguments[0] + 0.5) * r.width / p.width,
+                                    r.top + (arguments[1] + 0.5) * r.height / p.height];""", x, y)
+        self.cdp("Input.dispatchTouchEvent", type="touchStart", touchPoints=[{"x": cx, "y": cy}])
+        self.cdp("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
+
+    def steps(self):
+        self.picture("title")
+        self.tap_picture(300, 300)  # the title's picture away from its button
+        time.sleep(0.5)
+        self.check("a tap beside the title's button gives no key", self.js("return window.zyrSpeaker.changes.length") == 0,
+                   f"{self.js('return window.zyrSpeaker.changes.length')} tone changes")
+        self.tap_picture(527, 400)  # "< ENTER >", drawn from (470, 380) to (585, 420) with its shadow
+        self.picture("menu")
+        self.title_is("Zyrkonada – Menu główne")
+        shown = [[a["key"]] + a["box"] for a in self.js("return window.zyrKeyAreas")]
+        self.check("the page holds the menu lines' areas the replay logs", shown == REFERENCE_KEY_AREAS["menu"],
+                   f"{shown} against {REFERENCE_KEY_AREAS['menu']}")
+        self.tap_picture(527, 400)  # where the title's button was: nothing there now
+        time.sleep(1)
+        self.check("the title's button is gone with the title", self.js("return document.title") ==
+                   "Zyrkonada – Menu główne", self.js("return document.title"))
+        self.tap_picture(150, 88)  # "F1 -  Cieplo"
+        self.picture("heat_top")
+        self.tap_picture(320, 435)  # "<wcisnij - ENTER>"
+        self.picture("heat")
+        self.tap_picture(120, 435)  # "< Esc - wyjscie >"
+        self.picture("menu_again")
+
+
 class TouchJourney(Journey):
     """A phone with a touch screen and no keyboard: the on-screen keys, the screen reader's texts, the device
     keyboard's answer in the text-mode test."""
@@ -1065,7 +1128,8 @@ def main():
         url = f"http://127.0.0.1:{server.server_address[1]}/index.html"
         journeys = [MenusJourney("menus", url), ExerciseJourney("exercise", url),
                     FarewellJourney("farewell", url), ContrastJourney("contrast", url), PageJourney("page", url),
-                    LayoutJourney("layout", url), KeyboardJourney("keyboard", url), TouchJourney("touch", url),
+                    LayoutJourney("layout", url), KeyboardJourney("keyboard", url),
+                    PictureButtonsJourney("picture buttons", url), TouchJourney("touch", url),
                     FailuresJourney("failures", args.site, os.path.join(root, "variants")),
                     OfflineJourney("offline", args.site, root), PaceJourney("pace", url)]
         threads = [threading.Thread(target=j.run) for j in journeys]

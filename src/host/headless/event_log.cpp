@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <initializer_list>
 
+#include "host/headless/script.h"
+
 namespace zyr {
 
 std::string quote_text(std::string_view text) {
@@ -81,6 +83,16 @@ std::string mode_event(DisplayMode mode) {
 
 std::string tone_event(int hz) {
     return hz == 0 ? "silence" : "tone " + std::to_string(hz);
+}
+
+std::string key_areas_event(std::span<const KeyArea> areas) {
+    std::string event = "key_areas " + std::to_string(areas.size());
+    for (const KeyArea& a : areas) {
+        event += " " + std::string(key_name(a.key));
+        for (int v : {a.top_left.x, a.top_left.y, a.bottom_right.x, a.bottom_right.y})
+            event += " " + std::to_string(v);
+    }
+    return event;
 }
 
 }  // namespace zyr

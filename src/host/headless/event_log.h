@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -22,5 +23,7 @@ std::string write_event(const WriteEvent& e);
 std::string key_event(std::string_view bytes);
 std::string mode_event(DisplayMode mode);
 std::string tone_event(int hz);  // "silence" for 0
+// "key_areas <count>" and each area as "<key> <x1> <y1> <x2> <y2>", keys by the script's names.
+std::string key_areas_event(std::span<const KeyArea> areas);
 
 }  // namespace zyr

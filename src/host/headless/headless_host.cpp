@@ -187,6 +187,10 @@ void HeadlessHost::on_screen(std::string_view name) {
     log([&] { return "screen " + std::string(name); });
 }
 
+void HeadlessHost::on_key_areas(std::span<const KeyArea> areas) {
+    if (options_.key_areas == KeyAreaLog::on) log([&] { return key_areas_event(areas); });
+}
+
 void HeadlessHost::finish(int exit_code) {
     log([&] { return "exit " + std::to_string(exit_code); });
     if (!speaker_) return;

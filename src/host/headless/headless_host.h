@@ -40,6 +40,7 @@ class HeadlessHost final : public Host {
     void on_read(std::uint8_t byte) override;
     void on_mode(DisplayMode mode) override;
     void on_screen(std::string_view name) override;
+    void on_key_areas(std::span<const KeyArea> areas) override;
 
     // Logs the exit and plays the speaker up to now.
     void finish(int exit_code);

@@ -28,6 +28,9 @@ struct TimedShot {
     std::string name;
 };
 
+// Whether the log also says where the screen shows its buttons and menu lines (key_areas lines).
+enum class KeyAreaLog : std::uint8_t { off, on };
+
 struct ReplayOptions {
     std::string script;                 // tokens, as in a script file (read by run_replay's first form)
     std::vector<TimedShot> shots_at{};  // also taken when the program waits after the last token
@@ -36,6 +39,7 @@ struct ReplayOptions {
     // The virtual clock (the log's times, @MS, shots_at, the speaker) runs this many times faster than the
     // program's delays.
     int speed = normal_speed;
+    KeyAreaLog key_areas = KeyAreaLog::off;
 };
 
 inline constexpr int speaker_sample_rate = 44100;

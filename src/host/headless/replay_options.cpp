@@ -17,7 +17,7 @@ namespace zyr {
 const char* const replay_usage =
     "usage: zyrkonada-replay [--script FILE]... [--shots DIR] [--shot-at MS:NAME]... [--log FILE]\n"
     "                        [--wav FILE] [--time-of-day HH:MM:SS.hh] [--no-display] [--speed N]\n"
-    "                        [--contrast standard|high] [TOKEN ...]\n"
+    "                        [--contrast standard|high] [--log-key-areas] [TOKEN ...]\n"
     "       zyrkonada-replay --booklet FILE.pdf [--booklet-look paper|screen]\n"
     "       zyrkonada-replay --help | --version\n"
     "tokens: F1..F12 Esc Enter Backspace Tab Space PgUp PgDn Home End Up Down Left Right Ins Del,\n"
@@ -27,6 +27,7 @@ const char* const replay_usage =
     "--script files and tokens are taken in the order given.\n"
     "--shot-at MS:NAME saves NAME.png when the virtual clock reaches MS ms, inside a delay too.\n"
     "--contrast high writes the shots in the high-contrast palette.\n"
+    "--log-key-areas also logs where the screen shows its buttons and menu lines, after each change.\n"
     "--booklet runs a whole tour of the lesson by itself and prints every picture into an A4 PDF, with an\n"
     "        answer key; on white paper, or with --booklet-look screen as the screen looks in high "
     "contrast.\n"
@@ -158,6 +159,11 @@ constexpr Row replay_option_rows[] = {
      [](ReplayCommand& c, const GivenOption& given) -> Refusal {
          if (!booklet_look_named(given.value)) return given.invalid("paper or screen");
          c.booklet_look = given.value;
+         return std::nullopt;
+     }},
+    {"--log-key-areas", flag,
+     [](ReplayCommand& c, const GivenOption&) -> Refusal {
+         c.options.key_areas = KeyAreaLog::on;
          return std::nullopt;
      }},
     {"--no-display", flag,

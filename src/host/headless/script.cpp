@@ -334,6 +334,12 @@ std::optional<ScriptStep> Script::Reader::next() {
     return step;
 }
 
+std::string_view key_name(PcKey key) {
+    for (const NamedKey& k : named_keys)
+        if (k.key == key) return k.name;
+    return "?";
+}
+
 bool valid_shot_name(std::string_view name) {
     return !name.empty() && !name.starts_with('.') && std::all_of(name.begin(), name.end(), [](char c) {
         return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '.';

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/pc_keys.h"
+
 namespace zyr {
 
 enum class StepKind : std::uint8_t {
@@ -64,6 +66,9 @@ class Script {
     friend class ScriptParser;
     std::string packed_;
 };
+
+// The name a script types the key by ("Esc", "PgUp", "F1").
+std::string_view key_name(PcKey key);
 
 // Letters, digits, _ - . and not starting with a dot.
 bool valid_shot_name(std::string_view name);

@@ -77,6 +77,12 @@ WebKey character_key(char32_t cp, KeyModifiers mods, LineTyping typing) {
 
 }  // namespace
 
+std::string_view web_key_name(PcKey key) {
+    for (const NamedKey& k : named_keys)
+        if (k.pc == key) return k.name;
+    return {};
+}
+
 WebKey translate_web_key(std::string_view key, KeyModifiers mods, LineTyping typing) {
     const bool ctrl = holds(mods, KeyModifiers::ctrl);
     if (key == "Enter" && holds(mods, KeyModifiers::alt) && !ctrl)

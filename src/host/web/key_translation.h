@@ -26,4 +26,7 @@ enum class LineTyping : std::uint8_t { none, typing };
 // One keydown: KeyboardEvent.key (UTF-8) and the modifiers held.
 WebKey translate_web_key(std::string_view key, KeyModifiers mods, LineTyping typing);
 
+// The KeyboardEvent.key name of a key that is not a character ("F1", "Escape", "PageUp"); empty for Tab.
+std::string_view web_key_name(PcKey key);
+
 }  // namespace zyr

@@ -352,8 +352,31 @@
   lineInput.addEventListener('input', function (event) {
     if (!event.isComposing) takeComposed();
   });
+  // The buttons and menu lines the screen shows now: a tap or a click inside one gives its key.
+  var keyAreas = window.zyrKeyAreas = [];
+  function takeKeyAreas(text) {
+    keyAreas = window.zyrKeyAreas = text === '' ? [] : text.split(';').map(function (item) {
+      var parts = item.split(' ');
+      return {key: parts[0], box: parts.slice(1).map(Number)};
+    });
+  }
+  function keyAreaAt(event) {
+    var r = canvas.getBoundingClientRect();
+    var x = (event.clientX - r.left) * picture.width / r.width;
+    var y = (event.clientY - r.top) * picture.height / r.height;
+    for (var i = keyAreas.length - 1; i >= 0; --i) {  // the latest drawn lies on top
+      var b = keyAreas[i].box;
+      if (x >= b[0] && x < b[2] + 1 && y >= b[1] && y < b[3] + 1) return keyAreas[i];
+    }
+    return null;
+  }
+  canvas.addEventListener('pointermove', function (event) {
+    canvas.style.cursor = keyAreaAt(event) ? 'pointer' : '';
+  });
   // A tap on the picture while a line is typed brings the device keyboard back.
-  canvas.addEventListener('click', function () {
+  canvas.addEventListener('click', function (event) {
+    var area = keyAreaAt(event);
+    if (area) pressKey(area.key);
     if (window.zyrTyping) lineInput.focus({preventScroll: true});
   });
 
@@ -385,7 +408,9 @@
     pictureContext.fillRect(0, 0, picture.width, picture.height);
     screenContext.fillRect(0, 0, canvas.width, canvas.height);
     clearSaid();
+    takeKeyAreas('');
     nameScreen('Koniec lekcji', 'Lekcja zakończona');
+
     byId('end-reason').textContent = code === 0 ? 'Koniec lekcji.' :
         code === 255 ? 'Lekcja przerwana klawiszami Ctrl+Break.' : 'Grafika nie wystartowała.';
     byId('end-code').textContent = 'Kod wyjścia: ' + code;
@@ -394,7 +419,7 @@
   }
 
   window.zyrPage = {present: present, fontsMissing: fontsMissing, say: say, clearSaid: clearSaid,
-                    nameScreen: nameScreen, lineTyping: lineTyping, showEnd: showEnd,
+                    nameScreen: nameScreen, lineTyping: lineTyping, showEnd: showEnd, keyAreas: takeKeyAreas,
                     highContrast: function () { return highContrast; },
                     speed: function () { return speed; }};
 

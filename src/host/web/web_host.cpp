@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <limits>
+#include <string>
 
 #include "host/web/screen_titles.h"
 #include "host/web/web_page.h"
@@ -203,6 +205,18 @@ void WebHost::on_line_start(LineUse use) {
 void WebHost::on_line(std::string_view) {
     if (typing_ == LineTyping::typing) zyr_web_line_typing(0);
     typing_ = LineTyping::none;
+}
+
+// The page takes a tap or a click inside one of these for its key: "F1 100 80 220 97;Escape ...".
+void WebHost::on_key_areas(std::span<const KeyArea> areas) {
+    std::string text;
+    for (const KeyArea& a : areas) {
+        if (!text.empty()) text += ';';
+        text += web_key_name(a.key);
+        for (int v : {a.top_left.x, a.top_left.y, a.bottom_right.x, a.bottom_right.y})
+            text += ' ' + std::to_string(v);
+    }
+    zyr_web_key_areas(text.c_str());
 }
 
 void WebHost::show_end(int exit_code) {

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,6 +44,7 @@ class WebHost final : public Host {
     void on_screen(std::string_view name) override;
     void on_line_start(LineUse use) override;
     void on_line(std::string_view text) override;
+    void on_key_areas(std::span<const KeyArea> areas) override;
 
     // Silences the speaker and shows how the program ended, in place of the dead canvas; call it before the
     // platform goes.

@@ -39,4 +39,7 @@ void zyr_web_say(const char* text);
 void zyr_web_clear_said();
 // typing 1: a line is being typed (the page's input element takes the device's keyboard); 0: it ended.
 void zyr_web_line_typing(int typing);
+// Where the screen shows its buttons and menu lines now: "KEY X1 Y1 X2 Y2" each (picture pixels, edges
+// included), joined by ';'; empty when none.
+void zyr_web_key_areas(const char* areas);
 }

@@ -92,6 +92,9 @@ mergeInto(LibraryManager.library, {
       '  _zyr_web_page_key(allocateUTF8OnStack(name));' +
       '  stackRestore(top);' +
       '};',
+  zyr_web_key_areas: function(areas) {
+    window.zyrPage.keyAreas(UTF8ToString(areas));
+  },
   zyr_web_line_typing: function(typing) {
     window.zyrPage.lineTyping(typing !== 0);
   },
