@@ -21,7 +21,7 @@ Display& display() {
 // Writes bytes at the cursor; carriage return, line feed, backspace and bell act as a terminal's do.
 void write_bytes(std::string_view text) {
     Platform& p = platform();
-    const TextWindow& w = p.console.window;
+    const Rect& w = p.console.window;
     p.host.on_write(WriteEvent{w.x1 + p.console.cursor_x - 1, w.y1 + p.console.cursor_y - 1,
                                text_colour(p.console.attribute), background_colour(p.console.attribute),
                                text});
@@ -122,9 +122,10 @@ void write_line(std::string_view text) {
 }
 
 void window(int x1, int y1, int x2, int y2) {
-    if (x1 < 1 || x1 > x2 || x2 > text_columns || y1 < 1 || y1 > y2 || y2 > text_rows) return;
+    const Rect asked{x1, y1, x2, y2};
+    if (!whole_text_screen.contains(asked)) return;
     ConsoleState& c = console();
-    c.window = TextWindow{x1, y1, x2, y2};
+    c.window = asked;
     c.cursor_x = 1;
     c.cursor_y = 1;
     sync_cursor(display(), c);
@@ -150,8 +151,8 @@ void textbackground(int colour) {
 
 void gotoxy(int x, int y) {
     ConsoleState& c = console();
-    const TextWindow& w = c.window;
-    if (x < 1 || y < 1 || x > w.x2 - w.x1 + 1 || y > w.y2 - w.y1 + 1) return;
+    const Rect& w = c.window;
+    if (!Rect{1, 1, w.width(), w.height()}.contains(x, y)) return;
     c.cursor_x = x;
     c.cursor_y = y;
     sync_cursor(display(), c);
@@ -160,7 +161,7 @@ void gotoxy(int x, int y) {
 void textmode(int /*mode*/) {
     Platform& p = platform();
     ConsoleState& c = p.console;
-    c.window = TextWindow{};
+    c.window = whole_text_screen;
     c.attribute = c.startup_attribute;
     c.cursor_x = 1;
     c.cursor_y = 1;

@@ -7,18 +7,17 @@
 #include <optional>
 #include <string>
 
+#include "platform/text_cells.h"
+#include "platform/types.h"
+
 namespace zyr {
 
 // What a line end does on the window's last row: the window's rows move up one, or over the graphics screen
 // the cursor stays on that row, in its first column, so the picture under the cells keeps still.
 enum class LastRowLineEnd { scroll, stay_over_graphics };
 
-struct TextWindow {
-    int x1 = 1, y1 = 1, x2 = 80, y2 = 25;
-};
-
 struct ConsoleState {
-    TextWindow window;
+    Rect window = whole_text_screen;
     int cursor_x = 1;  // within the window, from 1
     int cursor_y = 1;
     std::uint8_t attribute = 0x07;

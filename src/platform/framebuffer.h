@@ -14,6 +14,7 @@ namespace zyr {
 
 inline constexpr int screen_width = 640;
 inline constexpr int screen_height = 480;
+inline constexpr Rect whole_screen{0, 0, screen_width - 1, screen_height - 1};
 
 class Framebuffer {
   public:

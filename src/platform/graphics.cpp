@@ -34,13 +34,12 @@ std::uint8_t low_nibble(int colour) {
 }
 
 // Where drawing may land: the viewport with clipping on, else the whole screen.
-ClipRect drawing_clip(const GraphicsState& g) {
-    if (!g.viewport.clip) return {0, 0, screen_width - 1, screen_height - 1};
-    return {g.viewport.x1, g.viewport.y1, g.viewport.x2, g.viewport.y2};
+Rect drawing_clip(const GraphicsState& g) {
+    return g.viewport.clip ? g.viewport.area : whole_screen;
 }
 
 Point on_screen(const GraphicsState& g, int x, int y) {
-    return {x + g.viewport.x1, y + g.viewport.y1};
+    return {x + g.viewport.area.x1, y + g.viewport.area.y1};
 }
 
 Pen current_pen(const GraphicsState& g) {
@@ -91,15 +90,15 @@ void closegraph() {
 
 // Edges are pixels, so (0, 0, 640, 480) lies one past the screen and is refused like any other misfit.
 void setviewport(int x1, int y1, int x2, int y2, int clip) {
-    const bool fits = x1 >= 0 && y1 >= 0 && x2 < screen_width && y2 < screen_height && x1 <= x2 && y1 <= y2;
-    if (!fits) return;
-    platform().graphics.viewport = {x1, y1, x2, y2, clip != 0};
+    const Rect area{x1, y1, x2, y2};
+    if (!whole_screen.contains(area)) return;
+    platform().graphics.viewport = {area, clip != 0};
 }
 
 void clearviewport() {
     require_graphics();
     Platform& p = platform();
-    const Viewport& v = p.graphics.viewport;
+    const Rect& v = p.graphics.viewport.area;
     report(Primitive::clearviewport, {v.x1, v.y1}, {v.x2, v.y2}, 0, BLACK);
     for (int y = v.y1; y <= v.y2; ++y) p.display.pixels.fill_span(y, v.x1, v.x2, BLACK);
     p.display.touch();
@@ -131,11 +130,10 @@ void putpixel(int x, int y, int colour) {
     require_graphics();
     Platform& p = platform();
     const GraphicsState& g = p.graphics;
-    const ClipRect c = drawing_clip(g);
+    const Rect c = drawing_clip(g);
     report(Primitive::putpixel, {x, y}, {x, y}, 0, colour);
     const Point at = on_screen(g, x, y);
-    if (at.x >= c.x1 && at.x <= c.x2 && at.y >= c.y1 && at.y <= c.y2)
-        p.display.pixels.set(at, low_nibble(colour));
+    if (c.contains(at)) p.display.pixels.set(at, low_nibble(colour));
     p.display.touch();
 }
 

@@ -5,12 +5,13 @@
 
 #include <string>
 
+#include "platform/framebuffer.h"
 #include "platform/types.h"
 
 namespace zyr {
 
 struct Viewport {
-    int x1 = 0, y1 = 0, x2 = 639, y2 = 479;
+    Rect area = whole_screen;
     bool clip = true;
 };
 

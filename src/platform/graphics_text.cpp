@@ -47,7 +47,7 @@ void outtextxy(int x, int y, std::string_view text) {
     require_graphics();
     Platform& p = platform();
     const GraphicsState& g = p.graphics;
-    const Point at{x + g.viewport.x1, y + g.viewport.y1};
+    const Point at{x + g.viewport.area.x1, y + g.viewport.area.y1};
     const int colour = g.colour & 15;
     p.host.on_text({{x, y}, g.text_style, colour, text});
     TextFace face = current_face();

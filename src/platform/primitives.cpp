@@ -22,28 +22,19 @@ constexpr std::uint16_t dash_table[] = {
     0xFFF0,  // DASHED_LINE: twelve on, four off
 };
 
-ClipRect cut_to(const Framebuffer& fb, const ClipRect& c) {
-    return {std::max(c.x1, 0), std::max(c.y1, 0), std::min(c.x2, fb.width() - 1),
-            std::min(c.y2, fb.height() - 1)};
-}
-
-bool inside(const ClipRect& c, int x, int y) {
-    return x >= c.x1 && x <= c.x2 && y >= c.y1 && y <= c.y2;
-}
-
-void plot(Framebuffer& fb, const ClipRect& c, int x, int y, std::uint8_t colour) {
-    if (inside(c, x, y)) fb.row(y)[x] = colour;
+void plot(Framebuffer& fb, const Rect& c, int x, int y, std::uint8_t colour) {
+    if (c.contains(x, y)) fb.row(y)[x] = colour;
 }
 
 // Both ends beyond one edge: nothing of the line (or its thick sides) can show.
-bool wholly_outside(const ClipRect& c, Point a, Point b, int margin) {
+bool wholly_outside(const Rect& c, Point a, Point b, int margin) {
     return (a.x < c.x1 - margin && b.x < c.x1 - margin) || (a.x > c.x2 + margin && b.x > c.x2 + margin) ||
            (a.y < c.y1 - margin && b.y < c.y1 - margin) || (a.y > c.y2 + margin && b.y > c.y2 + margin);
 }
 
 }  // namespace
 
-ClipRect whole_of(const Framebuffer& fb) {
+Rect whole_of(const Framebuffer& fb) {
     return {0, 0, fb.width() - 1, fb.height() - 1};
 }
 
@@ -83,10 +74,10 @@ void walk_line(Point a, Point b, std::uint16_t dashes, Put&& put) {
 
 }  // namespace
 
-void draw_line(Framebuffer& fb, Point a, Point b, const Pen& pen, const ClipRect& clip_rect) {
-    const ClipRect clip = cut_to(fb, clip_rect);
+void draw_line(Framebuffer& fb, Point a, Point b, const Pen& pen, const Rect& clip_rect) {
+    const Rect clip = clip_rect.intersected(whole_of(fb));
     const bool thick = pen.width == THICK_WIDTH;
-    if (clip.x1 > clip.x2 || clip.y1 > clip.y2 || wholly_outside(clip, a, b, thick ? 1 : 0)) return;
+    if (clip.is_empty() || wholly_outside(clip, a, b, thick ? 1 : 0)) return;
     const std::uint16_t dashes = dash_bits(pen.style);
     const std::uint8_t colour = pen.colour & 15;
     // A solid level line is a row fill, three rows for a thick one, cut to the clip rectangle.
@@ -115,7 +106,7 @@ void draw_line(Framebuffer& fb, Point a, Point b, const Pen& pen) {
     draw_line(fb, a, b, pen, whole_of(fb));
 }
 
-void draw_rectangle(Framebuffer& fb, Point a, Point b, const Pen& pen, const ClipRect& clip) {
+void draw_rectangle(Framebuffer& fb, Point a, Point b, const Pen& pen, const Rect& clip) {
     // A thick frame's top and bottom reach one pixel further, so its outer corners are square.
     const int reach = pen.width == THICK_WIDTH ? 1 : 0;
     const int left = std::min(a.x, b.x) - reach;
@@ -132,9 +123,9 @@ void draw_rectangle(Framebuffer& fb, Point a, Point b, const Pen& pen) {
 
 // Midpoint circle: each octant steps one pixel along and at most one across, and neighbouring octants meet
 // at a shared or diagonally touching pixel, so the outline closes a 4-connected region.
-void draw_circle(Framebuffer& fb, Point c, int radius, std::uint8_t colour, const ClipRect& clip_rect) {
+void draw_circle(Framebuffer& fb, Point c, int radius, std::uint8_t colour, const Rect& clip_rect) {
     if (radius < 0) return;
-    const ClipRect clip = cut_to(fb, clip_rect);
+    const Rect clip = clip_rect.intersected(whole_of(fb));
     const std::uint8_t ink = colour & 15;
     int x = 0;
     int y = radius;
@@ -178,7 +169,7 @@ PatternRow pattern_row(const PatternBits& bits, int y, std::uint8_t colour) {
 // comes clean and is left clean: the rows painted are cleared at the end.
 class SpanFill {
   public:
-    SpanFill(Framebuffer& fb, std::uint8_t border, const Fill& fill, const ClipRect& clip,
+    SpanFill(Framebuffer& fb, std::uint8_t border, const Fill& fill, const Rect& clip,
              std::vector<std::uint8_t>& done, std::vector<Span>& todo)
         : fb_(fb),
           border_(border),
@@ -282,7 +273,7 @@ class SpanFill {
 
     Framebuffer& fb_;
     std::uint8_t border_;
-    ClipRect clip_;
+    Rect clip_;
     const PatternBits& bits_;
     std::uint8_t colour_;
     std::vector<std::uint8_t>& done_;
@@ -294,14 +285,14 @@ class SpanFill {
 }  // namespace
 
 void FloodFill::operator()(Framebuffer& fb, Point seed, std::uint8_t border, const Fill& fill,
-                           const ClipRect& clip_rect) {
-    const ClipRect clip = cut_to(fb, clip_rect);
+                           const Rect& clip_rect) {
+    const Rect clip = clip_rect.intersected(whole_of(fb));
     border &= 15;
-    if (!inside(clip, seed.x, seed.y) || fb.at(seed) == border) return;
+    if (!clip.contains(seed) || fb.at(seed) == border) return;
     SpanFill(fb, border, fill, clip, done_, todo_).run(seed);
 }
 
-void flood_fill(Framebuffer& fb, Point seed, std::uint8_t border, const Fill& fill, const ClipRect& clip) {
+void flood_fill(Framebuffer& fb, Point seed, std::uint8_t border, const Fill& fill, const Rect& clip) {
     FloodFill()(fb, seed, border, fill, clip);
 }
 

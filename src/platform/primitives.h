@@ -23,12 +23,9 @@ struct Fill {
     std::uint8_t colour = WHITE;
 };
 
-// The pixels drawing may touch, edges included: the viewport when clipping is on, else the framebuffer.
-// Always cut down to the framebuffer itself.
-struct ClipRect {
-    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-};
-ClipRect whole_of(const Framebuffer& fb);
+// A clip is the Rect of pixels drawing may touch: the viewport when clipping is on, else the framebuffer;
+// always cut down to the framebuffer itself.
+Rect whole_of(const Framebuffer& fb);
 
 // The 16-bit dash pattern of a line style, bit 15 first from the line's first end point.
 std::uint16_t dash_bits(LineStyle style);
@@ -38,10 +35,10 @@ void draw_rectangle(Framebuffer& fb, Point a, Point b, const Pen& pen);
 void draw_circle(Framebuffer& fb, Point centre, int radius, std::uint8_t colour);
 void flood_fill(Framebuffer& fb, Point seed, std::uint8_t border, const Fill& fill);
 
-void draw_line(Framebuffer& fb, Point a, Point b, const Pen& pen, const ClipRect& clip);
-void draw_rectangle(Framebuffer& fb, Point a, Point b, const Pen& pen, const ClipRect& clip);
-void draw_circle(Framebuffer& fb, Point centre, int radius, std::uint8_t colour, const ClipRect& clip);
-void flood_fill(Framebuffer& fb, Point seed, std::uint8_t border, const Fill& fill, const ClipRect& clip);
+void draw_line(Framebuffer& fb, Point a, Point b, const Pen& pen, const Rect& clip);
+void draw_rectangle(Framebuffer& fb, Point a, Point b, const Pen& pen, const Rect& clip);
+void draw_circle(Framebuffer& fb, Point centre, int radius, std::uint8_t colour, const Rect& clip);
+void flood_fill(Framebuffer& fb, Point seed, std::uint8_t border, const Fill& fill, const Rect& clip);
 
 // The flood fill as an object that keeps its working memory from one fill to the next, so that once it has
 // run a fill allocates nothing: the map of pixels painted, clean again after each fill, and the stack of
@@ -53,7 +50,7 @@ class FloodFill {
         int y, x1, x2, dy;
     };
 
-    void operator()(Framebuffer& fb, Point seed, std::uint8_t border, const Fill& fill, const ClipRect& clip);
+    void operator()(Framebuffer& fb, Point seed, std::uint8_t border, const Fill& fill, const Rect& clip);
 
   private:
     std::vector<std::uint8_t> done_;

@@ -6,10 +6,13 @@
 #include <array>
 #include <cstdint>
 
+#include "platform/types.h"
+
 namespace zyr {
 
 inline constexpr int text_columns = 80;
 inline constexpr int text_rows = 25;
+inline constexpr Rect whole_text_screen{1, 1, text_columns, text_rows};
 
 struct Cell {
     std::uint8_t ch = ' ';

@@ -36,11 +36,11 @@ void draw_glyph(Framebuffer& fb, int column, int row, std::uint8_t ch, std::uint
     }
 }
 
-void window_pixel_box(const TextWindow& w, int& x, int& y, int& width, int& height) {
+void window_pixel_box(const Rect& w, int& x, int& y, int& width, int& height) {
     x = (w.x1 - 1) * cell_width_px;
     y = (w.y1 - 1) * cell_height_px;
-    width = (w.x2 - w.x1 + 1) * cell_width_px;
-    height = (w.y2 - w.y1 + 1) * cell_height_px;
+    width = w.width() * cell_width_px;
+    height = w.height() * cell_height_px;
 }
 
 }  // namespace
@@ -54,7 +54,7 @@ void put_cell(Display& display, int column, int row, std::uint8_t ch, std::uint8
     display.touch();
 }
 
-void blank_cells(Display& display, const TextWindow& area, std::uint8_t attribute) {
+void blank_cells(Display& display, const Rect& area, std::uint8_t attribute) {
     if (over_graphics(display)) {
         int x, y, width, height;
         window_pixel_box(area, x, y, width, height);
@@ -67,7 +67,7 @@ void blank_cells(Display& display, const TextWindow& area, std::uint8_t attribut
     display.touch();
 }
 
-void shift_rows_up(Display& display, const TextWindow& window, int first_row, std::uint8_t attribute) {
+void shift_rows_up(Display& display, const Rect& window, int first_row, std::uint8_t attribute) {
     if (over_graphics(display)) {
         int x, y, width, height;
         window_pixel_box(window, x, y, width, height);
@@ -79,11 +79,11 @@ void shift_rows_up(Display& display, const TextWindow& window, int first_row, st
             for (int column = window.x1; column <= window.x2; ++column)
                 display.cells.at(column, row) = display.cells.at(column, row + 1);
     }
-    blank_cells(display, TextWindow{window.x1, window.y2, window.x2, window.y2}, attribute);
+    blank_cells(display, Rect{window.x1, window.y2, window.x2, window.y2}, attribute);
 }
 
 void line_end(Display& display, ConsoleState& console, LastRowLineEnd last_row) {
-    const TextWindow& w = console.window;
+    const Rect& w = console.window;
     console.cursor_x = 1;
     if (w.y1 + console.cursor_y - 1 < w.y2) {
         ++console.cursor_y;
@@ -94,7 +94,7 @@ void line_end(Display& display, ConsoleState& console, LastRowLineEnd last_row) 
 }
 
 void echo_char(Display& display, ConsoleState& console, std::uint8_t ch, LastRowLineEnd last_row) {
-    const TextWindow& w = console.window;
+    const Rect& w = console.window;
     put_cell(display, w.x1 + console.cursor_x - 1, w.y1 + console.cursor_y - 1, ch, console.attribute);
     if (w.x1 + console.cursor_x - 1 < w.x2) {
         ++console.cursor_x;
@@ -105,7 +105,7 @@ void echo_char(Display& display, ConsoleState& console, std::uint8_t ch, LastRow
 }
 
 void erase_back(Display& display, ConsoleState& console) {
-    const TextWindow& w = console.window;
+    const Rect& w = console.window;
     console.cursor_x = std::max(1, console.cursor_x - 1);
     put_cell(display, w.x1 + console.cursor_x - 1, w.y1 + console.cursor_y - 1, ' ', console.attribute);
     sync_cursor(display, console);

@@ -20,9 +20,9 @@ int background_colour(std::uint8_t attribute);
 // One character into screen cell (column, row): over graphics its glyph in the text colour on black.
 void put_cell(Display& display, int column, int row, std::uint8_t ch, std::uint8_t attribute);
 // Blanked cells: a space on the background in text mode, the text colour filling the cell over graphics.
-void blank_cells(Display& display, const TextWindow& area, std::uint8_t attribute);
+void blank_cells(Display& display, const Rect& area, std::uint8_t attribute);
 // Rows first_row + 1 .. y2 of the window move up one; its last row is blanked.
-void shift_rows_up(Display& display, const TextWindow& window, int first_row, std::uint8_t attribute);
+void shift_rows_up(Display& display, const Rect& window, int first_row, std::uint8_t attribute);
 
 // At the cursor, moving right; past the window's last column it takes a line end.
 void echo_char(Display& display, ConsoleState& console, std::uint8_t ch,

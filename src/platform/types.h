@@ -14,6 +14,28 @@ struct Point {
     friend bool operator==(Point, Point) = default;
 };
 
+// A rectangle of pixels or text cells with both corners inside it, as the BGI and CRT calls name their
+// viewport and window: (0, 0, 639, 479) is the whole screen, (1, 1, 80, 25) the whole text screen.
+struct Rect {
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+
+    constexpr int width() const { return x2 - x1 + 1; }
+    constexpr int height() const { return y2 - y1 + 1; }
+    constexpr bool is_empty() const { return x1 > x2 || y1 > y2; }
+    constexpr bool contains(int x, int y) const { return x >= x1 && x <= x2 && y >= y1 && y <= y2; }
+    constexpr bool contains(Point p) const { return contains(p.x, p.y); }
+    // Every point of other, which must not be empty, lies in this one.
+    constexpr bool contains(const Rect& other) const {
+        return !other.is_empty() && contains(other.x1, other.y1) && contains(other.x2, other.y2);
+    }
+    // The points in both; empty when they do not meet.
+    constexpr Rect intersected(const Rect& other) const {
+        return {x1 > other.x1 ? x1 : other.x1, y1 > other.y1 ? y1 : other.y1, x2 < other.x2 ? x2 : other.x2,
+                y2 < other.y2 ? y2 : other.y2};
+    }
+    friend bool operator==(const Rect&, const Rect&) = default;
+};
+
 // Palette indices of the 16-colour screen.
 inline constexpr int BLACK = 0;
 inline constexpr int BLUE = 1;

@@ -151,10 +151,10 @@ TEST(ConsoleGraphicsCells, LineEndOnRow25MovesPixelRowsUp) {
 struct StayCase {
     const char* what;
     DisplayMode mode;
-    TextWindow window;
-    int cursor_row;      // within the window
-    std::string typed;   // before Enter
-    TextWindow changed;  // the only cells whose pixels change over graphics (empty: none)
+    Rect window;
+    int cursor_row;     // within the window
+    std::string typed;  // before Enter
+    Rect changed;       // the only cells whose pixels change over graphics (empty: none)
     int cursor_x_after;
 };
 

@@ -43,8 +43,7 @@ TEST(ConsoleTextCells, WindowValidation) {
         gotoxy(3, 4);
         window(c.x1, c.y1, c.x2, c.y2);
         const ConsoleState& con = scope.get().console;
-        const TextWindow expected =
-            c.accepted ? TextWindow{c.x1, c.y1, c.x2, c.y2} : TextWindow{2, 2, 10, 10};
+        const Rect expected = c.accepted ? Rect{c.x1, c.y1, c.x2, c.y2} : Rect{2, 2, 10, 10};
         const std::string what = "window(" + std::to_string(c.x1) + "," + std::to_string(c.y1) + "," +
                                  std::to_string(c.x2) + "," + std::to_string(c.y2) + ")";
         EXPECT_EQ(con.window.x1, expected.x1) << what;

@@ -76,7 +76,8 @@ TEST(GraphicsCalls, InitgraphDetectsAndSetsTheDefaults) {
     EXPECT_EQ(p.graphics.line_width, NORM_WIDTH);
     EXPECT_EQ(gettextstyle(), (TextStyle{DEFAULT_FONT, HORIZ_DIR, 1}));
     const Viewport& v = p.graphics.viewport;
-    EXPECT_EQ((std::vector<int>{v.x1, v.y1, v.x2, v.y2, v.clip}), (std::vector<int>{0, 0, 639, 479, 1}));
+    EXPECT_EQ((std::vector<int>{v.area.x1, v.area.y1, v.area.x2, v.area.y2, v.clip}),
+              (std::vector<int>{0, 0, 639, 479, 1}));
     EXPECT_EQ(p.graphics.directory, "/fonts/here");
     EXPECT_EQ(p.console.cursor_x, 1);
     EXPECT_EQ(p.console.cursor_y, 1);
@@ -162,7 +163,8 @@ TEST(GraphicsCalls, ViewportsOutsideTheScreenAreRefused) {
         ASSERT_TRUE(bgi.start());
         setviewport(c.x1, c.y1, c.x2, c.y2, 1);
         const Viewport& v = platform().graphics.viewport;
-        EXPECT_EQ((std::vector<int>{v.x1, v.y1, v.x2, v.y2, v.clip}), (std::vector<int>{0, 0, 639, 479, 1}))
+        EXPECT_EQ((std::vector<int>{v.area.x1, v.area.y1, v.area.x2, v.area.y2, v.clip}),
+                  (std::vector<int>{0, 0, 639, 479, 1}))
             << c.what;
         putpixel(639, 479, YELLOW);
         EXPECT_EQ(bgi.fb().at({639, 479}), YELLOW) << c.what << ": drawing still reaches the corner";

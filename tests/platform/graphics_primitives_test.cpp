@@ -158,7 +158,7 @@ TEST(GraphicsPrimitives, ClippedLineKeepsThePixelsOfTheWholeLine) {
 
 TEST(GraphicsPrimitives, LineStopsAtAClipRectangle) {
     Framebuffer fb(12, 3);
-    draw_line(fb, {0, 1}, {11, 1}, {1, SOLID_LINE, THICK_WIDTH}, ClipRect{3, 1, 8, 2});
+    draw_line(fb, {0, 1}, {11, 1}, {1, SOLID_LINE, THICK_WIDTH}, Rect{3, 1, 8, 2});
     EXPECT_EQ(ascii(fb), ascii({"............", "...111111...", "...111111..."}));
 }
 
@@ -394,10 +394,10 @@ TEST(GraphicsPrimitives, PatternFillInTheBorderColourFillsTheWholeRegion) {
 
 TEST(GraphicsPrimitives, FillStaysInsideAClipRectangle) {
     Framebuffer fb(8, 4);
-    flood_fill(fb, {3, 1}, 1, {SOLID_FILL, 2}, ClipRect{2, 1, 5, 2});
+    flood_fill(fb, {3, 1}, 1, {SOLID_FILL, 2}, Rect{2, 1, 5, 2});
     EXPECT_EQ(ascii(fb), ascii({"........", "..2222..", "..2222..", "........"}));
     Framebuffer untouched(8, 4);
-    flood_fill(untouched, {0, 0}, 1, {SOLID_FILL, 2}, ClipRect{2, 1, 5, 2});
+    flood_fill(untouched, {0, 0}, 1, {SOLID_FILL, 2}, Rect{2, 1, 5, 2});
     EXPECT_EQ(ascii(untouched), ascii(Framebuffer(8, 4))) << "seed outside the clip rectangle";
 }
 
