@@ -5,8 +5,8 @@
 
 #include "platform/graphics.h"
 #include "platform/platform.h"
-#include "platform/text_metrics.h"
 #include "support/stub_host.h"
+#include "support/text_metrics.h"
 
 namespace zyr {
 namespace {

@@ -7,7 +7,7 @@
 #include <ostream>
 #include <string>
 
-#include "platform/text_metrics.h"
+#include "support/text_metrics.h"
 
 namespace zyr {
 namespace {

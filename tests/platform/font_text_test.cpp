@@ -12,7 +12,7 @@
 #include "font_test_host.h"
 #include "platform/graphics.h"
 #include "platform/platform.h"
-#include "platform/text_metrics.h"
+#include "support/text_metrics.h"
 
 namespace zyr {
 namespace {

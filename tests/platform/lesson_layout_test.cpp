@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/text_metrics.h"
 #include "support/text_ink.h"
+#include "support/text_metrics.h"
 
 namespace zyr::lessons_test {
 namespace {

@@ -16,10 +16,10 @@
 #include "host/headless/booklet.h"
 #include "host/headless/tour.h"
 #include "platform/platform.h"
-#include "platform/text_metrics.h"
 #include "shell/screens.h"
 #include "support/replay_log.h"
 #include "support/text_ink.h"
+#include "support/text_metrics.h"
 
 namespace zyr {
 namespace {

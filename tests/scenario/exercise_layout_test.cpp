@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "exercise/number_field.h"
-#include "platform/text_metrics.h"
 #include "replay_log.h"
+#include "support/text_metrics.h"
 #include "text_ink.h"
 
 namespace zyr {

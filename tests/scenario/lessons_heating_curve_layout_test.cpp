@@ -10,7 +10,7 @@
 #include <optional>
 
 #include "lessons_support.h"
-#include "platform/text_metrics.h"
+#include "support/text_metrics.h"
 #include "text_ink.h"
 
 namespace zyr::lessons_test {

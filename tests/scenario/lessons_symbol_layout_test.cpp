@@ -11,7 +11,7 @@
 
 #include "lessons_support.h"
 #include "lessons_symbol_gaps.h"
-#include "platform/text_metrics.h"
+#include "support/text_metrics.h"
 #include "text_ink.h"
 
 namespace zyr::lessons_test {

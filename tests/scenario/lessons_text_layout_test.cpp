@@ -11,7 +11,7 @@
 #include "lessons_support.h"
 #include "platform/console.h"
 #include "platform/graphics.h"
-#include "platform/text_metrics.h"
+#include "support/text_metrics.h"
 
 namespace zyr::lessons_test {
 namespace {

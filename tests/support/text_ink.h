@@ -8,7 +8,7 @@
 #include <ostream>
 #include <vector>
 
-#include "platform/text_metrics.h"
+#include "support/text_metrics.h"
 
 namespace zyr::testing {
 
