@@ -14,7 +14,7 @@ std::string GivenOption::invalid(std::string_view expected) const {
 
 Refusal take_speed(int& speed, const GivenOption& given) {
     const std::optional<int> value = speed_of(given.value);
-    if (!value) return given.invalid(speeds_named);
+    if (!value) return given.invalid(speeds_named());
     speed = *value;
     return std::nullopt;
 }

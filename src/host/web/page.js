@@ -257,18 +257,18 @@
   });
   setPressed(byId('whole-pixels'), wholePixels);
 
-  // The teacher's pace: each click takes the next of 1, 2, 4 and 8 times, at once, in the middle of a delay
-  // too; the browser keeps it for the next visit, as the other choices.
-  var nextSpeed = {1: 2, 2: 4, 4: 8, 8: 1};
+  // The teacher's pace: each click takes the program's next pace (paces.js, made from src/host/speed.h), at
+  // once, in the middle of a delay too; the browser keeps it for the next visit, as the other choices.
+  var paces = window.zyrPaces || [1];
   var speed = Number(localStorage.getItem('zyrkonada.speed'));
-  if (!nextSpeed[speed]) speed = 1;
+  if (paces.indexOf(speed) < 0) speed = 1;
   function showSpeed(button) {
     button.dataset.speed = speed;
     button.textContent = 'Tempo ×' + speed;
     setPressed(button, speed !== 1);
   }
   control('speed', function (button) {
-    speed = nextSpeed[speed];
+    speed = paces[(paces.indexOf(speed) + 1) % paces.length];
     localStorage.setItem('zyrkonada.speed', String(speed));
     showSpeed(button);
     if (window.zyrSetSpeed) window.zyrSetSpeed(speed);

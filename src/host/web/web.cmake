@@ -30,6 +30,15 @@ set(ZYR_WEB_DRIVER_DIRECTORY "${ZYR_PROGRAM_DRIVER_DIRECTORY}")
 configure_file("${CMAKE_CURRENT_LIST_DIR}/fonts.pre.js.in" "${CMAKE_BINARY_DIR}/generated/fonts.pre.js" @ONLY)
 
 set(web_dir "${CMAKE_CURRENT_LIST_DIR}")
+
+# The teacher's paces for the page, taken from the program's own list so they are written once.
+set(speed_header "${CMAKE_SOURCE_DIR}/src/host/speed.h")
+file(STRINGS "${speed_header}" speeds_line REGEX "int speeds\\[\\] = \\{")
+string(REGEX REPLACE ".*\\{(.*)\\}.*" "\\1" ZYR_PACES "${speeds_line}")
+if(NOT ZYR_PACES MATCHES "^[0-9, ]+$")
+    message(FATAL_ERROR "no list of speeds found in ${speed_header}")
+endif()
+configure_file("${web_dir}/paces.js.in" "${ZYR_SITE_DIR}/paces.js" @ONLY)
 add_executable(zyrkonada-web "${web_dir}/web_main.cpp" "${web_dir}/web_host.cpp" "${web_dir}/key_translation.cpp"
     "${web_dir}/screen_titles.cpp" "${CMAKE_SOURCE_DIR}/src/host/sdl/frame_update.cpp")
 target_link_libraries(zyrkonada-web PRIVATE zyr_screens)

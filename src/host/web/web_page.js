@@ -41,7 +41,7 @@ mergeInto(LibraryManager.library, {
       return ZyrPace.programAnchorMs + (performance.now() - ZyrPace.pageAnchorMs) * ZyrPace.speed;
     },
     set: function(speed) {
-      if ([1, 2, 4, 8].indexOf(speed) < 0 || speed === ZyrPace.speed) return;
+      if ((window.zyrPaces || [1]).indexOf(speed) < 0 || speed === ZyrPace.speed) return;
       ZyrPace.programAnchorMs = ZyrPace.programMs();
       ZyrPace.pageAnchorMs = performance.now();
       ZyrPace.speed = speed;
