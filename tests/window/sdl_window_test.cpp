@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <thread>
@@ -205,6 +206,8 @@ std::string leak_suppressions(const fs::path& dir) {
            ":print_suppressions=0";
 }
 
+struct ShownLesson;
+
 class SdlWindow : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -224,13 +227,22 @@ class SdlWindow : public ::testing::Test {
     // error in the test's output or kept for lesson_errors().
     Child start_lesson(const VirtualDisplay& x_server, std::vector<std::string> argv,
                        Errors errors = Errors::shown) const {
-        return Child(std::move(argv),
-                     {{"DISPLAY", x_server.name},
-                      {"SDL_AUDIODRIVER", "disk"},
-                      {"SDL_DISKAUDIOFILE", audio().string()},
-                      {"LSAN_OPTIONS", leak_suppressions(dir)}},
-                     (dir / "lesson.out").string(),
-                     errors == Errors::kept ? (dir / "lesson.err").string() : "");
+        return Child(std::move(argv), lesson_env(x_server), (dir / "lesson.out").string(),
+                     error_file(errors));
+    }
+    // Xvfb with the given screen, the lesson started on it with argv, its window once visible and an X client
+    // on that display: where most window tests start.
+    std::unique_ptr<ShownLesson> show_lesson(std::vector<std::string> argv,
+                                             const std::string& screen = "1024x768x24",
+                                             Errors errors = Errors::shown) const;
+    std::vector<std::pair<std::string, std::string>> lesson_env(const VirtualDisplay& x_server) const {
+        return {{"DISPLAY", x_server.name},
+                {"SDL_AUDIODRIVER", "disk"},
+                {"SDL_DISKAUDIOFILE", audio().string()},
+                {"LSAN_OPTIONS", leak_suppressions(dir)}};
+    }
+    std::string error_file(Errors errors) const {
+        return errors == Errors::kept ? (dir / "lesson.err").string() : "";
     }
     fs::path audio() const { return dir / "speaker.f32"; }
     // What SDL's disk driver wrote: 32-bit float mono at 48 kHz.
@@ -253,6 +265,56 @@ std::string visible_window(const VirtualDisplay& x_server, int timeout_s) {
                       " xdotool search --sync --onlyvisible --name '^" + title_text + "$'");
 }
 
+// Asked again if need be: on a loaded machine under the sanitizer one request may come before the window
+// takes events; the first test holds a single request to account.
+std::optional<int> close_lesson(zyr::XClient& x, Window window, Child& lesson) {
+    std::optional<int> code;
+    for (int attempt = 0; attempt < 4 && !code; ++attempt) {
+        x.ask_to_close(window);
+        code = lesson.wait_exit(5s);
+    }
+    return code;
+}
+
+// A lesson in its window on its own Xvfb, with an X client to look at it; fault names the step that did not
+// come (empty when every one did). The lesson ends before its display.
+struct ShownLesson {
+    VirtualDisplay x_server;
+    std::optional<Child> lesson;
+    Window window = 0;
+    std::optional<zyr::XClient> x;
+    std::string fault;
+
+    ShownLesson(const fs::path& dir, const std::string& screen) : x_server(dir, screen) {}
+    // An xdotool key name typed into the window.
+    void press(const std::string& key) const {
+        run_output("DISPLAY=" + x_server.name + " xdotool mousemove --window " + std::to_string(window) +
+                   " 100 100 key " + key);
+    }
+    std::optional<int> close() { return close_lesson(*x, window, *lesson); }
+};
+
+std::unique_ptr<ShownLesson> SdlWindow::show_lesson(std::vector<std::string> argv, const std::string& screen,
+                                                    Errors errors) const {
+    auto shown = std::make_unique<ShownLesson>(dir, screen);
+    if (shown->x_server.name.empty()) {
+        shown->fault = "Xvfb did not start; see " + (dir / "xvfb.log").string();
+        return shown;
+    }
+    shown->lesson.emplace(std::move(argv), lesson_env(shown->x_server), (dir / "lesson.out").string(),
+                          error_file(errors));
+    const std::string found = visible_window(shown->x_server, 30);
+    if (found.empty()) {
+        shown->fault = "no visible window titled " + title_text;
+        return shown;
+    }
+    shown->window = std::stoul(found);
+    shown->x.emplace(shown->x_server.name.c_str());
+    if (shown->x->display == nullptr)
+        shown->fault = "cannot open " + shown->x_server.name + " through libX11";
+    return shown;
+}
+
 TEST_F(SdlWindow, ShowsTheTitleTakesAKeyAndEndsWithZeroWhenClosed) {
     // The same screens through the headless host, as the window must show them.
     zyr::ReplayOptions replay;
@@ -263,28 +325,22 @@ TEST_F(SdlWindow, ShowsTheTitleTakesAKeyAndEndsWithZeroWhenClosed) {
     const std::vector<std::uint32_t> title = as_rgb(screens.shots.at("title"));
     const std::vector<std::uint32_t> menu = as_rgb(screens.shots.at("menu"));
 
-    VirtualDisplay x_server(dir);
-    ASSERT_FALSE(x_server.name.empty()) << "Xvfb did not start; see " << (dir / "xvfb.log");
-    Child lesson = start_lesson(x_server, {ZYR_LESSON_BINARY});
-    const std::string on_display = "DISPLAY=" + x_server.name + " ";
-    const std::string found = visible_window(x_server, 10);
-    ASSERT_FALSE(found.empty()) << "no visible window titled " << title_text;
-    const Window window = std::stoul(found);
-
-    zyr::XClient x(x_server.name.c_str());
-    ASSERT_NE(x.display, nullptr) << "cannot open " << x_server.name << " through libX11";
+    const auto shown = show_lesson({ZYR_LESSON_BINARY});
+    ASSERT_EQ(shown->fault, "");
+    zyr::XClient& x = *shown->x;
     std::string difference;
-    EXPECT_TRUE(shows(x, window, title, 10s, difference)) << "title picture: " << difference;
+    EXPECT_TRUE(shows(x, shown->window, title, 10s, difference)) << "title picture: " << difference;
     const std::vector<std::uint32_t> icon = desktop_icon_48();
     ASSERT_EQ(icon.size(), 2U + 48 * 48) << "the build tree's 48 px icon";
-    EXPECT_EQ(x.cardinals(window, "_NET_WM_ICON"), icon) << "the window's icon is the 48 px desktop icon";
+    EXPECT_EQ(x.cardinals(shown->window, "_NET_WM_ICON"), icon)
+        << "the window's icon is the 48 px desktop icon";
 
     // Enter ends the title's wait; after its 8-second chime the main menu is drawn and waits for a key.
-    run_output(on_display + "xdotool mousemove --window " + std::to_string(window) + " 100 100 key Return");
-    EXPECT_TRUE(shows(x, window, menu, 20s, difference)) << "main menu after Enter: " << difference;
+    shown->press("Return");
+    EXPECT_TRUE(shows(x, shown->window, menu, 20s, difference)) << "main menu after Enter: " << difference;
 
-    x.ask_to_close(window);
-    const std::optional<int> code = lesson.wait_exit(3s);
+    x.ask_to_close(shown->window);
+    const std::optional<int> code = shown->lesson->wait_exit(3s);
     ASSERT_TRUE(code.has_value()) << "the lesson did not end when its window was closed";
     EXPECT_EQ(*code, 0);
 
@@ -391,17 +447,6 @@ std::string window_size(const std::string& display, Window window) {
     return geometry.substr(at + 10, geometry.find('\n', at) - at - 10);
 }
 
-// Asked again if need be: on a loaded machine under the sanitizer one request may come before the window
-// takes events; the first test holds a single request to account.
-std::optional<int> close_lesson(zyr::XClient& x, Window window, Child& lesson) {
-    std::optional<int> code;
-    for (int attempt = 0; attempt < 4 && !code; ++attempt) {
-        x.ask_to_close(window);
-        code = lesson.wait_exit(5s);
-    }
-    return code;
-}
-
 // The title as the headless host draws it, the picture the window must show; none if the run took no shot.
 std::optional<zyr::Framebuffer> headless_title() {
     zyr::ReplayOptions replay;
@@ -418,37 +463,25 @@ TEST_F(SdlWindow, HighContrastShowsTheTitleThroughTheHighContrastPalette) {
     const std::vector<std::uint32_t> title = as_rgb(*shot, zyr::palette_for(zyr::Contrast::high, ""));
     ASSERT_NE(title, as_rgb(*shot)) << "the two palettes show the title alike";
 
-    VirtualDisplay x_server(dir);
-    ASSERT_FALSE(x_server.name.empty()) << "Xvfb did not start; see " << (dir / "xvfb.log");
-    Child lesson = start_lesson(x_server, {ZYR_LESSON_BINARY, "--contrast", "high", "--mute"});
-    const std::string found = visible_window(x_server, 10);
-    ASSERT_FALSE(found.empty()) << "no visible window titled " << title_text;
-    const Window window = std::stoul(found);
-    zyr::XClient x(x_server.name.c_str());
-    ASSERT_NE(x.display, nullptr) << "cannot open " << x_server.name << " through libX11";
+    const auto shown = show_lesson({ZYR_LESSON_BINARY, "--contrast", "high", "--mute"});
+    ASSERT_EQ(shown->fault, "");
     std::string difference;
-    EXPECT_TRUE(shows(x, window, title, 10s, difference)) << "title picture in high contrast: " << difference;
-    const std::optional<int> code = close_lesson(x, window, lesson);
+    EXPECT_TRUE(shows(*shown->x, shown->window, title, 10s, difference))
+        << "title picture in high contrast: " << difference;
+    const std::optional<int> code = shown->close();
     ASSERT_TRUE(code.has_value()) << "the lesson did not end when its window was closed";
     EXPECT_EQ(*code, 0);
 }
 
 TEST_F(SdlWindow, ScaleTwoOpensTwiceTheScreenAndMuteKeepsTheSpeakerSilent) {
-    VirtualDisplay x_server(dir, "1920x1080x24");
-    ASSERT_FALSE(x_server.name.empty()) << "Xvfb did not start; see " << (dir / "xvfb.log");
-    Child lesson = start_lesson(x_server, {ZYR_LESSON_BINARY, "--scale", "2", "--mute"});
-    const std::string on_display = "DISPLAY=" + x_server.name + " ";
-    const std::string found = visible_window(x_server, 30);
-    ASSERT_FALSE(found.empty()) << "no visible window titled " << title_text;
-    const Window window = std::stoul(found);
-    EXPECT_EQ(window_size(x_server.name, window), "1280x960");
+    const auto shown = show_lesson({ZYR_LESSON_BINARY, "--scale", "2", "--mute"}, "1920x1080x24");
+    ASSERT_EQ(shown->fault, "");
+    EXPECT_EQ(window_size(shown->x_server.name, shown->window), "1280x960");
 
     // Enter starts the title's chime, which a muted lesson keeps to itself.
-    run_output(on_display + "xdotool mousemove --window " + std::to_string(window) + " 100 100 key Return");
+    shown->press("Return");
     std::this_thread::sleep_for(1500ms);
-    zyr::XClient x(x_server.name.c_str());
-    ASSERT_NE(x.display, nullptr) << "cannot open " << x_server.name << " through libX11";
-    const std::optional<int> code = close_lesson(x, window, lesson);
+    const std::optional<int> code = shown->close();
     ASSERT_TRUE(code.has_value()) << "the lesson did not end when its window was closed";
     EXPECT_EQ(*code, 0);
 
@@ -497,26 +530,20 @@ TEST_F(SdlWindow, SpeedEightPlaysTheTitleChimeInASecondAtItsPitch) {
     const std::vector<std::uint32_t> menu =
         as_rgb(zyr::run_replay(replay, zyr::program_main).shots.at("menu"));
 
-    VirtualDisplay x_server(dir);
-    ASSERT_FALSE(x_server.name.empty()) << "Xvfb did not start; see " << (dir / "xvfb.log");
-    Child lesson = start_lesson(x_server, {ZYR_LESSON_BINARY, "--speed", "8"});
-    const std::string found = visible_window(x_server, 30);
-    ASSERT_FALSE(found.empty()) << "no visible window titled " << title_text;
-    const Window window = std::stoul(found);
-    zyr::XClient x(x_server.name.c_str());
-    ASSERT_NE(x.display, nullptr) << "cannot open " << x_server.name << " through libX11";
+    const auto shown = show_lesson({ZYR_LESSON_BINARY, "--speed", "8"});
+    ASSERT_EQ(shown->fault, "");
 
     // Enter ends the title's wait; its 8-second chime lasts 1 s before the main menu is drawn.
-    run_output("DISPLAY=" + x_server.name + " xdotool mousemove --window " + std::to_string(window) +
-               " 100 100 key Return");
+    shown->press("Return");
     const auto typed = std::chrono::steady_clock::now();
     std::string difference;
-    ASSERT_TRUE(shows(x, window, menu, 10s, difference)) << "main menu after Enter: " << difference;
+    ASSERT_TRUE(shows(*shown->x, shown->window, menu, 10s, difference))
+        << "main menu after Enter: " << difference;
     const double chime_s = std::chrono::duration<double>(std::chrono::steady_clock::now() - typed).count();
     EXPECT_GE(chime_s, 0.9);
     EXPECT_LE(chime_s, 4.0) << "8 s at the normal pace";
 
-    const std::optional<int> code = close_lesson(x, window, lesson);
+    const std::optional<int> code = shown->close();
     ASSERT_TRUE(code.has_value()) << "the lesson did not end when its window was closed";
     EXPECT_EQ(*code, 0);
     const std::vector<float> samples = audio_samples();
@@ -615,18 +642,12 @@ TEST_F(SdlWindow, TheDefaultAndARequestedScaleAreLoweredToWhatFitsTheScreen) {
     };
     for (const Case& c : cases) {
         const std::string what = c.options.empty() ? "no --scale" : c.options.back();
-        VirtualDisplay x_server(dir, "1280x1024x24");
-        ASSERT_FALSE(x_server.name.empty()) << "Xvfb did not start; see " << (dir / "xvfb.log");
         std::vector<std::string> argv{ZYR_LESSON_BINARY, "--mute"};
         argv.insert(argv.end(), c.options.begin(), c.options.end());
-        Child lesson = start_lesson(x_server, argv, Errors::kept);
-        const std::string found = visible_window(x_server, 30);
-        ASSERT_FALSE(found.empty()) << what << ": no visible window titled " << title_text;
-        const Window window = std::stoul(found);
-        EXPECT_EQ(window_size(x_server.name, window), c.size) << what;
-        zyr::XClient x(x_server.name.c_str());
-        ASSERT_NE(x.display, nullptr) << "cannot open " << x_server.name << " through libX11";
-        const std::optional<int> code = close_lesson(x, window, lesson);
+        const auto shown = show_lesson(argv, "1280x1024x24", Errors::kept);
+        ASSERT_EQ(shown->fault, "") << what;
+        EXPECT_EQ(window_size(shown->x_server.name, shown->window), c.size) << what;
+        const std::optional<int> code = shown->close();
         ASSERT_TRUE(code.has_value()) << what << ": the lesson did not end when its window was closed";
         EXPECT_EQ(*code, 0) << what;
         EXPECT_EQ(lesson_errors(), c.says) << what;
@@ -793,14 +814,12 @@ TEST_F(SdlWindow, AResizedWindowShowsTheLargestPictureWithEdgesMixedOverOnePixel
          Fit::whole_multiples},
     };
     for (const Case& c : cases) {
-        VirtualDisplay x_server(dir, c.screen);
-        ASSERT_FALSE(x_server.name.empty()) << "Xvfb did not start; see " << (dir / "xvfb.log");
         std::vector<std::string> argv{ZYR_LESSON_BINARY, "--mute"};
         argv.insert(argv.end(), c.options.begin(), c.options.end());
-        Child lesson = start_lesson(x_server, argv);
-        const std::string found = visible_window(x_server, 30);
-        ASSERT_FALSE(found.empty()) << c.what << ": no visible window titled " << title_text;
-        const Window window = std::stoul(found);
+        const auto shown = show_lesson(argv, c.screen);
+        ASSERT_EQ(shown->fault, "") << c.what;
+        const Window window = shown->window;
+        const VirtualDisplay& x_server = shown->x_server;
         run_output("DISPLAY=" + x_server.name + " xdotool windowmove " + std::to_string(window) +
                    " 0 0 windowsize " + std::to_string(window) + " " + c.resize);
         const std::string size = std::to_string(c.width) + "x" + std::to_string(c.height);
@@ -809,8 +828,7 @@ TEST_F(SdlWindow, AResizedWindowShowsTheLargestPictureWithEdgesMixedOverOnePixel
             std::this_thread::sleep_for(50ms);
         ASSERT_EQ(window_size(x_server.name, window), size) << c.what;
 
-        zyr::XClient x(x_server.name.c_str());
-        ASSERT_NE(x.display, nullptr) << "cannot open " << x_server.name << " through libX11";
+        zyr::XClient& x = *shown->x;
         FitReport report;
         std::string difference;
         while (std::chrono::steady_clock::now() < end) {
@@ -842,7 +860,7 @@ TEST_F(SdlWindow, AResizedWindowShowsTheLargestPictureWithEdgesMixedOverOnePixel
         if (c.fit == Fit::whole_multiples) {
             EXPECT_EQ(difference, "equal") << c.what;
         }
-        const std::optional<int> code = close_lesson(x, window, lesson);
+        const std::optional<int> code = shown->close();
         ASSERT_TRUE(code.has_value()) << c.what << ": the lesson did not end when its window was closed";
         EXPECT_EQ(*code, 0) << c.what;
     }
