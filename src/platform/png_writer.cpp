@@ -4,8 +4,6 @@
 
 #include <libdeflate.h>
 #include <png.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -176,22 +174,13 @@ std::vector<std::uint8_t> encode_png(const Framebuffer& fb, const Palette& colou
 
 namespace {
 
-// What an old file held past the new picture goes (a file that is not a regular one keeps its size).
-bool cut_at_end(std::FILE* file) {
-    struct stat status {};
-    if (std::fflush(file) != 0 || fstat(fileno(file), &status) != 0) return false;
-    const long size = std::ftell(file);
-    return size >= 0 && (!S_ISREG(status.st_mode) || ftruncate(fileno(file), size) == 0);
-}
-
-// A file that is there already is written over in place and then cut to the new picture's size: emptying it
-// first would wait for the system to finish writing out its old blocks.
+// The tools write each file once (an icon, a glyph sheet); the replay tool writes its outputs, an old file
+// over in place among them, through OutputFile (host/headless/output_files.h).
 template <typename Content>
 bool save_file(const std::string& path, Content content) {
-    std::FILE* file = std::fopen(path.c_str(), "r+b");
-    if (file == nullptr) file = std::fopen(path.c_str(), "wb");
+    std::FILE* file = std::fopen(path.c_str(), "wb");
     if (file == nullptr) return false;
-    const bool encoded = content(file) && cut_at_end(file);
+    const bool encoded = content(file);
     const int write_error = errno;
     if (std::fclose(file) == 0 && encoded) return true;
     const int error = encoded ? errno : write_error;
