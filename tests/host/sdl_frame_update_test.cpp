@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "host/sdl/frame_update.h"
+#include "host/frame_update.h"
 #include "platform/platform.h"
 #include "platform/text_render.h"
 #include "platform/text_screen.h"

@@ -7,15 +7,13 @@
 #include <cstdint>
 #include <span>
 
+#include "host/pacing.h"
 #include "host/sdl/picture_scaling.h"
 
 namespace zyr {
 
-class HostSystem {
+class HostSystem : public PaceClock {
   public:
-    virtual ~HostSystem() = default;
-
-    virtual std::int64_t now_ns() = 0;
     virtual void sleep_until_ns(std::int64_t deadline_ns) = 0;  // ends within microseconds of the deadline
     virtual void wait_for_events_ms(int timeout_ms) = 0;        // ends early when a window event is queued
     // Shows the window's drawn surface: the given areas of it, or all of it when none are given.

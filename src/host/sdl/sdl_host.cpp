@@ -29,21 +29,15 @@ namespace zyr {
 
 namespace {
 
-constexpr std::int64_t ns_per_ms = 1'000'000;
-// Animations that repaint between short delays are shown at up to this rate; key waits show at once.
-constexpr std::int64_t min_frame_interval_ns = 8 * ns_per_ms;
 // The last stretch of a delay is slept precisely instead of waiting for window events.
 constexpr std::int64_t precise_tail_ns = 2'500'000;
 // A delay that follows the previous one this closely continues its deadline, so long tunes keep time.
 constexpr std::int64_t chain_gap_ns = 1 * ns_per_ms;
 constexpr std::int64_t chain_overshoot_ns = 20 * ns_per_ms;
-// A VGA text cursor blinks 16 frames on, 16 off at 70 Hz.
-constexpr std::int64_t cursor_half_period_ns = 229 * ns_per_ms;
 constexpr int idle_key_wait_ms = 1000;
 // Closing the audio device waits for its thread (up to a buffer); not done this close to a delay's end.
 constexpr std::int64_t release_room_ns = 20 * ns_per_ms;
 constexpr std::int64_t never_ns = std::numeric_limits<std::int64_t>::max();
-constexpr int longest_poll_wait_ms = 100;
 
 // SDL falls back to drivers that draw nowhere; the pupil would see nothing, so they count as no display
 // (unless asked for by name, as in tests).
@@ -139,8 +133,10 @@ SdlHost::SdlHost(const WindowOptions& options, HostSystem* system, std::unique_p
       own_system_(system == nullptr ? std::make_unique<SdlSystem>(window_) : nullptr),
       system_(system == nullptr ? own_system_.get() : system),
       text_picture_(screen_width, text_screen_height),
-      start_ns_(system_->now_ns()),
+      frames_(*system_),
+      blink_(*system_),
       speaker_(audio ? std::move(audio) : sdl_audio_output()) {
+    delays_.gap_ns = chain_gap_ns;
     tighten_timer_slack();
 }
 
@@ -221,24 +217,19 @@ void SdlHost::delay_ms(int ms) {
         wait_event_ms(static_cast<int>(std::min<std::int64_t>(coarse_ms, due_ms)));
     }
     system_->sleep_until_ns(deadline);
-    last_deadline_ns_ = deadline;
-    last_return_ns_ = system_->now_ns();
-    deadline_chain_ = true;
+    delays_.returned(deadline, system_->now_ns());
 }
 
+// The teacher's pace shortens the program's delays; the host's own timings stay as they are.
 std::int64_t SdlHost::next_deadline_ns(int ms) {
-    const std::int64_t now = system_->now_ns();
-    std::int64_t base = now;
-    if (deadline_chain_ && now - last_return_ns_ < chain_gap_ns &&
-        now - last_deadline_ns_ < chain_overshoot_ns)
-        base = last_deadline_ns_;
-    // The teacher's pace shortens the program's delays; the host's own timings stay as they are.
-    return base + static_cast<std::int64_t>(std::max(ms, 0)) * ns_per_ms / options_.speed;
+    return delays_.next_deadline(system_->now_ns(),
+                                 static_cast<std::int64_t>(std::max(ms, 0)) * ns_per_ms / options_.speed,
+                                 chain_overshoot_ns);
 }
 
 void SdlHost::wait_for_key() {
     note_other_call();
-    deadline_chain_ = false;
+    delays_.end();
     for (;;) {
         pump_events();
         const bool ready = !platform_->keys.empty() || platform_->keys.break_requested();
@@ -249,8 +240,8 @@ void SdlHost::wait_for_key() {
         release_speaker_if_idle(never_ns);
         const Display& d = platform_->display;
         const bool blinking = d.mode == DisplayMode::text && d.cursor_shown;
-        wait_event_ms(
-            std::min(blinking ? ms_to_next_blink() : idle_key_wait_ms, ms_until_speaker_release(never_ns)));
+        wait_event_ms(std::min(blinking ? blink_.ms_to_next_phase() : idle_key_wait_ms,
+                               ms_until_speaker_release(never_ns)));
     }
 }
 
@@ -258,17 +249,16 @@ void SdlHost::wait_for_key() {
 // input.
 void SdlHost::poll_keys() {
     pump_events();
-    if (!shown_ || platform_->display.revision != shown_->revision) idle_polls_ = 0;
+    if (!shown_ || platform_->display.revision != shown_->revision) polls_.reset();
     present_if_changed(Urgency::throttled);
     if (!platform_->keys.empty() || platform_->keys.break_requested()) {
-        idle_polls_ = 0;
+        polls_.reset();
         return;
     }
     start_speaker_after_first_frame();
     release_speaker_if_idle(never_ns);
-    ++idle_polls_;
-    if (idle_polls_ < 2) return;
-    const int wait_ms = std::min(1 << std::min(idle_polls_ - 2, 7), longest_poll_wait_ms);
+    const int wait_ms = polls_.next_wait_ms();
+    if (wait_ms == 0) return;
     wait_event_ms(std::min({wait_ms, ms_until_frame_due(), ms_until_speaker_release(never_ns)}));
 }
 
@@ -360,7 +350,7 @@ void SdlHost::end_if_closed() {
 }
 
 ShownFrame SdlHost::frame_now() const {
-    return shown_frame(platform_->display, cursor_phase_on());
+    return shown_frame(platform_->display, blink_.phase_on());
 }
 
 FrameUpdate SdlHost::pending_update() const {
@@ -371,15 +361,12 @@ FrameUpdate SdlHost::pending_update() const {
 int SdlHost::ms_until_frame_due() const {
     if (window_ == nullptr || pending_update().redraw == FrameRedraw::nothing)
         return std::numeric_limits<int>::max();
-    const std::int64_t due_ns = last_present_ns_ + min_frame_interval_ns - system_->now_ns();
-    return static_cast<int>(std::max<std::int64_t>(due_ns / ns_per_ms, 0) + 1);
+    return frames_.ms_until_due();
 }
 
 void SdlHost::present_if_changed(Urgency urgency) {
     if (window_ == nullptr || pending_update().redraw == FrameRedraw::nothing) return;
-    if (urgency == Urgency::throttled && !repaint_needed_ &&
-        system_->now_ns() - last_present_ns_ < min_frame_interval_ns)
-        return;
+    if (!repaint_needed_ && !frames_.may_present(urgency)) return;
     present();
 }
 
@@ -396,8 +383,8 @@ void SdlHost::present() {
     if (update.redraw != FrameRedraw::cells || !draw_cells(surface, update, now)) draw_whole(surface, now);
     repaint_needed_ = false;
     shown_ = now;
-    last_present_ns_ = system_->now_ns();
-    if (first_present_ns_ == 0 && now.revision != 0) first_present_ns_ = last_present_ns_;
+    frames_.presented();
+    if (first_present_ns_ == 0 && now.revision != 0) first_present_ns_ = system_->now_ns();
 }
 
 // A screen with a palette of its own is shown through it at once, over what the last screen left.
@@ -483,15 +470,6 @@ int SdlHost::ms_until_speaker_release(std::int64_t latest_ns) const {
     const std::int64_t due = speaker_.release_due_ns();
     if (due > latest_ns) return std::numeric_limits<int>::max();
     return static_cast<int>(std::max<std::int64_t>(due - system_->now_ns(), 0) / ns_per_ms + 1);
-}
-
-bool SdlHost::cursor_phase_on() const {
-    return (system_->now_ns() - start_ns_) / cursor_half_period_ns % 2 == 0;
-}
-
-int SdlHost::ms_to_next_blink() const {
-    const std::int64_t into = (system_->now_ns() - start_ns_) % cursor_half_period_ns;
-    return static_cast<int>((cursor_half_period_ns - into) / ns_per_ms) + 1;
 }
 
 }  // namespace zyr

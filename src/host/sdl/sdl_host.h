@@ -9,7 +9,8 @@
 #include <string>
 #include <string_view>
 
-#include "host/sdl/frame_update.h"
+#include "host/frame_update.h"
+#include "host/pacing.h"
 #include "host/sdl/host_system.h"
 #include "host/sdl/speaker.h"
 #include "host/sdl/window_options.h"
@@ -56,8 +57,6 @@ class SdlHost final : public Host {
     static void wake_for_stop(int signal);
 
   private:
-    enum class Urgency : std::uint8_t { throttled, immediate };
-
     void pump_events();
     void wait_event_ms(int timeout_ms);
     void handle_event(const SDL_Event& event);
@@ -74,10 +73,8 @@ class SdlHost final : public Host {
     void start_speaker_after_first_frame();
     void release_speaker_if_idle(std::int64_t latest_ns);
     int ms_until_speaker_release(std::int64_t latest_ns) const;
-    bool cursor_phase_on() const;
-    int ms_to_next_blink() const;
     std::int64_t next_deadline_ns(int ms);
-    void note_other_call() { idle_polls_ = 0; }
+    void note_other_call() { polls_.reset(); }
 
     void open_speaker();
 
@@ -93,14 +90,12 @@ class SdlHost final : public Host {
     bool repaint_needed_ = false;
     Framebuffer text_picture_;
     std::optional<ShownFrame> shown_;
-    std::int64_t last_present_ns_ = 0;
     std::int64_t first_present_ns_ = 0;
 
-    std::int64_t start_ns_;
-    std::int64_t last_deadline_ns_ = 0;  // the running deadline of a chain of delays
-    std::int64_t last_return_ns_ = 0;    // when the last delay returned
-    bool deadline_chain_ = false;
-    int idle_polls_ = 0;
+    FramePacer frames_;
+    CursorBlink blink_;
+    PollBackoff polls_{1};  // the window's events are pumped at each poll: the first comes back at once
+    DelayChain delays_;
 
     Speaker speaker_;
 };

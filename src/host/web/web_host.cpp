@@ -22,15 +22,10 @@ namespace zyr {
 
 namespace {
 
-// Animations that repaint between short delays are shown at up to this rate; key waits show at once.
-constexpr double min_frame_interval_ms = 8;
 // A delay that starts this soon after the previous deadline continues it, so tunes keep time although the
 // browser's timers wake a few milliseconds late.
 constexpr double chain_overshoot_ms = 50;
-// A VGA text cursor blinks 16 frames on, 16 off at 70 Hz.
-constexpr double cursor_half_period_ms = 229;
 constexpr int idle_key_wait_ms = 1000;
-constexpr int longest_poll_wait_ms = 100;
 
 KeyModifiers modifiers(const EmscriptenKeyboardEvent& e) {
     KeyModifiers held = KeyModifiers::none;
@@ -57,9 +52,23 @@ void say(std::string_view cp852_text) {
     zyr_web_say(cp852_to_utf8(cp852_text.substr(first, last - first + 1)).c_str());
 }
 
+// The program's clock, in nanoseconds.
+std::int64_t program_ns() {
+    return std::llround(zyr_web_program_ms() * 1e6);
+}
+
+// How far past the last deadline a delay still continues it, on the program's clock.
+std::int64_t chain_overshoot_ns() {
+    return std::llround(chain_overshoot_ms * ns_per_ms * zyr_web_speed());
+}
+
 }  // namespace
 
-WebHost::WebHost() : text_picture_(screen_width, text_screen_height), start_ms_(zyr_web_now_ms()) {
+std::int64_t WebHost::PageClock::now_ns() {
+    return std::llround(zyr_web_now_ms() * 1e6);
+}
+
+WebHost::WebHost() : text_picture_(screen_width, text_screen_height) {
     show_in(zyr_web_high_contrast() != 0 ? Contrast::high : Contrast::standard);
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, this, EM_TRUE, on_keydown);
     page_host = this;
@@ -107,53 +116,47 @@ void WebHost::push_key(const TranslatedKey& key) {
 }
 
 // Deadlines are on the program's clock, which the page's pace control may speed up in the middle of a wait.
+// A delay that falls behind (the timers' lateness) returns at once until the chain has caught up.
 void WebHost::delay_ms(int ms) {
-    idle_polls_ = 0;
-    const double deadline = next_deadline_ms(ms);
+    polls_.reset();
+    const std::int64_t deadline =
+        delays_.next_deadline(program_ns(), std::int64_t{std::max(ms, 0)} * ns_per_ms, chain_overshoot_ns());
     for (;;) {
         present_if_changed(Urgency::throttled);
-        const double left_ms = (deadline - zyr_web_program_ms()) / zyr_web_speed();
+        const double left_ms = static_cast<double>(deadline - program_ns()) / ns_per_ms / zyr_web_speed();
         if (left_ms < 1) break;
         wait_ms(static_cast<int>(std::min<double>(left_ms, ms_until_frame_due())));
     }
-    last_deadline_ms_ = deadline;
-    deadline_chain_ = true;
+    delays_.returned(deadline, program_ns());
 }
 
 bool WebHost::in_deadline_chain() const {
-    return deadline_chain_ && zyr_web_program_ms() - last_deadline_ms_ < chain_overshoot_ms * zyr_web_speed();
-}
-
-// A delay that falls behind (the timers' lateness) returns at once until the chain has caught up.
-double WebHost::next_deadline_ms(int ms) {
-    return (in_deadline_chain() ? last_deadline_ms_ : zyr_web_program_ms()) + std::max(ms, 0);
+    return delays_.holds(program_ns(), chain_overshoot_ns());
 }
 
 void WebHost::wait_for_key() {
-    idle_polls_ = 0;
-    deadline_chain_ = false;
+    polls_.reset();
+    delays_.end();
     for (;;) {
         const bool ready = input_ready();
         present_if_changed(ready ? Urgency::throttled : Urgency::immediate);
         if (ready) return;
         const Display& d = platform_->display;
         const bool blinking = d.mode == DisplayMode::text && d.cursor_shown;
-        wait_ms(blinking ? ms_to_next_blink() : idle_key_wait_ms);
+        wait_ms(blinking ? blink_.ms_to_next_phase() : idle_key_wait_ms);
     }
 }
 
 // Events only arrive while the program is suspended: a tight key_pressed loop waits a little longer each
 // further poll without news.
 void WebHost::poll_keys() {
-    if (!shown_ || platform_->display.revision != shown_->revision) idle_polls_ = 0;
+    if (!shown_ || platform_->display.revision != shown_->revision) polls_.reset();
     present_if_changed(Urgency::throttled);
     if (input_ready()) {
-        idle_polls_ = 0;
+        polls_.reset();
         return;
     }
-    ++idle_polls_;
-    const int wait_ms_now = std::min(1 << std::min(idle_polls_ - 1, 7), longest_poll_wait_ms);
-    wait_ms(std::min(wait_ms_now, ms_until_frame_due()));
+    wait_ms(std::min(polls_.next_wait_ms(), ms_until_frame_due()));
 }
 
 void WebHost::set_tone_hz(int hz) {
@@ -162,7 +165,8 @@ void WebHost::set_tone_hz(int hz) {
 
 // Inside a chain of delays the tone changes at the chain's deadline, not when the late timer woke.
 double WebHost::tone_stamp_ms() const {
-    return in_deadline_chain() ? zyr_web_page_ms_at(last_deadline_ms_) : zyr_web_now_ms();
+    return in_deadline_chain() ? zyr_web_page_ms_at(static_cast<double>(delays_.last_deadline()) / ns_per_ms)
+                               : zyr_web_now_ms();
 }
 
 TimeOfDay WebHost::time_of_day() {
@@ -237,32 +241,31 @@ void WebHost::wait_ms(int ms) {
 }
 
 FrameUpdate WebHost::pending_update() const {
-    return frame_update(shown_, shown_frame(platform_->display, cursor_phase_on()), Repaint::when_changed);
+    return frame_update(shown_, shown_frame(platform_->display, blink_.phase_on()), Repaint::when_changed);
 }
 
 // How long a wait may last before a change held back by the frame rate must be shown.
 int WebHost::ms_until_frame_due() const {
     if (!canvas_open_ || pending_update().redraw == FrameRedraw::nothing)
         return std::numeric_limits<int>::max();
-    const double due_ms = last_present_ms_ + min_frame_interval_ms - zyr_web_now_ms();
-    return static_cast<int>(std::max(due_ms, 0.0)) + 1;
+    return frames_.ms_until_due();
 }
 
 void WebHost::present_if_changed(Urgency urgency) {
     if (!canvas_open_ || pending_update().redraw == FrameRedraw::nothing) return;
-    if (urgency == Urgency::throttled && zyr_web_now_ms() - last_present_ms_ < min_frame_interval_ms) return;
+    if (!frames_.may_present(urgency)) return;
     present();
 }
 
 // A cursor blink alone redraws only the cells it leaves and enters.
 void WebHost::present() {
-    const ShownFrame now = shown_frame(platform_->display, cursor_phase_on());
+    const ShownFrame now = shown_frame(platform_->display, blink_.phase_on());
     const FrameUpdate update = frame_update(shown_, now, Repaint::when_changed);
     if (update.redraw == FrameRedraw::whole) present_whole(now);
     for (int i = 0; update.redraw == FrameRedraw::cells && i < update.cell_count; ++i)
         present_cell(now, update.cells[i]);
     shown_ = now;
-    last_present_ms_ = zyr_web_now_ms();
+    frames_.presented();
 }
 
 void WebHost::present_whole(const ShownFrame& now) {
@@ -288,15 +291,6 @@ void WebHost::colour_rows(const Framebuffer& source, int x, int y, int width, in
         std::uint32_t* out = rgba_.data() + static_cast<std::ptrdiff_t>(row) * source.width() + x;
         std::transform(in, in + width, out, [&](std::uint8_t p) { return colours_[p & 15]; });
     }
-}
-
-bool WebHost::cursor_phase_on() const {
-    return static_cast<long long>((zyr_web_now_ms() - start_ms_) / cursor_half_period_ms) % 2 == 0;
-}
-
-int WebHost::ms_to_next_blink() const {
-    const double into = std::fmod(zyr_web_now_ms() - start_ms_, cursor_half_period_ms);
-    return static_cast<int>(cursor_half_period_ms - into) + 1;
 }
 
 }  // namespace zyr

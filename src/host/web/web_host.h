@@ -13,7 +13,8 @@
 #include <vector>
 
 #include "host/contrast.h"
-#include "host/sdl/frame_update.h"
+#include "host/frame_update.h"
+#include "host/pacing.h"
 #include "host/web/key_translation.h"
 #include "platform/framebuffer.h"
 #include "platform/host.h"
@@ -60,7 +61,11 @@ class WebHost final : public Host {
     const Palette& shown_palette() const { return palette_for(contrast_, screen_); }
 
   private:
-    enum class Urgency : std::uint8_t { throttled, immediate };
+    // The page's clock (performance.now()), which the frame rate and the cursor blink keep to.
+    class PageClock final : public PaceClock {
+      public:
+        std::int64_t now_ns() override;
+    };
 
     void push_key(const TranslatedKey& key);
     bool input_ready() const;
@@ -72,11 +77,8 @@ class WebHost final : public Host {
     void present_whole(const ShownFrame& now);
     void present_cell(const ShownFrame& now, CellPosition cell);
     void colour_rows(const Framebuffer& source, int x, int y, int width, int height);
-    bool cursor_phase_on() const;
     void take_colours();
-    int ms_to_next_blink() const;
     bool in_deadline_chain() const;
-    double next_deadline_ms(int ms);  // on the program's clock
     double tone_stamp_ms() const;
 
     Platform* platform_ = nullptr;
@@ -87,13 +89,13 @@ class WebHost final : public Host {
     std::string screen_;  // the screen table's name of the screen shown, "" before the first
     std::vector<std::uint32_t> rgba_;
     std::optional<ShownFrame> shown_;
-    double last_present_ms_ = -1e9;
     LineTyping typing_ = LineTyping::none;
 
-    double start_ms_;
-    double last_deadline_ms_ = 0;  // the running deadline of a chain of delays, on the program's clock
-    bool deadline_chain_ = false;
-    int idle_polls_ = 0;
+    PageClock clock_;
+    FramePacer frames_{clock_};
+    CursorBlink blink_{clock_};
+    PollBackoff polls_{0};  // events come only while the program waits: every poll without news waits
+    DelayChain delays_;     // on the program's clock, which the page's pace runs faster
 };
 
 }  // namespace zyr

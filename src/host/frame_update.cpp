@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Zyrkonada team
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "host/sdl/frame_update.h"
+#include "host/frame_update.h"
 
 namespace zyr {
 
