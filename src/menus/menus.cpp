@@ -24,20 +24,8 @@ screen_id main_menu() {
 
     key_loop({key_esc, key_f1, key_f2, key_f3, key_f4, key_f5, key_f6, key_f7, key_f8, key_f9});
 
-    // clang-format off
-    switch (last_key()) {
-        case key_f1: return screen_id::heat_page;
-        case key_f2: return screen_id::temperature_page;
-        case key_f3: return screen_id::mass_page;
-        case key_f4: return screen_id::specific_heat_page;
-        case key_f5: return screen_id::melting_page;
-        case key_f6: return screen_id::vaporisation_page;
-        case key_f7: return screen_id::mechanical_equivalent_page;
-        case key_f8: return screen_id::calorimetry_menu;
-        case key_f9: return screen_id::test_run;
-        default: return screen_id::end_of_program;
-    }
-    // clang-format on
+    if (last_key() == key_esc) return screen_id::end_of_program;
+    return main_menu_topics[last_key() - key_f1];
 }
 
 screen_id temperature_menu() {

@@ -1,8 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Zyrkonada team
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <algorithm>
+
 #include "kit/graphics_start.h"
 #include "kit/screen_kit.h"
 #include "kit/settings.h"
+#include "menus/menus.h"
 #include "platform/console.h"
 #include "platform/graphics.h"
 #include "platform/platform.h"
@@ -10,17 +13,36 @@
 
 namespace zyr {
 
-void program_main() {
-    graph_driver() = DETECT;
-    initgraph(graph_driver(), graph_mode(), driver_directory);
-    show_title_screen();
-    run_screens(screen_id::main_menu);
+namespace {
 
+[[noreturn]] void end_of_lesson() {
     show_end_screen();
     farewell_tune();
     delay(300);
     closegraph();
     end_program(0);
+}
+
+}  // namespace
+
+void program_main() {
+    graph_driver() = DETECT;
+    initgraph(graph_driver(), graph_mode(), driver_directory);
+    show_title_screen();
+    run_screens(screen_id::main_menu);
+    end_of_lesson();
+}
+
+// The main menu is drawn as always and finds the topic's function key waiting, as a pupil would have typed
+// it: the topic opens over the menu, and Esc there leads back to it.
+void program_main_at(screen_id topic) {
+    graph_driver() = DETECT;
+    initgraph(graph_driver(), graph_mode(), driver_directory);
+    const auto at = std::find(main_menu_topics.begin(), main_menu_topics.end(), topic);
+    platform().keys.push(0);
+    platform().keys.push(static_cast<std::uint8_t>(key_f1 + (at - main_menu_topics.begin())));
+    run_screens(screen_id::main_menu);
+    end_of_lesson();
 }
 
 void show_title_screen() {

@@ -69,6 +69,19 @@ std::string_view screen_name(screen_id id) {
     return row(id).name;
 }
 
+std::optional<screen_id> main_menu_topic_named(std::string_view name) {
+    for (const screen_id topic : main_menu_topics)
+        if (screen_name(topic) == name) return topic;
+    return std::nullopt;
+}
+
+std::string main_menu_topic_names() {
+    std::string names;
+    for (const screen_id topic : main_menu_topics)
+        names += (names.empty() ? "" : ", ") + std::string(screen_name(topic));
+    return names;
+}
+
 void run_screens(screen_id first) {
     screen_id current = first;
     while (current != end_of_program) {

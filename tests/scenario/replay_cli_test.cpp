@@ -119,6 +119,10 @@ TEST_F(ReplayCli, BadArgumentsGiveAMessageAndExitCode2) {
         {"--booklet x.pdf --booklet-look glossy",
          "invalid value 'glossy' for '--booklet-look' (paper or screen)"},
         {"--booklet-look screen", "--booklet-look goes with --booklet"},
+        {"--start kelvin_page",
+         "invalid value 'kelvin_page' for '--start' (heat_page, temperature_page, mass_page"},
+        {"--start", "option '--start' needs a value"},
+        {"--booklet x.pdf --start heat_page", "--booklet takes no other options or tokens"},
         {"--booklet x.pdf --booklet-look screen --log x.txt", "--booklet takes no other options or tokens"},
     };
     for (const Case& c : cases) {
@@ -128,6 +132,19 @@ TEST_F(ReplayCli, BadArgumentsGiveAMessageAndExitCode2) {
         EXPECT_TRUE(r.err.starts_with("zyrkonada-replay: ")) << c.args << " said: " << r.err;
         EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << c.args << ": one line, said: " << r.err;
     }
+}
+
+// --start opens the topic at once: the main menu is drawn and left for it, no title before.
+TEST_F(ReplayCli, StartOpensTheTopicPastTheTitle) {
+    const CliRun r = run("--start mass_page --log '" + path("log.txt") + "' Enter Esc Esc");
+    EXPECT_EQ(r.code, 0) << r.err;
+    const std::string log = file_bytes(path("log.txt"));
+    const std::size_t menu = log.find(" screen main_menu\n"), page = log.find(" screen mass_page\n");
+    ASSERT_NE(menu, std::string::npos) << log;
+    ASSERT_NE(page, std::string::npos) << log;
+    EXPECT_LT(menu, page);
+    EXPECT_NE(log.find(" screen main_menu\n", page), std::string::npos) << "Esc leads to the main menu";
+    EXPECT_EQ(log.find("Program edukacyjny"), std::string::npos) << "the title was drawn";
 }
 
 TEST_F(ReplayCli, WritesLogShotsAndSpeaker) {

@@ -84,6 +84,7 @@ def reference_shots(replay, shots_dir):
         ["Enter", "F8", "shot:calorimetry_menu", "F2", "shot:exercise", "Enter", "shot:field", "2", "5",
          "\u0105", "shot:typed"],
         ["--contrast", "high", "shot:title_high"],
+        ["--start", "mass_page", "shot:mass_top"],
     ]
     log = os.path.join(shots_dir, "journey.log")
     subprocess.run([replay, "--shots", shots_dir, "--log", log, "--log-key-areas"] + scripts[0], check=False,
@@ -92,7 +93,7 @@ def reference_shots(replay, shots_dir):
     for script in scripts[1:]:
         subprocess.run([replay, "--shots", shots_dir] + script, check=False, capture_output=True, timeout=60)
     for name in ["title", "menu", "heat_top", "heat", "menu_again", "calorimetry_menu", "exercise", "field",
-                 "typed", "title_high"]:
+                 "typed", "title_high", "mass_top"]:
         if not os.path.exists(os.path.join(shots_dir, name + ".png")):
             raise RuntimeError(f"the replay tool made no shot {name}")
 
@@ -422,6 +423,23 @@ class FarewellJourney(Journey):
         speed = self.js("return [document.getElementById('speed').textContent, window.zyrSpeed()]")
         self.check("the new run keeps the pace chosen before", speed == ["Tempo ×2", 2], f"{speed}")
 
+
+
+class StartJourney(Journey):
+    """?start=NAME opens a topic of the main menu at once, as --start does; an unknown name is noticed on the
+    page and the lesson starts at its title."""
+    def steps(self):
+        from selenium.webdriver.common.keys import Keys
+        self.picture("mass_top")
+        self.title_is("Zyrkonada – Masa")
+        self.keys(Keys.ENTER)
+        self.keys(Keys.ESCAPE)
+        self.title_is("Zyrkonada – Menu główne")
+        self.driver.get(self.url.replace("start=mass_page", "start=nowhere"))
+        self.picture("title")
+        notice = self.js("const n = document.getElementById('notice');"
+                         "return n.hidden ? '' : document.getElementById('notice-text').textContent;")
+        self.check("an unknown topic is noticed", "nowhere" in notice and "od początku" in notice, notice)
 
 
 class ContrastJourney(Journey):
@@ -1131,7 +1149,8 @@ def main():
                     LayoutJourney("layout", url), KeyboardJourney("keyboard", url),
                     PictureButtonsJourney("picture buttons", url), TouchJourney("touch", url),
                     FailuresJourney("failures", args.site, os.path.join(root, "variants")),
-                    OfflineJourney("offline", args.site, root), PaceJourney("pace", url)]
+                    OfflineJourney("offline", args.site, root), PaceJourney("pace", url),
+                    StartJourney("start", url + "?start=mass_page")]
         threads = [threading.Thread(target=j.run) for j in journeys]
         started = time.monotonic()
         for t in threads:

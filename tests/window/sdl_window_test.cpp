@@ -423,6 +423,11 @@ TEST(WindowCommandLine, HelpVersionAndBadOptionsAnswerWithoutADisplay) {
         {"--help", 0, "--speed N"},
         {"--speed 3", 2, "zyrkonada: invalid value '3' for '--speed' (1, 2, 4 or 8)"},
         {"--speed", 2, "option '--speed' needs a value"},
+        {"--help", 0, "--start TOPIC"},
+        {"--start nowhere", 2,
+         "zyrkonada: invalid value 'nowhere' for '--start' (heat_page, temperature_page, mass_page, "
+         "specific_heat_page, melting_page, vaporisation_page, mechanical_equivalent_page, calorimetry_menu, "
+         "test_run)"},
     };
     for (const Case& c : cases) {
         const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY SDL_AUDIODRIVER=dummy " +

@@ -168,7 +168,11 @@ int run(const zyr::ReplayCommand& args) {
     std::optional<FileSink> sink;
     try {
         sink.emplace(args);
-        const zyr::ReplayEnd end = zyr::run_replay(args.options, args.script, zyr::program_main, *sink);
+        const std::optional<zyr::screen_id> topic = zyr::main_menu_topic_named(args.start_topic);
+        const std::function<void()> program =
+            topic ? std::function<void()>([&] { zyr::program_main_at(*topic); })
+                  : std::function<void()>(zyr::program_main);
+        const zyr::ReplayEnd end = zyr::run_replay(args.options, args.script, program, *sink);
         sink->finish();
         for (const zyr::TimedShot& shot : args.options.shots_at)
             if (shot.at_ms > end.end_ms)
@@ -216,13 +220,22 @@ int main(int argc, char** argv) {
                 std::cerr << command.message << "\n";
                 return exit_bad_arguments;
             case zyr::CommandAction::run:
-                // Checked before anything runs: a refused path leaves every file as it was.
-                if (const auto refusal = zyr::refuse_paths(zyr::run_paths(command.options))) {
-                    std::cerr << "zyrkonada-replay: " << *refusal << "\n";
-                    return exit_bad_arguments;
-                }
-                return run(command.options);
+                break;
         }
+        if (!command.options.start_topic.empty() &&
+            !zyr::main_menu_topic_named(command.options.start_topic)) {
+            std::cerr << "zyrkonada-replay: "
+                      << zyr::GivenOption{"--start", command.options.start_topic}.invalid(
+                             zyr::main_menu_topic_names())
+                      << "\n";
+            return exit_bad_arguments;
+        }
+        // Checked before anything runs: a refused path leaves every file as it was.
+        if (const auto refusal = zyr::refuse_paths(zyr::run_paths(command.options))) {
+            std::cerr << "zyrkonada-replay: " << *refusal << "\n";
+            return exit_bad_arguments;
+        }
+        return run(command.options);
     } catch (const std::bad_alloc&) {
         std::cerr << "zyrkonada-replay: out of memory while reading the arguments\n";
     } catch (const std::exception& e) {

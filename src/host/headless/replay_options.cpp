@@ -17,7 +17,8 @@ namespace zyr {
 const char* const replay_usage =
     "usage: zyrkonada-replay [--script FILE]... [--shots DIR] [--shot-at MS:NAME]... [--log FILE]\n"
     "                        [--wav FILE] [--time-of-day HH:MM:SS.hh] [--no-display] [--speed N]\n"
-    "                        [--contrast standard|high] [--log-key-areas] [TOKEN ...]\n"
+    "                        [--contrast standard|high] [--log-key-areas]\n"
+    "                        [--start TOPIC] [TOKEN ...]\n"
     "       zyrkonada-replay --booklet FILE.pdf [--booklet-look paper|screen]\n"
     "       zyrkonada-replay --help | --version\n"
     "tokens: F1..F12 Esc Enter Backspace Tab Space PgUp PgDn Home End Up Down Left Right Ins Del,\n"
@@ -28,6 +29,9 @@ const char* const replay_usage =
     "--shot-at MS:NAME saves NAME.png when the virtual clock reaches MS ms, inside a delay too.\n"
     "--contrast high writes the shots in the high-contrast palette.\n"
     "--log-key-areas also logs where the screen shows its buttons and menu lines, after each change.\n"
+    "--start TOPIC opens a topic of the main menu at once, as if chosen there (heat_page, temperature_page,\n"
+    "        mass_page, specific_heat_page, melting_page, vaporisation_page, mechanical_equivalent_page,\n"
+    "        calorimetry_menu, test_run); Esc leads to the main menu.\n"
     "--booklet runs a whole tour of the lesson by itself and prints every picture into an A4 PDF, with an\n"
     "        answer key; on white paper, or with --booklet-look screen as the screen looks in high "
     "contrast.\n"
@@ -155,6 +159,8 @@ constexpr Row replay_option_rows[] = {
      [](ReplayCommand& c, const GivenOption& given) { return take_contrast(c.contrast, given); }},
     {"--booklet", with_value,
      [](ReplayCommand& c, const GivenOption& given) { return take_path(c.booklet_path, given); }},
+    {"--start", with_value,
+     [](ReplayCommand& c, const GivenOption& given) { return take_path(c.start_topic, given); }},
     {"--booklet-look", with_value,
      [](ReplayCommand& c, const GivenOption& given) -> Refusal {
          if (!booklet_look_named(given.value)) return given.invalid("paper or screen");

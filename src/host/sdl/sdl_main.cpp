@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <new>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -32,12 +33,18 @@ void print_text_screen(const zyr::Display& display) {
 // The window program's own failures (no memory left, say), told apart from the lesson's codes.
 constexpr int exit_program_failed = 4;
 
+// The topic --start names, opened at once as if chosen from the main menu.
+zyr::screen_id start_topic = zyr::screen_id::main_menu;
+void program_at_start_topic() {
+    zyr::program_main_at(start_topic);
+}
+
 int run_lesson(const zyr::WindowOptions& options) {
     zyr::SdlHost host(options);
     int code = 0;
     try {
         zyr::PlatformScope scope(host);
-        code = zyr::run_to_exit(zyr::program_main);
+        code = zyr::run_to_exit(options.start_topic.empty() ? zyr::program_main : program_at_start_topic);
         if (!host.has_window()) print_text_screen(scope.get().display);
     } catch (const zyr::StoppedBySignal& stop) {
         host.shut_down();
@@ -73,6 +80,17 @@ int main(int argc, char** argv) {
             return 2;
         case zyr::CommandAction::run:
             break;
+    }
+    if (!command.options.start_topic.empty()) {
+        const std::optional<zyr::screen_id> topic = zyr::main_menu_topic_named(command.options.start_topic);
+        if (!topic) {
+            std::fprintf(stderr, "zyrkonada: %s\n",
+                         zyr::GivenOption{"--start", command.options.start_topic}
+                             .invalid(zyr::main_menu_topic_names())
+                             .c_str());
+            return 2;
+        }
+        start_topic = *topic;
     }
     // Before SDL starts its threads, so that the signals come to the watching thread alone.
     zyr::watch_stop_signals(zyr::SdlHost::wake_for_stop);

@@ -12,7 +12,7 @@ namespace zyr {
 
 const char* const window_usage =
     "usage: zyrkonada [--fullscreen] [--scale N] [--integer-scale] [--mute] [--speed N]\n"
-    "                 [--contrast standard|high]\n"
+    "                 [--contrast standard|high] [--start TOPIC]\n"
     "An interactive lesson on heat, in Polish. F1-F9 open the topics, Esc goes back.\n"
     "  --fullscreen     start in fullscreen (Alt+Enter toggles it)\n"
     "  --scale N        window of N times 640 x 480 (1 to 8); by default, and when N\n"
@@ -25,6 +25,10 @@ const char* const window_usage =
     "                   same pitch (1, 2, 4 or 8)\n"
     "  --contrast high  show the picture through the high-contrast palette (for a\n"
     "                   projector); --contrast standard is the default\n"
+    "  --start TOPIC    open a topic of the main menu at once, as if chosen there\n"
+    "                   (heat_page, temperature_page, mass_page, specific_heat_page,\n"
+    "                   melting_page, vaporisation_page, mechanical_equivalent_page,\n"
+    "                   calorimetry_menu, test_run); Esc leads to the main menu\n"
     "  --help           show this text and exit\n"
     "  --version        show the version and exit\n";
 
@@ -68,6 +72,11 @@ constexpr Row window_option_rows[] = {
      [](WindowOptions& o, const GivenOption& given) { return take_speed(o.speed, given); }},
     {"--contrast", with_value,
      [](WindowOptions& o, const GivenOption& given) { return take_contrast(o.contrast, given); }},
+    {"--start", with_value,
+     [](WindowOptions& o, const GivenOption& given) -> Refusal {
+         o.start_topic = given.value;
+         return std::nullopt;
+     }},
 };
 
 }  // namespace

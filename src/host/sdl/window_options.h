@@ -27,6 +27,7 @@ struct WindowOptions {
     PictureFit fit = PictureFit::largest;
     int speed = normal_speed;  // the host's clock runs this many times faster than the program's delays
     Contrast contrast = Contrast::standard;
+    std::string start_topic{};  // --start NAME: a main menu topic's screen table name, checked by the program
 };
 
 inline constexpr int largest_window_scale = 8;

@@ -418,8 +418,16 @@
     byId('end').querySelector('button').focus();
   }
 
+  // ?start=NAME opens a topic of the main menu at once, as --start does in the window.
+  var startTopic = new URLSearchParams(location.search).get('start') || '';
+  function unknownTopic(name) {
+    showNotice('Adres strony wskazuje temat „' + name + '”, którego nie ma w menu głównym: lekcja zaczyna ' +
+               'się od początku.');
+  }
+
   window.zyrPage = {present: present, fontsMissing: fontsMissing, say: say, clearSaid: clearSaid,
                     nameScreen: nameScreen, lineTyping: lineTyping, showEnd: showEnd, keyAreas: takeKeyAreas,
+                    startTopic: function () { return startTopic; }, unknownTopic: unknownTopic,
                     highContrast: function () { return highContrast; },
                     speed: function () { return speed; }};
 

@@ -27,6 +27,10 @@ void zyr_web_present(const std::uint32_t* rgba, int width, int height, int x, in
 void zyr_web_toggle_fullscreen();
 // 1 when the page asks for the high-contrast picture (its toggle, kept by the browser).
 int zyr_web_high_contrast();
+// The topic the page's address names (?start=NAME), as UTF-8 into name (size bytes); empty when none.
+void zyr_web_start_topic(char* name, int size);
+// The page says that the address named no topic of the main menu, and the lesson starts as always.
+void zyr_web_unknown_topic(const char* name);
 
 // A tone change (0 is silence) stamped with the program's clock; silent until the first key or click.
 void zyr_web_tone(int hz, double at_ms);

@@ -108,6 +108,15 @@ mergeInto(LibraryManager.library, {
     return window.zyrPage && window.zyrPage.highContrast() ? 1 : 0;
   },
 
+  zyr_web_start_topic: function(name, size) {
+    var topic = window.zyrPage ? window.zyrPage.startTopic() : '';
+    stringToUTF8(topic, name, size);
+  },
+
+  zyr_web_unknown_topic: function(name) {
+    if (window.zyrPage) window.zyrPage.unknownTopic(UTF8ToString(name));
+  },
+
   zyr_web_toggle_fullscreen__postset: 'window.zyrToggleFullscreen = _zyr_web_toggle_fullscreen;',
   zyr_web_toggle_fullscreen: function() {
     if (document.fullscreenElement) {
