@@ -11,7 +11,9 @@
 #   notices SOURCE_DIR          the console font's permission notice is carried whole, as Debian ships it;
 #   autopkgtest SOURCE_DIR BUILD_DIR  debian/tests on that package, installed into a fresh Debian 12 chroot;
 #   cross SOURCE_DIR BUILD_DIR  a configuration taken for a cross build makes the generators for the build
-#                               machine, and they draw the icons and glyphs as the build's own do.
+#                               machine, and they draw the icons and glyphs as the build's own do;
+#   site SOURCE_DIR SITE_DIR    the browser build's folder carries the licence, the notices and the source it
+#                               was built from, and its page links them.
 # Exit 77 (skipped) when a tool the step needs is missing.
 set -euo pipefail
 what=$1
@@ -212,6 +214,30 @@ cross)
         cmp -s "$work/cross/$f" "$3/$f" || fail "$f differs from the build's own"
     done
     ;;
+site)
+    site=$3
+    [ -e "$site/index.html" ] || skip "no browser build in $site (cmake --build --preset web makes it)"
+    cmp -s "$2/LICENSE" "$site/LICENSE" || fail "the folder's LICENSE is not the licence"
+    cmp -s "$2/data/CONSOLE-FONTS.txt" "$site/CONSOLE-FONTS.txt" || fail "the folder lacks CONSOLE-FONTS.txt"
+    page=$(tr '\n' ' ' <"$site/index.html")
+    grep -q '<a id="licence" href="licencja.html"[^>]*> *Licencja i kod źródłowy *</a>' <<<"$page" ||
+        fail "index.html has no \"Licencja i kod źródłowy\" link to licencja.html"
+    links=$(grep -o 'href="[^"]*"' "$site/licencja.html" | sed 's/^href="//; s/"$//')
+    for wanted in LICENSE zyrkonada-src.tar.gz CONSOLE-FONTS.txt fonts/HERSHEY-FONTS.txt; do
+        grep -qx "$wanted" <<<"$links" || fail "licencja.html does not link $wanted"
+    done
+    for link in $links; do [ -e "$site/$link" ] || fail "licencja.html links $link, which the folder lacks"; done
+    # The archive holds the source as it was built: every file git tracks, as it is in the source folder.
+    mkdir "$work/archive"
+    tar -C "$work/archive" -xzf "$site/zyrkonada-src.tar.gz" || fail "zyrkonada-src.tar.gz does not unpack"
+    top=$(ls "$work/archive")
+    [ -f "$work/archive/$top/CMakeLists.txt" ] || fail "the archive's $top/ holds no CMakeLists.txt"
+    if command -v git >/dev/null && git -C "$2" rev-parse --git-dir >/dev/null 2>&1; then
+        while IFS= read -r -d '' f; do
+            [ ! -e "$2/$f" ] || cmp -s "$2/$f" "$work/archive/$top/$f" || fail "the archive's $f differs from the source's"
+        done < <(git -C "$2" ls-files -z)
+    fi
+    ;;
 reuse)
     need reuse git
     report=$(cd "$2" && reuse lint 2>&1) || fail "reuse lint:"$'\n'"$report"
@@ -237,6 +263,7 @@ notices)
 *)
     echo "usage: install_test.sh install BUILD_DIR | deb SOURCE_DIR BUILD_DIR | lintian BUILD_DIR | appstream BUILD_DIR" >&2
     echo "       | reuse SOURCE_DIR | notices SOURCE_DIR | autopkgtest SOURCE_DIR BUILD_DIR | cross SOURCE_DIR BUILD_DIR" >&2
+    echo "       | site SOURCE_DIR SITE_DIR" >&2
     exit 2
     ;;
 esac

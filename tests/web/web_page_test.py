@@ -467,15 +467,15 @@ class PageJourney(Journey):
     only as the page's option, the edges' blur, the fullscreen toggle, and which keys the browser may still
     act on."""
     # page width, height (CSS px), pixel ratio, whole multiples only; the box in device pixels; the multiple.
-    # Where the page is not much wider than 4:3 its buttons take rows of 38 px below the picture (one from
-    # 600 px wide, two at 500 px, as measured).
+    # Where the page is not much wider than 4:3 its buttons take rows of 38 px below the picture (two at 500 px
+    # and at 600 px, where the licence link takes the second row, as measured).
 
     sizes = [
         (1366, 650, 1, False, (867, 650), 2),
         (1920, 1080, 1, False, (1440, 1080), 3),
         (1400, 1000, 1, False, (1275, 956), 2),
         (1280, 960, 1, False, (1221, 916), 2),
-        (600, 500, 1, False, (600, 450), 1),
+        (600, 500, 1, False, (557, 418), 1),
         (1920, 1080, 1, True, (1280, 960), 2),
         (500, 400, 1, True, (424, 318), 1),
         (1536, 730, 1.25, False, (1216, 912), 2),

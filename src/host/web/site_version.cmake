@@ -4,6 +4,8 @@
 # build's worker replaces the old cache. -DSITE=<folder> -DTEMPLATE=<service_worker.js.in>
 file(GLOB_RECURSE site_files RELATIVE "${SITE}" "${SITE}/*")
 list(REMOVE_ITEM site_files "sw.js")
+# The source archive is there to be downloaded, not kept offline with the lesson.
+list(FILTER site_files EXCLUDE REGEX "\\.tar\\.gz$")
 list(SORT site_files)
 set(hashes "")
 set(ZYR_SITE_FILES "")

@@ -1,7 +1,7 @@
 # SPDX-FileCopyrightText: 2026 Zyrkonada team
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The browser build: a static folder (index.html, page.js, the loader, the .wasm, fonts/, the manifest, its icon
-# and the offline service worker) in build/web/site.
+# The browser build: a static folder (index.html, page.js, the loader, the .wasm, fonts/, the manifest, its icon,
+# the offline service worker, and the licence with the source it was built from) in build/web/site.
 set(ZYR_SITE_DIR "${CMAKE_BINARY_DIR}/site")
 
 # The stroked fonts the lesson opens, with the acknowledgement their licence asks for.
@@ -13,6 +13,10 @@ foreach(name IN LISTS ZYR_WEB_FONTS)
     string(APPEND ZYR_WEB_FONT_LIST "'${name}', ")
 endforeach()
 list(APPEND site_fonts "${CMAKE_SOURCE_DIR}/data/HERSHEY-FONTS.txt=${ZYR_SITE_DIR}/fonts/HERSHEY-FONTS.txt")
+# The program's licence, and the notice of the console font whose glyphs the .wasm carries, which asks to go
+# with every copy.
+list(APPEND site_fonts "${CMAKE_SOURCE_DIR}/LICENSE=${ZYR_SITE_DIR}/LICENSE"
+    "${CMAKE_SOURCE_DIR}/data/CONSOLE-FONTS.txt=${ZYR_SITE_DIR}/CONSOLE-FONTS.txt")
 set(site_font_outputs)
 foreach(pair IN LISTS site_fonts)
     string(REPLACE "=" ";" parts "${pair}")
@@ -50,18 +54,27 @@ target_link_options(zyrkonada-web PRIVATE
     -sDISABLE_EXCEPTION_CATCHING=0 -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web -sFORCE_FILESYSTEM=1
     "--js-library=${web_dir}/web_page.js" "--pre-js=${CMAKE_BINARY_DIR}/generated/fonts.pre.js")
 # The page's own files, then the service worker that keeps them all (versioned by their hash).
-set(ZYR_PAGE_FILES index.html page.js manifest.webmanifest icon.svg)
+set(ZYR_PAGE_FILES index.html page.js manifest.webmanifest icon.svg licencja.html)
 set(page_copies)
 set(page_sources)
 foreach(name IN LISTS ZYR_PAGE_FILES)
     list(APPEND page_copies COMMAND ${CMAKE_COMMAND} -E copy "${web_dir}/${name}" "${ZYR_SITE_DIR}/${name}")
     list(APPEND page_sources "${web_dir}/${name}")
 endforeach()
+# The source the folder is built from, as the GPL asks of whoever hands the .wasm on; looked at anew on every
+# build, written over only when it changed.
+set(site_source "${ZYR_SITE_DIR}/zyrkonada-src.tar.gz")
+add_custom_target(zyr_site_source
+    COMMAND ${CMAKE_COMMAND} -E make_directory "${ZYR_SITE_DIR}"
+    COMMAND ${CMAKE_COMMAND} -DSOURCE=${CMAKE_SOURCE_DIR} -DOUTPUT=${site_source}
+        -DPREFIX=zyrkonada-${PROJECT_VERSION} -P "${web_dir}/source_archive.cmake"
+    BYPRODUCTS "${site_source}" VERBATIM)
 add_custom_command(OUTPUT "${ZYR_SITE_DIR}/sw.js"
     ${page_copies}
     COMMAND ${CMAKE_COMMAND} -DSITE=${ZYR_SITE_DIR} -DTEMPLATE=${web_dir}/service_worker.js.in
         -P "${web_dir}/site_version.cmake"
     DEPENDS zyrkonada-web ${page_sources} "${web_dir}/service_worker.js.in" "${web_dir}/site_version.cmake"
-        ${site_font_outputs}
+        ${site_font_outputs} "${site_source}"
     VERBATIM)
 add_custom_target(zyr_site ALL DEPENDS "${ZYR_SITE_DIR}/sw.js")
+add_dependencies(zyr_site zyr_site_source)
