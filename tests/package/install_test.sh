@@ -3,9 +3,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # What an administrator gets:
 #   install BUILD_DIR           installs into a temporary prefix and tries what was installed;
-#   deb SOURCE_DIR BUILD_DIR    builds the Debian package with dpkg-buildpackage from a copy of the source into
+#   deb SOURCE_DIR BUILD_DIR    builds the Debian packages with dpkg-buildpackage from a copy of the source into
 #                               BUILD_DIR/package and reads its contents and dependencies;
-#   lintian BUILD_DIR           lintian --pedantic on that package: no tag at all;
+#   lintian BUILD_DIR           lintian --pedantic on that package, its source and .changes: no tag at all;
 #   appstream BUILD_DIR         the package's AppStream metainfo, validated and composed as a software centre would;
 #   reuse SOURCE_DIR            reuse lint: every file states its copyright and licence;
 #   notices SOURCE_DIR          the console font's permission notice is carried whole, as Debian ships it;
@@ -94,9 +94,10 @@ deb)
     # A copy, so that the package build leaves the source tree as it was.
     copy_source "$source" "$out/source"
     jobs=${JOBS:-4}
-    if ! (cd "$out/source" && DEB_BUILD_OPTIONS="parallel=$jobs" dpkg-buildpackage -us -uc -b >"$out/build.log" 2>&1); then
+    # The source package too (made first, from the clean copy), for lintian to read with the binary one.
+    if ! (cd "$out/source" && DEB_BUILD_OPTIONS="parallel=$jobs" dpkg-buildpackage -us -uc >"$out/build.log" 2>&1); then
         tail -n 30 "$out/build.log"
-        fail "dpkg-buildpackage -us -uc -b (log: $out/build.log)"
+        fail "dpkg-buildpackage -us -uc (log: $out/build.log)"
     fi
     deb=$(built_deb "$3")
     [ -n "$deb" ] || { echo "FAIL: no package in $out"; exit 1; }
@@ -131,9 +132,14 @@ lintian)
     need lintian
     deb=$(built_deb "$2")
     [ -n "$deb" ] || skip "no package in $2/package (the package.deb test builds it)"
-    # Every tag, pedantic and informational ones too: the package is clean of all of them.
-    tags=$(lintian --pedantic -I -E "$deb" 2>/dev/null) || fail "lintian exits with $?"
-    [ -z "$tags" ] || fail "lintian on $(basename "$deb"):"$'\n'"$tags"
+    changes=$(ls "$2"/package/zyrkonada_*_*.changes 2>/dev/null | head -n 1 || true)
+    [ -n "$changes" ] || fail "no .changes beside $(basename "$deb")"
+    # Every tag, pedantic, informational and experimental ones too, on the .changes, the source package and
+    # the binary one: they are clean of all of them.
+    for file in "$changes" "${deb%/*}"/zyrkonada_*.dsc "$deb"; do
+        tags=$(lintian --pedantic -I -E --display-experimental "$file" 2>/dev/null) || fail "lintian exits with $?"
+        [ -z "$tags" ] || fail "lintian on $(basename "$file"):"$'\n'"$tags"
+    done
     ;;
 appstream)
     need appstreamcli
@@ -158,7 +164,8 @@ appstream)
 autopkgtest)
     # debian/tests run by autopkgtest in a chroot: a fresh copy of a minimal Debian 12 root that holds the
     # tests' and the package's dependencies already (made once with debootstrap and kept in the user's cache,
-    # made again when those dependencies change), with the built package installed into it.
+    # one for each set of dependencies, so that branches that differ do not make them again in turn), with the
+    # built package installed into it.
     need autopkgtest debootstrap chroot mount
     [ "$(id -u)" -eq 0 ] || skip "autopkgtest's chroot runner and debootstrap need root"
     source=$(cd "$2" && pwd)
@@ -169,18 +176,21 @@ autopkgtest)
         tr ',' '\n' | sed -e 's/|.*//' -e 's/(.*)//' -e 's/[[:space:]]//g' | grep -v -e '^$' -e '^zyrkonada$' -e '^@' | sort -u)
     cache=${XDG_CACHE_HOME:-$HOME/.cache}/zyrkonada
     mkdir -p "$cache"
-    tarball=$cache/autopkgtest-bookworm.tar
+    tarball=$cache/autopkgtest-bookworm-$(sha256sum <<<"$packages" | cut -c 1-16).tar
     mirror=$(awk '/^URIs:/{print $2; exit}' /etc/apt/sources.list.d/debian.sources 2>/dev/null || true)
     (
         flock 9
-        if [ "$(cat "$tarball.packages" 2>/dev/null)" != "$packages" ]; then
+        if [ ! -s "$tarball" ]; then
             echo "making the test root: debootstrap bookworm with $(tr '\n' ' ' <<<"$packages")"
             made=$(mktemp -d "$cache/root.XXXXXX")
             debootstrap --variant=minbase --include="$(paste -sd, <<<"$packages")" bookworm "$made" \
                 "${mirror:-http://deb.debian.org/debian}" >"$cache/debootstrap.log" 2>&1 ||
                 { tail -n 20 "$cache/debootstrap.log"; rm -rf "$made"; exit 1; }
-            tar -C "$made" -cf "$tarball.new" . && mv "$tarball.new" "$tarball" && echo "$packages" >"$tarball.packages"
+            echo "$packages" >"$tarball.packages"
+            tar -C "$made" -cf "$tarball.new" . && mv "$tarball.new" "$tarball"
             rm -rf "$made"
+            # The three roots made last are kept (about 930 MB each).
+            ls -t "$cache"/autopkgtest-bookworm-*.tar | tail -n +4 | while read -r old; do rm -f "$old" "$old.packages"; done
         fi
     ) 9>"$cache/autopkgtest.lock" || fail "debootstrap (log: $cache/debootstrap.log)"
     [ -s "$tarball" ] || { echo "$failures check(s) failed"; exit 1; }
