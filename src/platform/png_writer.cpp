@@ -162,6 +162,17 @@ const PackedPicture& packed(const Framebuffer& fb) {
 
 }  // namespace
 
+std::uint64_t digest_of(const PackedPicture& picture) {
+    const std::vector<std::uint8_t>& rows = picture.rows;
+    return std::uint64_t{libdeflate_crc32(0, rows.data(), rows.size())} << 32 |
+           libdeflate_adler32(1, rows.data(), rows.size());
+}
+
+std::vector<std::uint8_t> compress_rows(const PackedPicture& picture) {
+    const std::span<const std::uint8_t> data = compressed_rows(picture, encoder());
+    return {data.begin(), data.end()};
+}
+
 std::vector<std::uint8_t> encode_png(const PackedPicture& picture, const Palette& colours) {
     std::vector<std::uint8_t> bytes;
     if (!encode(picture, colours, {write_to_vector, &bytes})) return {};

@@ -20,6 +20,10 @@ struct PackedPicture {
     std::vector<std::uint8_t> rows;
 };
 void pack_picture(const Framebuffer& fb, PackedPicture& out);
+// A digest of the packed rows, to tell pictures apart before comparing them whole.
+std::uint64_t digest_of(const PackedPicture& picture);
+// The rows compressed as a PNG's picture data is (a zlib stream); empty if they could not be.
+std::vector<std::uint8_t> compress_rows(const PackedPicture& picture);
 
 // An empty vector if the picture could not be encoded. Each index shows in its colour of colours.
 std::vector<std::uint8_t> encode_png(const Framebuffer& fb, const Palette& colours = palette);

@@ -3,6 +3,7 @@
 // Programs run on the headless host: scripted keys, the virtual clock, shots, the speaker and the log.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -244,6 +245,46 @@ void a_pixel_each_100_ms() {
     }
     read_key();
     read_key();
+}
+
+// A key, then one more pixel of row 0 every 100 ms.
+void pixels_after_a_key() {
+    platform().display.mode = DisplayMode::graphics;
+    read_key();
+    for (int x = 0; x < 4; ++x) {
+        delay(100);
+        platform().display.pixels.set({x, 0}, WHITE);
+    }
+}
+
+// The shot after the last step is timed from when that step is typed, wherever the script's steps wait.
+TEST(HeadlessReplay, AShotAfterTheLastStepIsTakenThatLongAfterIt) {
+    struct Case {
+        const char* script;
+        int speed;
+        std::int64_t after_ms;
+        const char* shot_line;
+        int lit;
+    };
+    const Case cases[] = {
+        {"@20 x", normal_speed, 250, "270 shot after", 2},
+        {"shot:a @20 x", normal_speed, 250, "270 shot after", 2},
+        {"shot:first x", normal_speed, 250, "250 shot after", 2},
+        // On the host's clock: x at 80 program ms, the shot at 280, as the second pixel's delay ends.
+        {"@40 x", 2, 100, "140 shot after", 1},
+    };
+    for (const Case& c : cases) {
+        ReplayOptions options;
+        options.script = c.script;
+        options.speed = c.speed;
+        options.shot_after_last_step = TimedShot{c.after_ms, "after"};
+        const ReplayResult r = run_replay(options, pixels_after_a_key);
+        EXPECT_NE(std::find(r.log.begin(), r.log.end(), c.shot_line), r.log.end()) << c.script;
+        ASSERT_EQ(r.shots.count("after"), 1u) << c.script;
+        for (int x = 0; x < 4; ++x)
+            EXPECT_EQ(r.shots.at("after").at({x, 0}), x < c.lit ? WHITE : BLACK)
+                << c.script << " pixel " << x;
+    }
 }
 
 TEST(HeadlessReplay, TimedShotsCatchThePictureAtTheirInstant) {

@@ -9,19 +9,26 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <deque>
 #include <memory>
+#include <mutex>
 #include <stdexcept>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "host/contrast.h"
 #include "host/headless/answer_key.h"
 #include "host/headless/output_files.h"
+#include "host/headless/pdf_pictures.h"
+#include "host/headless/shot_writer.h"
 #include "host/headless/tour.h"
+#include "platform/png_writer.h"
 
 namespace zyr {
 
@@ -166,28 +173,123 @@ Palette booklet_colours(BookletLook look, std::string_view screen) {
 
 namespace {
 
-// The picture in the print palette, one image pixel a screen pixel, scaled without smoothing.
-void draw_picture(cairo_t* cr, const Framebuffer& picture, const Palette& colours, double x, double y) {
-    Surface image(cairo_image_surface_create(CAIRO_FORMAT_RGB24, picture.width(), picture.height()),
-                  cairo_surface_destroy);
-    cairo_surface_flush(image.get());
-    unsigned char* data = cairo_image_surface_get_data(image.get());
-    const int stride = cairo_image_surface_get_stride(image.get());
-    for (int row = 0; row < picture.height(); ++row) {
-        auto* out = reinterpret_cast<std::uint32_t*>(data + row * stride);
-        const std::uint8_t* in = picture.row(row);
-        for (int column = 0; column < picture.width(); ++column) {
-            const Rgb c = colours[in[column] & 15];
-            out[column] = std::uint32_t{c.r} << 16 | std::uint32_t{c.g} << 8 | c.b;
+// The tour's pictures as the PDF holds them: each compressed once, as a shot is, on worker threads while the
+// tour goes on, and drawn by cairo from a stand-in of a few pixels that put_pictures replaces with it once
+// the PDF is written. An equal picture in the same colours is drawn from the same stand-in, so the PDF holds
+// it once.
+class Pictures {
+  public:
+    explicit Pictures(int workers) {
+        for (int i = 0; i < std::max(workers, 1); ++i) workers_.emplace_back([this] { work(); });
+    }
+    ~Pictures() {
+        {
+            const std::lock_guard lock(mutex_);
+            closing_ = true;
+        }
+        work_waiting_.notify_all();
+        for (std::thread& t : workers_) t.join();
+    }
+    Pictures(const Pictures&) = delete;
+    Pictures& operator=(const Pictures&) = delete;
+
+    // The stand-in for the picture in colours, made the first time it is seen.
+    cairo_surface_t* stand_in(const Framebuffer& picture, const Palette& colours) {
+        auto rows = std::make_shared<PackedPicture>();
+        pack_picture(picture, *rows);
+        const std::uint64_t digest = digest_of(*rows);
+        for (const Seen& seen : seen_)
+            if (seen.digest == digest && same_colours(seen.colours, colours) &&
+                seen.rows->width == rows->width && seen.rows->rows == rows->rows)
+                return seen.surface.get();
+        Surface surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, stand_in_width, stand_in_height),
+                        cairo_surface_destroy);
+        cairo_surface_flush(surface.get());
+        auto* pixels = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface.get()));
+        if (pixels == nullptr) throw std::bad_alloc();
+        const auto greys = stand_in_greys(seen_.size());
+        for (std::size_t i = 0; i < greys.size(); ++i)
+            pixels[i] = std::uint32_t{greys[i]} << 16 | std::uint32_t{greys[i]} << 8 | greys[i];
+        cairo_surface_mark_dirty(surface.get());
+        {
+            const std::lock_guard lock(mutex_);
+            pictures_.push_back({picture.width(), picture.height(), {}, colours});
+            to_compress_.push_back({rows, &pictures_.back()});
+        }
+        work_waiting_.notify_one();
+        seen_.push_back({digest, std::move(rows), colours, std::move(surface)});
+        return seen_.back().surface.get();
+    }
+    // Every picture seen, once all are compressed.
+    std::vector<PdfPicture> all() {
+        std::unique_lock lock(mutex_);
+        all_done_.wait(lock, [&] { return to_compress_.empty() && compressing_ == 0; });
+        if (failed_) throw std::bad_alloc();
+        return {pictures_.begin(), pictures_.end()};
+    }
+
+  private:
+    struct Seen {
+        std::uint64_t digest;
+        std::shared_ptr<const PackedPicture> rows;
+        Palette colours;
+        Surface surface;
+    };
+    struct Job {
+        std::shared_ptr<const PackedPicture> rows;
+        PdfPicture* picture;
+    };
+
+    static bool same_colours(const Palette& a, const Palette& b) {
+        return std::equal(a.begin(), a.end(), b.begin(),
+                          [](Rgb x, Rgb y) { return x.r == y.r && x.g == y.g && x.b == y.b; });
+    }
+
+    void work() {
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            work_waiting_.wait(lock, [&] { return closing_ || !to_compress_.empty(); });
+            if (to_compress_.empty()) return;
+            const Job job = to_compress_.front();
+            to_compress_.pop_front();
+            ++compressing_;
+            lock.unlock();
+            std::vector<std::uint8_t> compressed;
+            try {
+                compressed = compress_rows(*job.rows);
+            } catch (const std::bad_alloc&) {
+            }
+            lock.lock();
+            failed_ = failed_ || compressed.empty();
+            job.picture->compressed_rows = std::move(compressed);
+            --compressing_;
+            if (to_compress_.empty() && compressing_ == 0) all_done_.notify_all();
         }
     }
-    cairo_surface_mark_dirty(image.get());
+
+    std::vector<Seen> seen_;
+    std::mutex mutex_;
+    std::condition_variable work_waiting_;
+    std::condition_variable all_done_;
+    std::deque<PdfPicture> pictures_;  // by stand-in number; a deque keeps each in place as more come
+    std::deque<Job> to_compress_;
+    int compressing_ = 0;
+    bool failed_ = false;
+    bool closing_ = false;
+    std::vector<std::thread> workers_;
+};
+
+// The picture in the print palette, one image pixel a screen pixel, scaled without smoothing.
+void draw_picture(cairo_t* cr, Pictures& pictures, const Framebuffer& picture, const Palette& colours,
+                  double x, double y) {
+    cairo_surface_t* stand_in = pictures.stand_in(picture, colours);
     cairo_save(cr);
     cairo_translate(cr, x, y);
-    cairo_scale(cr, booklet_pt_per_pixel, booklet_pt_per_pixel);
-    cairo_set_source_surface(cr, image.get(), 0, 0);
+    cairo_scale(cr, booklet_pt_per_pixel * picture.width() / stand_in_width,
+                booklet_pt_per_pixel * picture.height() / stand_in_height);
+    cairo_set_source_surface(cr, stand_in, 0, 0);
     cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
-    cairo_rectangle(cr, 0, 0, picture.width(), picture.height());
+    cairo_rectangle(cr, 0, 0, stand_in_width, stand_in_height);
     cairo_fill(cr);
     cairo_restore(cr);
 }
@@ -219,9 +321,9 @@ struct BookletFile {
 // Takes the tour's shots as they come and lays them out two to a page.
 class BookletSink final : public ReplaySink {
   public:
-    BookletSink(cairo_t* cr, std::vector<Entry> all, const std::string& path, BookletLook look,
-                const BookletFile& file)
-        : cr_(cr), entries_(std::move(all)), path_(path), look_(look), file_(file) {}
+    BookletSink(cairo_t* cr, Pictures& pictures, std::vector<Entry> all, const std::string& path,
+                BookletLook look, const BookletFile& file)
+        : cr_(cr), pictures_(pictures), entries_(std::move(all)), path_(path), look_(look), file_(file) {}
 
     void event(std::int64_t, std::string_view) override {}
     bool takes_events() const override { return false; }
@@ -235,7 +337,7 @@ class BookletSink final : public ReplaySink {
         // On whole pixels at 96 dpi, where a picture's pixel is one dot.
         const double x = on_pixel_grid((a4_width_pt - picture.width() * booklet_pt_per_pixel) / 2);
         const double y = on_pixel_grid(picture_margin_pt + slot * slot_height);
-        draw_picture(cr_, picture, booklet_colours(look_, screen_), x, y);
+        draw_picture(cr_, pictures_, picture, booklet_colours(look_, screen_), x, y);
         cairo_set_source_rgb(cr_, 0, 0, 0);
         const Entry& e = entries_[next_];
         const double caption_y = y + picture.height() * booklet_pt_per_pixel + caption_pt + 4;
@@ -256,6 +358,7 @@ class BookletSink final : public ReplaySink {
     }
 
     cairo_t* cr_;
+    Pictures& pictures_;
     std::vector<Entry> entries_;
     std::string path_;
     BookletLook look_;
@@ -319,9 +422,20 @@ struct FontCaches {
     }
 };
 
+cairo_status_t append_to(void* pdf, const unsigned char* data, unsigned int length) {
+    try {
+        static_cast<std::string*>(pdf)->append(reinterpret_cast<const char*>(data), length);
+        return CAIRO_STATUS_SUCCESS;
+    } catch (const std::bad_alloc&) {
+        return CAIRO_STATUS_NO_MEMORY;
+    }
+}
+
+// Cairo writes the PDF into memory with stand-ins for the pictures; the file gets it with the pictures in.
 ReplayEnd print_tour(BookletFile& file, const std::string& path, const std::function<void()>& program,
                      BookletLook look) {
-    Surface pdf(cairo_pdf_surface_create_for_stream(BookletFile::write, &file, a4_width_pt, a4_height_pt),
+    std::string bytes;
+    Surface pdf(cairo_pdf_surface_create_for_stream(append_to, &bytes, a4_width_pt, a4_height_pt),
                 cairo_surface_destroy);
     file.check(path, cairo_surface_status(pdf.get()));
     cairo_pdf_surface_set_metadata(pdf.get(), CAIRO_PDF_METADATA_TITLE, "Zyrkonada: lekcja o cieple");
@@ -330,7 +444,8 @@ ReplayEnd print_tour(BookletFile& file, const std::string& path, const std::func
     const std::vector<Entry> all = entries();
     title_page(cr.get(), look);
     contents_page(cr.get(), all);
-    BookletSink sink(cr.get(), all, path, look, file);
+    Pictures pictures(shot_workers_for_cores());
+    BookletSink sink(cr.get(), pictures, all, path, look, file);
     const ReplayEnd end = run_tour(program, sink);
     if (sink.taken() != all.size())
         throw std::runtime_error("the tour took " + std::to_string(sink.taken()) + " pictures of " +
@@ -340,6 +455,9 @@ ReplayEnd print_tour(BookletFile& file, const std::string& path, const std::func
     cr.reset();
     cairo_surface_finish(pdf.get());
     file.check(path, cairo_surface_status(pdf.get()));
+    const std::string whole = put_pictures(bytes, pictures.all());
+    file.check(path, BookletFile::write(&file, reinterpret_cast<const unsigned char*>(whole.data()),
+                                        static_cast<unsigned int>(whole.size())));
     return end;
 }
 

@@ -68,15 +68,26 @@ const ScriptStep* HeadlessHost::peek() {
     return ahead_ ? &*ahead_ : nullptr;
 }
 
+void HeadlessHost::step_done() {
+    ahead_.reset();
+    if (!options_.shot_after_last_step || after_last_step_timed_ || peek() != nullptr) return;
+    after_last_step_timed_ = true;
+    const TimedShot shot{now_ms() + options_.shot_after_last_step->at_ms,
+                         options_.shot_after_last_step->name};
+    const auto later = std::upper_bound(timed_shots_.begin() + static_cast<std::ptrdiff_t>(next_timed_shot_),
+                                        timed_shots_.end(), shot.at_ms,
+                                        [](std::int64_t ms, const TimedShot& t) { return ms < t.at_ms; });
+    timed_shots_.insert(later, shot);
+}
+
 // Keys gated by @MS are typed when the clock passes their time, also in the middle of a delay or a tone.
 void HeadlessHost::advance_to(std::int64_t target_program_ms) {
     for (const ScriptStep* step; (step = peek()) && step->kind == StepKind::at_ms &&
                                  program_ms_at(step->at_ms) <= target_program_ms;) {
         take_timed_shots(program_ms_at(step->at_ms));
         program_ms_ = std::max(program_ms_, program_ms_at(step->at_ms));
-        ahead_.reset();
-        for (; (step = peek()) && step->kind != StepKind::at_ms && step->kind != StepKind::shot;
-             ahead_.reset())
+        step_done();
+        for (; (step = peek()) && step->kind != StepKind::at_ms && step->kind != StepKind::shot; step_done())
             type_step(*step);
     }
     take_timed_shots(target_program_ms);
@@ -110,7 +121,7 @@ void HeadlessHost::type_key(std::string_view bytes) {
 void HeadlessHost::wait_for_input() {
     take_timed_shots(program_ms_);
     while (!input_waiting()) {
-        for (const ScriptStep* step; (step = peek()) && step->kind == StepKind::shot; ahead_.reset())
+        for (const ScriptStep* step; (step = peek()) && step->kind == StepKind::shot; step_done())
             take_shot(std::string(step->shot_name));
         const ScriptStep* step = peek();
         if (step == nullptr) {
@@ -123,7 +134,7 @@ void HeadlessHost::wait_for_input() {
             advance_to(std::max(program_ms_, program_ms_at(step->at_ms)));
         } else {
             type_step(*step);
-            ahead_.reset();
+            step_done();
         }
     }
 }

@@ -71,6 +71,8 @@ class HeadlessHost final : public Host {
     void to_sink(std::int64_t ms, std::string_view event);
     void flush_pixels();
     const ScriptStep* peek();  // the next step, read when first needed; nullptr after the last
+    // Done with the step peeked at; after the last, the shot due after it is timed.
+    void step_done();
     // Times in the program's milliseconds; the script's and the shots' are the host's.
     std::int64_t program_ms_at(std::int64_t host_ms) const { return host_ms * options_.speed; }
     void advance_to(std::int64_t target_program_ms);
@@ -86,6 +88,7 @@ class HeadlessHost final : public Host {
     std::optional<ScriptStep> ahead_;
     std::vector<TimedShot> timed_shots_;  // by time
     std::size_t next_timed_shot_ = 0;
+    bool after_last_step_timed_ = false;
     ReplaySink& sink_;
     const bool logging_;
     Platform* platform_ = nullptr;

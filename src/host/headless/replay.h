@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -40,6 +41,9 @@ struct ReplayOptions {
     // program's delays.
     int speed = normal_speed;
     KeyAreaLog key_areas = KeyAreaLog::off;
+    // A shot taken at_ms after the script's last step is typed (with at_ms on the host's clock): the
+    // booklet's end screen, which waits for no key.
+    std::optional<TimedShot> shot_after_last_step{};
 };
 
 inline constexpr int speaker_sample_rate = 44100;

@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "host/headless/shot_writer.h"
 
-#include <libdeflate.h>
 #include <sched.h>
 
 #include <algorithm>
@@ -22,11 +21,6 @@ namespace {
 constexpr std::size_t known_pictures = 32;
 // Log text held behind the shots under way before the run waits for them.
 constexpr std::size_t held_log_limit = 1 << 20;
-
-std::uint64_t digest(const std::vector<std::uint8_t>& rows) {
-    return std::uint64_t{libdeflate_crc32(0, rows.data(), rows.size())} << 32 |
-           libdeflate_adler32(1, rows.data(), rows.size());
-}
 
 bool same_colours(const Palette& a, const Palette& b) {
     return std::equal(a.begin(), a.end(), b.begin(),
@@ -99,7 +93,7 @@ void ShotWriter::work() {
 // A picture equal to one known is not compressed again: its bytes are taken, once made.
 void ShotWriter::encode(Job& job) {
     try {
-        const std::uint64_t key = digest(job.rows->rows);
+        const std::uint64_t key = digest_of(*job.rows);
         std::shared_ptr<Known> mine;
         {
             std::unique_lock lock(mutex_);

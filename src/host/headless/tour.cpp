@@ -99,16 +99,6 @@ constexpr std::array stops = {
     TourStop{"Test", "Menu główne po teście", "Esc"},
 };
 
-// Counts nothing but the time of the last stop, where the closing Esc is typed.
-class LastShotSink final : public ReplaySink {
-  public:
-    void event(std::int64_t ms, std::string_view event) override {
-        if (event.starts_with("shot ")) last_shot_ms = ms;
-    }
-    void shot(const std::string&, const Framebuffer&) override {}
-    std::int64_t last_shot_ms = 0;
-};
-
 }  // namespace
 
 std::span<const TourStop> tour_stops() {
@@ -129,14 +119,11 @@ std::string tour_script() {
     return script + "Esc\n";
 }
 
-// The end screen waits for no key: a first run finds when it is drawn, the second takes it a moment later,
-// inside the farewell tune.
+// The end screen waits for no key: it is taken a moment after the closing Esc, inside the farewell tune.
 ReplayEnd run_tour(const std::function<void()>& program, ReplaySink& sink) {
     ReplayOptions options;
     options.script = tour_script();
-    LastShotSink timing;
-    run_replay(options, program, timing);
-    options.shots_at.push_back({timing.last_shot_ms + 1, std::string(tour_end_shot)});
+    options.shot_after_last_step = TimedShot{1, std::string(tour_end_shot)};
     return run_replay(options, program, sink);
 }
 
