@@ -73,6 +73,7 @@ struct Variant {
     std::string what;
     std::vector<std::string> args;     // outputs named by their place in the run's folder
     std::vector<std::string> outputs;  // what a new-files run deletes first
+    double virtual_s;                  // the length of its tour on the virtual clock
 };
 
 enum class Files { fresh, over_old };
@@ -108,6 +109,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     const double tour_s = virtual_seconds(log);
+    const double booklet_s = virtual_seconds(dir / "booklet-log.txt");
     // The booklet's end screen is taken a moment after its last stop, as the booklet takes it.
     const std::string end_shot =
         std::to_string(static_cast<long long>(virtual_seconds(dir / "booklet-log.txt", " shot ") * 1000) +
@@ -115,28 +117,33 @@ int main(int argc, char** argv) {
         ":end";
 
     const std::vector<Variant> variants = {
-        {"no outputs", with(day, {"--script", tour_txt}), {}},
-        {"--log", with(day, {"--script", tour_txt, "--log", "log.txt"}), {"log.txt"}},
-        {"--wav", with(day, {"--script", tour_txt, "--wav", "speaker.wav"}), {"speaker.wav"}},
+        {"no outputs", with(day, {"--script", tour_txt}), {}, tour_s},
+        {"--log", with(day, {"--script", tour_txt, "--log", "log.txt"}), {"log.txt"}, tour_s},
+        {"--wav", with(day, {"--script", tour_txt, "--wav", "speaker.wav"}), {"speaker.wav"}, tour_s},
         {"--log --wav",
          with(day, {"--script", tour_txt, "--log", "log.txt", "--wav", "speaker.wav"}),
-         {"log.txt", "speaker.wav"}},
-        {"shots at every wait", with(day, {"--script", shots_txt, "--shots", "shots"}), {"shots"}},
+         {"log.txt", "speaker.wav"},
+         tour_s},
+        {"shots at every wait", with(day, {"--script", shots_txt, "--shots", "shots"}), {"shots"}, tour_s},
         {"--log, shots at every wait",
          with(day, {"--script", shots_txt, "--log", "log.txt", "--shots", "shots"}),
-         {"log.txt", "shots"}},
+         {"log.txt", "shots"},
+         tour_s},
         {"--log --wav, shots at every wait",
          with(day, {"--script", shots_txt, "--log", "log.txt", "--wav", "speaker.wav", "--shots", "shots"}),
-         {"log.txt", "speaker.wav", "shots"}},
+         {"log.txt", "speaker.wav", "shots"},
+         tour_s},
         {"booklet's pictures as PNG shots",
          {"--script", booklet_txt, "--shot-at", end_shot, "--shots", "shots"},
-         {"shots"}},
-        {"--booklet", {"--booklet", "booklet.pdf"}, {"booklet.pdf"}},
+         {"shots"},
+         booklet_s},
+        {"--booklet", {"--booklet", "booklet.pdf"}, {"booklet.pdf"}, booklet_s},
     };
 
     std::printf(
-        "whole-lesson tour: %.1f virtual s; best of %d runs, wall clock with process start; %d cores\n",
-        tour_s, runs, cores_allowed());
+        "whole-lesson tour: %.1f virtual s, the booklet's %.1f; best of %d runs, wall clock with process "
+        "start; %d cores\n",
+        tour_s, booklet_s, runs, cores_allowed());
     std::printf("%-34s %-5s", "outputs", "files");
     for (std::size_t t = 0; t < tools.size(); ++t)
         std::printf(" %9s %8s", t == 0 ? "ms" : "other ms", "x real");
@@ -144,6 +151,7 @@ int main(int argc, char** argv) {
     for (std::size_t t = 0; t < tools.size(); ++t)
         std::printf("  %s: %s\n", t == 0 ? "timed" : "other", tools[t].c_str());
     int number = 0;
+    double pictures_s[2][2] = {};  // the booklet's pictures as PNG shots, by files and tool
     for (const Variant& v : variants) {
         for (const Files files : {Files::fresh, Files::over_old}) {
             // Files of their own for each tool and row, so that no run waits on the system writing out
@@ -177,8 +185,16 @@ int main(int argc, char** argv) {
                     timed[t].best_s = std::min(timed[t].best_s, s);
                 }
             std::printf("%-34s %-5s", v.what.c_str(), files == Files::fresh ? "new" : "old");
-            for (const Timed& t : timed) std::printf(" %9.1f %8.0f", t.best_s * 1000, tour_s / t.best_s);
+            for (const Timed& t : timed) std::printf(" %9.1f %8.0f", t.best_s * 1000, v.virtual_s / t.best_s);
             std::printf(" %6s\n", load.c_str());
+            // The booklet beside the same pictures as PNG shots, the row before it.
+            const int by_files = files == Files::fresh ? 0 : 1;
+            if (v.what == "--booklet")
+                for (std::size_t t = 0; t < tools.size(); ++t)
+                    std::printf("  %s: the booklet takes %.2f x its pictures as PNG shots\n",
+                                t == 0 ? "timed" : "other", timed[t].best_s / pictures_s[by_files][t]);
+            if (v.what == "booklet's pictures as PNG shots")
+                for (std::size_t t = 0; t < tools.size(); ++t) pictures_s[by_files][t] = timed[t].best_s;
             std::fflush(stdout);
             for (const fs::path& o : outs) fs::remove_all(o);
         }

@@ -14,8 +14,6 @@
 namespace zyr {
 
 namespace {
-// Short absolute-deadline sleeps wake under 0.2 ms late (99.9th percentile, sdl_timing): the rest is spun.
-constexpr std::int64_t spin_ns = 200'000;
 
 void kernel_sleep(std::int64_t wake_ns) {
 #ifdef __linux__
@@ -49,12 +47,10 @@ SleepClock& system_sleep_clock() {
     return clock;
 }
 
+// The kernel wakes an absolute-deadline sleep under 0.2 ms late (99.9th percentile, sdl_timing), well within
+// the millisecond a beat may be off: spinning the last stretch cost the chime's waits more than all else.
 void sleep_until_ns(std::int64_t deadline_ns, SleepClock& clock) {
-    const std::int64_t wake_ns = deadline_ns - spin_ns;
-    if (clock.now_ns() < wake_ns) clock.kernel_sleep_until_ns(wake_ns);
-    // A yield here could hand the processor away for a whole time slice.
-    while (clock.now_ns() < deadline_ns) {
-    }
+    if (clock.now_ns() < deadline_ns) clock.kernel_sleep_until_ns(deadline_ns);
 }
 
 void tighten_timer_slack() {

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Zyrkonada team
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The host's clock (monotonic nanoseconds) and a sleep that ends within microseconds of its deadline.
+// The host's clock (monotonic nanoseconds) and a sleep that ends a fraction of a millisecond after its
+// deadline.
 #pragma once
 
 #include <cstdint>
@@ -9,7 +10,7 @@ namespace zyr {
 
 std::int64_t clock_ns();
 
-// The two halves of a precise sleep; the system's by default, a fake clock in tests.
+// The clock and the kernel's sleep; the system's by default, a fake clock in tests.
 class SleepClock {
   public:
     virtual std::int64_t now_ns() = 0;
@@ -21,7 +22,7 @@ class SleepClock {
 
 SleepClock& system_sleep_clock();
 
-// Sleeps in the kernel until just before deadline_ns, then waits out the rest on the clock.
+// Sleeps in the kernel until deadline_ns, never spinning.
 void sleep_until_ns(std::int64_t deadline_ns, SleepClock& clock = system_sleep_clock());
 
 // Asks the kernel to wake this thread on time instead of batching its timers.
