@@ -8,14 +8,23 @@ packages=(build-essential cmake ninja-build pkg-config libsdl2-dev libx11-dev li
           xvfb xauth xdotool desktop-file-utils man-db dpkg-dev file
           debhelper fakeroot lintian appstream appstream-compose reuse autopkgtest debootstrap
           fonts-dejavu-core poppler-utils
-          python3 clang clang-format libclang-rt-14-dev emscripten chromium chromium-driver python3-selenium)
+          python3 clang clang-format libclang-rt-14-dev emscripten chromium chromium-driver python3-selenium
+          firefox-esr webkit2gtk-driver pulseaudio nodejs)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
 sudo=""
 [ "$(id -u)" -ne 0 ] && sudo="sudo"
-echo "Installing: ${missing[*]}"
-$sudo apt-get update -qq
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+if [ ${#missing[@]} -gt 0 ]; then
+    echo "Installing: ${missing[*]}"
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+# The web test's driver for Firefox, from the npm registry as its lock file pins it, without the browser
+# puppeteer would download (the test uses Debian's firefox-esr). A machine's own npm will do; else Debian's.
+web_tests="$(dirname "$0")/../tests/web"
+if [ ! -d "$web_tests/node_modules/puppeteer-core" ]; then
+    command -v npm >/dev/null || DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends npm
+    (cd "$web_tests" && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
+fi
