@@ -8,6 +8,9 @@ Chromium's processes per second while the page waits for a key (before and after
 Web Audio speaker, and in the text-mode test, where the cursor blinks), beside a blank page measured the same
 way. With SHOTS_DIR it also saves the page as PNG at a phone size (with touch) and a laptop size.
   /usr/bin/python3 bench/web_page_figures.py [SITE_DIR] [LOADS, default 10] [SHOTS_DIR]
+With --blink it measures, in Chromium, Firefox ESR and WebKitGTK (or the engines named), the processor time
+while the text-mode test waits for an answer beside a blank page, at 1096 x 822 and 3840 x 2160:
+  /usr/bin/python3 bench/web_page_figures.py --blink [SITE_DIR [ENGINE...]]
 """
 import base64
 import functools
@@ -131,7 +134,93 @@ def cpu_per_second(driver, seconds=10):
     return (cpu_seconds(pids) - start_cpu) / (time.monotonic() - start)
 
 
+# The cursor blink's cost in each engine: the processor time of the browser's processes per second while the
+# text-mode test waits for an answer, beside a blank page, at a laptop's page and at 4K.
+BLINK_PAGE_SIZES = [(1096, 822), (3840, 2160)]
+
+
+def open_engine(engine, width, height, root):
+    sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "web"))
+    import engines_test
+    if engine == "firefox":
+        return engines_test.Firefox(root), lambda e: e.open(width, height, False), lambda d: d.process.pid
+    if engine == "webkit":
+        return engines_test.WebKit(root), lambda e: e.open(width, height, False), lambda d: d.service.process.pid
+    options = Options()
+    options.binary_location = shutil.which("chromium")
+    for flag in ["--headless", "--disable-gpu", "--no-first-run", "--disable-background-networking",
+                 "--disable-component-update", "--disable-sync", f"--window-size={width},{height}"]:
+        options.add_argument(flag)
+    if os.geteuid() == 0:
+        options.add_argument("--no-sandbox")
+    return None, lambda e: webdriver.Chrome(service=Service(shutil.which("chromedriver")), options=options), \
+        lambda d: d.service.process.pid
+
+
+def press(driver, key):
+    if hasattr(driver, "press"):
+        driver.press(key)
+    else:
+        ActionChains(driver).send_keys({"Enter": Keys.ENTER, "F9": Keys.F9, "Escape": Keys.ESCAPE}[key]).perform()
+
+
+def tree_cpu_per_second(root_pid, seconds=10):
+    pids = descendants(root_pid)
+    start_cpu, start = cpu_seconds(pids), time.monotonic()
+    time.sleep(seconds)
+    return (cpu_seconds(pids) - start_cpu) / (time.monotonic() - start)
+
+
+def blink_figures(engine, url):
+    import tempfile
+    for width, height in BLINK_PAGE_SIZES:
+        with tempfile.TemporaryDirectory() as root:
+            holder, open_driver, root_pid = open_engine(engine, width, height, root)
+            driver = open_driver(holder)
+            try:
+                driver.get("about:blank")
+                time.sleep(1)
+                blank = tree_cpu_per_second(root_pid(driver))
+                driver.get(url)
+                driver.execute_script("localStorage.setItem('zyrkonada.speed', '8')")  # through the chimes
+                driver.get(url)
+                while driver.execute_script("return window.zyrFirstPresentMs || null") is None:
+                    time.sleep(0.05)
+                press(driver, "Enter")
+                while "Menu" not in driver.execute_script("return document.title"):
+                    time.sleep(0.1)
+                press(driver, "F9")
+                time.sleep(0.5)
+                press(driver, "Escape")
+                deadline = time.monotonic() + 30
+                while time.monotonic() < deadline and not driver.execute_script("return window.zyrTyping === true"):
+                    time.sleep(0.1)
+                time.sleep(1)
+                counts = "return Object.assign({whole: 0, areas: 0}, window.zyrPresents)"
+                before = driver.execute_script(counts)
+                busy = tree_cpu_per_second(root_pid(driver))
+                after = driver.execute_script(counts)
+                box = driver.execute_script("return window.zyrLayout.box")
+                driver.execute_script("localStorage.removeItem('zyrkonada.speed')")
+                print(f"{engine} at {width} x {height} (picture {box[0]} x {box[1]} device px): blank page "
+                      f"{blank:.3f} s/s, text-mode test waiting (cursor blinking) {busy:.3f} s/s = "
+                      f"{busy / max(blank, 1e-3):.1f} x the blank page; redrawn meanwhile: "
+                      f"{after['whole'] - before['whole']} whole pictures, {after['areas'] - before['areas']} cursor cells")
+            finally:
+                driver.quit()
+                if holder is not None:
+                    holder.close()
+
+
 def main():
+    if len(sys.argv) > 1 and sys.argv[1] == "--blink":
+        site = sys.argv[2] if len(sys.argv) > 2 else "build/web/site"
+        server = serve(site)
+        url = f"http://127.0.0.1:{server.server_address[1]}/index.html"
+        for engine in sys.argv[3:] or ["chromium", "firefox", "webkit"]:
+            blink_figures(engine, url)
+        server.shutdown()
+        return
     site = sys.argv[1] if len(sys.argv) > 1 else "build/web/site"
     loads = int(sys.argv[2]) if len(sys.argv) > 2 else 10
     shots = sys.argv[3] if len(sys.argv) > 3 else None

@@ -50,7 +50,7 @@ class FirefoxDriver:
         answer = json.loads(line)
         if "error" in answer:
             raise RuntimeError(f"Firefox: {op}: {answer['error']}")
-        return answer["value"]
+        return answer.get("value")  # a script that returns nothing gives no value
 
     def get(self, url):
         self.command("goto", url=url)
@@ -110,7 +110,8 @@ class WebKitDriver:
     def press(self, *keys):
         from selenium.webdriver.common.action_chains import ActionChains
         from selenium.webdriver.common.keys import Keys
-        named = {"Enter": Keys.ENTER, "Escape": Keys.ESCAPE, "F1": Keys.F1, "F8": Keys.F8, "Tab": Keys.TAB}
+        named = {"Enter": Keys.ENTER, "Escape": Keys.ESCAPE, "Tab": Keys.TAB, "F1": Keys.F1, "F8": Keys.F8,
+                 "F9": Keys.F9}
         ActionChains(self.driver).send_keys(*[named[k] for k in keys]).perform()
 
     def click_css(self, selector):
@@ -346,7 +347,7 @@ class WebKit:
 
     def __init__(self, root):
         self.display = ":%d" % (150 + os.getpid() % 600)
-        self.xvfb = subprocess.Popen(["Xvfb", self.display, "-screen", "0", "1920x1200x24", "-nolisten", "tcp",
+        self.xvfb = subprocess.Popen(["Xvfb", self.display, "-screen", "0", "3840x2200x24", "-nolisten", "tcp",
                                       "-noreset"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         deadline = time.monotonic() + 10
         while not os.path.exists(f"/tmp/.X11-unix/X{self.display[1:]}") and time.monotonic() < deadline:
