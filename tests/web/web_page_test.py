@@ -611,7 +611,8 @@ const box = (e) => { const r = e.getBoundingClientRect(); return [r.left, r.top,
 const shown = [...document.querySelectorAll('#controls > *, #keys button, #notice button')]
     .filter((e) => e.getClientRects().length > 0);
 return {viewport: [page.clientWidth, page.clientHeight], picture: box(document.getElementById('screen')),
-        controls: shown.map((e) => ({name: e.textContent.trim(), box: box(e)}))};
+        controls: shown.map((e) => ({name: e.textContent.trim(), box: box(e),
+                                     label_fits: e.scrollWidth <= e.clientWidth}))};
 """
 
 # How a control is seen against what lies behind it (the nearest ancestor with a background), through the
@@ -688,6 +689,7 @@ class LayoutJourney(Journey):
                        f"box {c['box']}, picture {picture}")
             self.check(f"{what}: {c['name']!r} is at least {least_px} x {least_px} px",
                        right - left >= least_px - 0.5 and bottom - top >= least_px - 0.5, f"box {c['box']}")
+            self.check(f"{what}: {c['name']!r} holds its label", c["label_fits"], f"box {c['box']}")
         self.notes.append(f"{what}: picture {picture[2] - picture[0]:.0f} x {picture[3] - picture[1]:.0f} CSS px"
                           f" at ({picture[0]:.0f}, {picture[1]:.0f}), {len(names)} controls")
         return found
