@@ -30,11 +30,12 @@ expect_files() {  # root, then paths below it
     local root=$1; shift
     for f in "$@"; do [ -e "$root/$f" ] || fail "missing $f"; done
 }
-# A copy of the source without the build trees and what a package build leaves.
+# A copy of the source without the build trees, what a package build leaves and the web test's npm tools.
 copy_source() {  # from, to
     mkdir -p "$2"
     tar -C "$1" --exclude=./.git --exclude='./build*' --exclude='./obj-*' --exclude=./debian/.debhelper \
-        --exclude=./debian/zyrkonada --exclude=./debian/tmp -cf - . | tar -C "$2" -xf -
+        --exclude=./debian/zyrkonada --exclude=./debian/tmp --exclude=./tests/web/node_modules -cf - . |
+        tar -C "$2" -xf -
 }
 # The package built by the deb step, for the steps that read it.
 built_deb() {
