@@ -42,8 +42,11 @@ struct ShotWriter::Job {
     Palette colours{};
     std::vector<std::uint8_t> png;  // empty if it could not be encoded, error saying why
     int error = 0;
-    std::atomic<bool> done{false};
-    std::string log_after;  // the log lines that came after the shot was taken
+    std::atomic<bool> done{false};     // compressed
+    std::atomic<bool> written{false};  // its file written, or given up
+    int write_error = 0;               // why its file is not written (0: it is)
+    std::uint64_t number = 0;          // in the order taken, from 0
+    std::string log_after;             // the log lines that came after the shot was taken
     std::int64_t log_after_ms = 0;
 };
 
@@ -59,6 +62,7 @@ struct ShotWriter::Known {
 ShotWriter::ShotWriter(std::string dir, LogFile* log, int workers)
     : dir_(std::move(dir)), log_(log), most_under_way_(static_cast<std::size_t>(std::max(workers, 0)) + 2) {
     for (int i = 0; i < workers; ++i) workers_.emplace_back([this] { work(); });
+    if (workers > 0) workers_.emplace_back([this] { write_files(); });
 }
 
 ShotWriter::~ShotWriter() {
@@ -66,8 +70,10 @@ ShotWriter::~ShotWriter() {
         const std::lock_guard lock(mutex_);
         stopping_ = true;
         to_encode_.clear();
+        to_write_.clear();
     }
     work_waiting_.notify_all();
+    job_done_.notify_all();
     for (std::thread& t : workers_) t.join();
 }
 
@@ -88,6 +94,38 @@ void ShotWriter::work() {
         }
         job_done_.notify_all();
     }
+}
+
+// The files in the order taken, each once the run has written the log lines before it, so that neither runs
+// ahead of the other; after one that cannot be written, none.
+void ShotWriter::write_files() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        job_done_.wait(lock, [&] {
+            return stopping_ ||
+                   (!to_write_.empty() && to_write_.front()->done.load(std::memory_order_acquire) &&
+                    to_write_.front()->number <= released_);
+        });
+        if (stopping_) return;
+        const std::shared_ptr<Job> job = std::move(to_write_.front());
+        to_write_.pop_front();
+        const bool give_up = writes_failed_;
+        lock.unlock();
+        if (give_up)
+            job->write_error = ECANCELED;
+        else
+            write_file(*job);
+        lock.lock();
+        writes_failed_ = writes_failed_ || job->write_error != 0;
+        job->written.store(true, std::memory_order_release);
+        job_done_.notify_all();
+    }
+}
+
+// The old picture stays until the new one is whole.
+void ShotWriter::write_file(Job& job) {
+    errno = job.error;
+    if (job.png.empty() || !write_whole_file(job.png, job.path)) job.write_error = errno != 0 ? errno : EIO;
 }
 
 // A picture equal to one known is not compressed again: its bytes are taken, once made.
@@ -146,15 +184,19 @@ void ShotWriter::take(const std::string& name, const Framebuffer& picture, const
     job->path = dir_ + "/" + name + ".png";
     pack_picture(picture, *job->rows);
     job->colours = colours;
+    job->number = taken_++;
     under_way_.push_back(job);
     if (workers_.empty()) {
         encode(*job);
+        write_file(*job);
         job->done = true;
+        job->written = true;
         return write_oldest();
     }
     {
         const std::lock_guard lock(mutex_);
-        to_encode_.push_back(std::move(job));
+        to_encode_.push_back(job);
+        to_write_.push_back(std::move(job));
     }
     work_waiting_.notify_one();
 }
@@ -169,7 +211,7 @@ void ShotWriter::log_line(std::int64_t ms, std::string_view event) {
 }
 
 void ShotWriter::write_ready() {
-    while (!under_way_.empty() && under_way_.front()->done.load(std::memory_order_acquire)) write_oldest();
+    while (!under_way_.empty() && under_way_.front()->written.load(std::memory_order_acquire)) write_oldest();
 }
 
 void ShotWriter::finish() {
@@ -180,6 +222,8 @@ void ShotWriter::drop() {
     under_way_.clear();
     const std::lock_guard lock(mutex_);
     to_encode_.clear();
+    to_write_.clear();
+    writes_failed_ = true;
 }
 
 int ShotWriter::compressed() const {
@@ -190,25 +234,29 @@ int ShotWriter::compressed() const {
 // The oldest shot's file, then the log lines that came after it; the first that fails drops the rest.
 void ShotWriter::write_oldest() {
     const std::shared_ptr<Job> job = under_way_.front();
-    if (!job->done.load(std::memory_order_acquire)) {
+    if (!job->written.load(std::memory_order_acquire)) {
         std::unique_lock lock(mutex_);
-        job_done_.wait(lock, [&] { return job->done.load(std::memory_order_acquire); });
+        job_done_.wait(lock, [&] { return job->written.load(std::memory_order_acquire); });
     }
     under_way_.pop_front();
-    errno = job->error;
-    // The old picture stays until the new one is whole.
-    if (job->png.empty() || !write_whole_file(job->png, job->path)) {
-        const std::string reason = std::strerror(errno);
+    if (job->write_error != 0) {
+        const std::string reason = std::strerror(job->write_error);
         drop();
         throw std::runtime_error("cannot write " + job->path + " (" + reason + "); no part of it is left");
     }
-    if (job->log_after.empty()) return;
-    try {
-        log_->lines(job->log_after, job->log_after_ms);
-    } catch (...) {
-        drop();
-        throw;
+    if (!job->log_after.empty()) {
+        try {
+            log_->lines(job->log_after, job->log_after_ms);
+        } catch (...) {
+            drop();
+            throw;
+        }
     }
+    {
+        const std::lock_guard lock(mutex_);
+        released_ = job->number + 1;
+    }
+    job_done_.notify_all();
 }
 
 }  // namespace zyr

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Zyrkonada team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The replay tool's shots, compressed on worker threads while the run goes on drawing and written to their
-// files in the order they were taken, each whole. The log lines that come after a shot wait for its file, so
-// that the log never runs ahead of a shot that fails.
+// files by a thread of their own in the order they were taken, each whole. The log lines that come after a
+// shot wait for its file, so that the log never runs ahead of a shot that fails.
 #pragma once
 
 #include <condition_variable>
@@ -57,17 +57,23 @@ class ShotWriter {
     struct Known;
     void work();
     void encode(Job& job);
+    void write_files();
+    static void write_file(Job& job);
     void write_oldest();
 
     std::string dir_;
     LogFile* log_;
     std::size_t most_under_way_;
     std::deque<std::shared_ptr<Job>> under_way_;  // in the order taken; only the run's thread touches it
+    std::uint64_t taken_ = 0;
 
     mutable std::mutex mutex_;
     std::condition_variable work_waiting_;
     std::condition_variable job_done_;
     std::deque<std::shared_ptr<Job>> to_encode_;
+    std::deque<std::shared_ptr<Job>> to_write_;  // by the file writer, in the order taken
+    std::uint64_t released_ = 0;                 // the shots whose log lines after them are written
+    bool writes_failed_ = false;
     std::multimap<std::uint64_t, std::shared_ptr<Known>> known_;  // by a digest of the packed rows
     std::deque<std::shared_ptr<Known>> known_order_;              // the oldest first, to bound memory
     int compressed_ = 0;
