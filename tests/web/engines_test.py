@@ -259,8 +259,7 @@ class EngineOfflineJourney(EngineJourney):
         self.check("and the page shows no failure", self.js("return !window.zyrFailure"))
 
 
-class EngineFailuresJourney(EngineJourney):
-    page_errors_expected = True
+class EngineFailuresJourney(base.FailureMessages, EngineJourney):
     touch = True  # Firefox shows the on-screen keys beside the fonts note; WebKit has no touch to give
 
     def __init__(self, name, engine, site, root):
@@ -269,50 +268,15 @@ class EngineFailuresJourney(EngineJourney):
         self.root = os.path.join(root, f"variants-{engine.name}")
         self.servers = []
 
-    def open_variant(self, name, leave_out):
-        folder = base.site_variant(self.site, os.path.join(self.root, name), leave_out)
-        server = base.serve(folder)
-        self.servers.append(server)
-        self.driver.get(f"http://127.0.0.1:{server.server_address[1]}/index.html")
-
-    def failure_says(self, what, words):
-        shown = self.wait_for(f"{what}: the page says why", """
-            const f = document.getElementById('failure');
-            return !f.hidden && f.innerText;""", 20)
-        for word in words:
-            self.check(f"{what}: the message names {word!r}", word in shown, shown)
-
     def steps(self):
-        self.open_variant("no-wasm", {"zyrkonada.wasm"})
-        self.failure_says("zyrkonada.wasm missing", ["zyrkonada.wasm", "HTTP 404", "index.html"])
-        self.open_variant("no-js", {"zyrkonada.js"})
-        self.failure_says("zyrkonada.js missing", ["Nie udało się pobrać pliku zyrkonada.js", "index.html"])
-        self.driver.get("file://" + os.path.abspath(os.path.join(self.site, "index.html")))
-        self.failure_says("opened as file://", ["file://", "python3 -m http.server", "http://127.0.0.1:8000/"])
-        self.open_variant("no-fonts", {"fonts"})
-        notice = self.wait_for("without fonts/ the page says so", """
-            const n = document.getElementById('notice');
-            return !n.hidden && n.innerText;""", 20)
-        self.check("the fonts note names the folder", "fonts/" in notice, notice)
-        self.wait_for("the lesson goes on in the fallback font", "return window.zyrFirstPresentMs !== undefined")
-        if self.js("return document.getElementById('keys').hidden"):
-            self.driver.click_css("#keys-toggle")
-        found = self.js(base.CONTROLS_JS)
-        box = self.js("const r = document.getElementById('notice').getBoundingClientRect();"
-                      " return [r.left, r.top, r.right, r.bottom];")
-        keys = [c for c in found["controls"] if c["name"] in base.ON_SCREEN_KEYS]
-        covered = [c["name"] for c in keys if base.overlap(c["box"], box)]
-        self.check("the on-screen keys show beside the note", len(keys) == 13, f"{found['controls']}")
-        self.check("the fonts note covers no key", covered == [], f"covers {covered}; note {box}")
-        self.check("nor the picture", not base.overlap(found["picture"], box), f"{found['picture']}, note {box}")
+        self.files_missing_and_file_address()
+        self.fonts_note(44 if self.js("return document.body.classList.contains('touch')") else 24)
 
     def run(self):
         try:
             super().run()
         finally:
-            for server in self.servers:
-                server.shutdown()
-                server.server_close()
+            self.close_servers()
 
 
 class Firefox:
@@ -391,23 +355,11 @@ def main():
                          EngineLayoutJourney("layout", url, engine), PhoneLayoutJourney("phone layout", url, engine),
                          EngineOfflineJourney("offline", engine, args.site, root),
                          EngineFailuresJourney("failures", engine, args.site, root)]
-        started = time.monotonic()
-        threads = [threading.Thread(target=j.run) for j in journeys]
-        for t in threads:
-            t.start()
-        for t in threads:
-            t.join()
+        took_s = base.run_side_by_side(journeys)
         server.shutdown()
         for engine in engines:
             engine.close()
-    failures = [f for j in journeys for f in j.failures]
-    for j in journeys:
-        for note in j.notes:
-            print(f"{j.name}: {note}")
-    print(f"journeys took {time.monotonic() - started:.0f} s")
-    for f in failures:
-        print("FAILED:", f)
-    return 1 if failures else 0
+    return base.verdict(journeys, took_s)
 
 
 if __name__ == "__main__":

@@ -922,19 +922,10 @@ def site_variant(site, root, leave_out=(), copy=()):
     return root
 
 
-class FailuresJourney(Journey):
-    """What the page says when the lesson cannot start, each from its own folder and server."""
+class FailureMessages:
+    """What the page says when the lesson cannot start, each from its own folder and server: the steps every
+    engine takes (a journey with site, root, servers and a driver)."""
     page_errors_expected = True  # the failed fetches are logged as errors
-
-    def __init__(self, name, site, root):
-        super().__init__(name, None)
-        self.site = site
-        self.root = root
-        self.servers = []
-
-    def start(self):
-        self.driver = open_browser()
-        self.driver.set_script_timeout(30)
 
     def open_variant(self, name, leave_out):
         folder = site_variant(self.site, os.path.join(self.root, name), leave_out)
@@ -949,13 +940,59 @@ class FailuresJourney(Journey):
         for word in words:
             self.check(f"{what}: the message names {word!r}", word in shown, shown)
 
-    def steps(self):
+    def files_missing_and_file_address(self):
         self.open_variant("no-wasm", {"zyrkonada.wasm"})
         self.failure_says("zyrkonada.wasm missing", ["zyrkonada.wasm", "HTTP 404", "index.html"])
         self.open_variant("no-js", {"zyrkonada.js"})
         self.failure_says("zyrkonada.js missing", ["Nie udało się pobrać pliku zyrkonada.js", "index.html"])
         self.driver.get("file://" + os.path.abspath(os.path.join(self.site, "index.html")))
         self.failure_says("opened as file://", ["file://", "python3 -m http.server", "http://127.0.0.1:8000/"])
+
+    def fonts_note(self, least_button_px):
+        """Without fonts/ the lesson goes on and a note says so, beside the on-screen keys, covering none."""
+        self.open_variant("no-fonts", {"fonts"})
+        notice = self.wait_for("without fonts/ the page says so", """
+            const n = document.getElementById('notice');
+            return !n.hidden && n.innerText;""", 20)
+        self.wait_for("the lesson goes on in the fallback font", "return window.zyrFirstPresentMs !== undefined")
+        if self.js("return document.getElementById('keys').hidden"):
+            self.js("document.getElementById('keys-toggle').click()")
+        found = self.js(CONTROLS_JS)
+        box = self.js("const r = document.getElementById('notice').getBoundingClientRect();"
+                      " return [r.left, r.top, r.right, r.bottom];")
+        keys = [c for c in found["controls"] if c["name"] in ON_SCREEN_KEYS]
+        self.check("the 13 on-screen keys show beside the notice", len(keys) == 13, f"{found['controls']}")
+        covered = [c["name"] for c in keys if overlap(c["box"], box)]
+        self.check("the notice covers no key", covered == [], f"covers {covered}; notice {box}")
+        self.check("the notice covers none of the picture", not overlap(found["picture"], box),
+                   f"picture {found['picture']}, notice {box}")
+        ok = [c["box"] for c in found["controls"] if c["name"] == "OK"]
+        self.check(f"the notice's button is at least {least_button_px} x {least_button_px} px",
+                   len(ok) == 1 and ok[0][2] - ok[0][0] >= least_button_px and
+                   ok[0][3] - ok[0][1] >= least_button_px, f"{ok}")
+        for word in ("fonts/", "rowmant.jhf", "rowmans.jhf", "futural.jhf", "zastępczej"):
+            self.check(f"the fonts note names {word!r}", word in notice, notice)
+        self.check("no failure is shown when only the fonts are missing", self.js("return !window.zyrFailure"))
+
+    def close_servers(self):
+        for server in self.servers:
+            server.shutdown()
+            server.server_close()
+
+
+class FailuresJourney(FailureMessages, Journey):
+    def __init__(self, name, site, root):
+        super().__init__(name, None)
+        self.site = site
+        self.root = root
+        self.servers = []
+
+    def start(self):
+        self.driver = open_browser()
+        self.driver.set_script_timeout(30)
+
+    def steps(self):
+        self.files_missing_and_file_address()
 
         script = self.cdp("Page.addScriptToEvaluateOnNewDocument", source="delete window.WebAssembly;")
         self.open_variant("no-webassembly", ())
@@ -973,36 +1010,13 @@ class FailuresJourney(Journey):
         # On a phone, where the on-screen keys show.
         self.cdp("Emulation.setDeviceMetricsOverride", width=360, height=780, deviceScaleFactor=3, mobile=True)
         self.cdp("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
-        self.open_variant("no-fonts", {"fonts"})
-        notice = self.wait_for("without fonts/ the page says so", """
-            const n = document.getElementById('notice');
-            return !n.hidden && n.innerText;""", 20)
-        self.wait_for("the lesson's picture shows", "return window.zyrFirstPresentMs !== undefined")
-        found = self.js(CONTROLS_JS)
-        box = self.js("const r = document.getElementById('notice').getBoundingClientRect();"
-                      " return [r.left, r.top, r.right, r.bottom];")
-        keys = [c for c in found["controls"] if c["name"] in ON_SCREEN_KEYS]
-        self.check("the 13 on-screen keys show beside the notice", len(keys) == 13, f"{found['controls']}")
-        covered = [c["name"] for c in keys if overlap(c["box"], box)]
-        self.check("the notice covers no key", covered == [], f"covers {covered}; notice {box}")
-        self.check("the notice covers none of the picture", not overlap(found["picture"], box),
-                   f"picture {found['picture']}, notice {box}")
-        ok = [c["box"] for c in found["controls"] if c["name"] == "OK"]
-        self.check("the notice's button is at least 44 x 44 px",
-                   len(ok) == 1 and ok[0][2] - ok[0][0] >= 44 and ok[0][3] - ok[0][1] >= 44, f"{ok}")
-
-        for word in ("fonts/", "rowmant.jhf", "rowmans.jhf", "futural.jhf", "zastępczej"):
-            self.check(f"the fonts note names {word!r}", word in notice, notice)
-        self.wait_for("the lesson goes on in the fallback font", "return window.zyrFirstPresentMs !== undefined")
-        self.check("no failure is shown when only the fonts are missing", self.js("return !window.zyrFailure"))
+        self.fonts_note(44)
 
     def run(self):
         try:
             super().run()
         finally:
-            for server in self.servers:
-                server.shutdown()
-                server.server_close()
+            self.close_servers()
 
 
 PICTURE_DIGEST_JS = """
@@ -1153,19 +1167,29 @@ def main():
                     FailuresJourney("failures", args.site, os.path.join(root, "variants")),
                     OfflineJourney("offline", args.site, root), PaceJourney("pace", url),
                     StartJourney("start", url + "?start=mass_page")]
-        threads = [threading.Thread(target=j.run) for j in journeys]
-        started = time.monotonic()
-        for t in threads:
-            t.start()
-        for t in threads:
-            t.join()
+        took_s = run_side_by_side(journeys)
         server.shutdown()
+    return verdict(journeys, took_s)
 
+
+def run_side_by_side(journeys):
+    """Runs the journeys each in its own thread; gives the seconds they took."""
+    threads = [threading.Thread(target=j.run) for j in journeys]
+    started = time.monotonic()
+    for t in threads:
+        t.start()
+    for t in threads:
+        t.join()
+    return time.monotonic() - started
+
+
+def verdict(journeys, took_s):
+    """Prints the journeys' notes and failures; the exit code."""
     failures = [f for j in journeys for f in j.failures]
     for j in journeys:
         for note in j.notes:
             print(f"{j.name}: {note}")
-    print(f"journeys took {time.monotonic() - started:.0f} s")
+    print(f"journeys took {took_s:.0f} s")
     for f in failures:
         print("FAILED:", f)
     return 1 if failures else 0
