@@ -24,7 +24,7 @@ import threading
 import time
 
 import web_page_test as base
-from web_page_test import Journey, JourneyStopped
+from web_page_test import Journey
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 MINIBROWSER = "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser"
@@ -145,21 +145,8 @@ class EngineJourney(Journey):
     def keys(self, *keys):
         self.driver.press(*keys)
 
-    def run(self):
-        try:
-            self.start()
-            self.steps()
-        except JourneyStopped:
-            pass
-        except Exception:  # a broken journey is a failure, with its trace
-            import traceback
-            self.failures.append(f"{self.name}: stopped: {traceback.format_exc()}")
-        finally:
-            if self.driver is not None:
-                if not self.page_errors_expected:
-                    for error in self.driver.page_errors():
-                        self.failures.append(f"{self.name}: page error: {error}")
-                self.driver.quit()
+    def page_errors(self):
+        return self.driver.page_errors()
 
     def click_picture(self, x, y):
         """A click on the picture's pixel (x, y)."""

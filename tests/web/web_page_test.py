@@ -304,10 +304,12 @@ class Journey:
             self.failures.append(f"{self.name}: stopped: {traceback.format_exc()}")
         finally:
             if self.driver is not None:
-                for entry in self.driver.get_log("browser"):
-                    if entry["level"] == "SEVERE" and not self.page_errors_expected:
-                        self.failures.append(f"{self.name}: page error: {entry['message']}")
+                if not self.page_errors_expected:
+                    self.failures += [f"{self.name}: page error: {error}" for error in self.page_errors()]
                 self.driver.quit()
+
+    def page_errors(self):
+        return [e["message"] for e in self.driver.get_log("browser") if e["level"] == "SEVERE"]
 
     def end_message(self, code, reason_word):
         deadline = time.monotonic() + PICTURE_TIMEOUT_S
