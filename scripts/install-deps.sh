@@ -8,7 +8,7 @@ packages=(build-essential cmake ninja-build pkg-config libsdl2-dev libx11-dev li
           xvfb xauth xdotool desktop-file-utils man-db dpkg-dev file
           debhelper fakeroot lintian appstream appstream-compose reuse autopkgtest debootstrap
           fonts-dejavu-core poppler-utils
-          python3 clang clang-format libclang-rt-14-dev emscripten chromium chromium-driver python3-selenium
+          python3 python3-polib gettext clang clang-format libclang-rt-14-dev emscripten chromium chromium-driver python3-selenium
           firefox-esr webkit2gtk-driver pulseaudio nodejs)
 missing=()
 for p in "${packages[@]}"; do

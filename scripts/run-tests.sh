@@ -20,6 +20,10 @@ if [ -n "$unlicensed" ]; then
     echo "$unlicensed"
     exit 1
 fi
+echo "== catalogues"
+for po in po/*/*.po; do
+    msgfmt --check --check-compatibility -o /dev/null "$po"
+done
 echo "== web"
 cmake --preset web >/dev/null
 cmake --build --preset web -j "$jobs"
