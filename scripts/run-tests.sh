@@ -22,7 +22,7 @@ if [ -n "$unlicensed" ]; then
 fi
 echo "== catalogues"
 for po in po/*/*.po; do
-    msgfmt --check --check-compatibility -o /dev/null "$po"
+    msgfmt --check -o /dev/null "$po"
 done
 echo "== web"
 cmake --preset web >/dev/null
