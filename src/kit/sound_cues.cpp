@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "kit/screen_kit.h"
 #include "platform/console.h"
+#include "platform/platform.h"
 
 namespace zyr {
 
@@ -24,6 +25,7 @@ void farewell_tune() {
 }
 
 void error_beep() {
+    platform().host.on_sound_cue(SoundCue::error_beep);
     // No pause between the two halves: they sound as one tone.
     sound(150);
     delay(500);

@@ -37,6 +37,9 @@ enum class LineUse : std::uint8_t { kept, dropped };
 // The drawing calls the replay log records, by the names the screens call them.
 enum class Primitive : std::uint8_t { putpixel, line, rectangle, circle, floodfill, clearviewport };
 
+// The kit's sounds that say something to the pupil: error_beep, a typed entry refused.
+enum class SoundCue : std::uint8_t { error_beep };
+
 // One drawing call as it was made: coordinates as given (viewport-relative), colours reduced mod 16.
 struct DrawEvent {
     Primitive primitive = Primitive::line;
@@ -79,7 +82,7 @@ class Host {
     virtual void set_tone_hz(int hz) = 0;  // 0 is silence; called only when the tone changes
     virtual TimeOfDay time_of_day() = 0;
 
-    // Observation hooks for the replay log; a window ignores them.
+    // Observation hooks for the replay log and the spoken text.
     virtual void on_text(const TextEvent&) {}
     virtual void on_draw(const DrawEvent&) {}
     virtual void on_write(const WriteEvent&) {}
@@ -90,6 +93,7 @@ class Host {
     virtual void on_screen(std::string_view) {}
     // The key areas the screen shows, after each change: one drawn, one painted over, the screen cleared.
     virtual void on_key_areas(std::span<const KeyArea>) {}
+    virtual void on_sound_cue(SoundCue) {}
 };
 
 }  // namespace zyr

@@ -174,6 +174,21 @@ TEST_F(ReplayCli, WritesLogShotsAndSpeaker) {
     EXPECT_EQ(wav.size(), 44u + 2u * 8 * 44100);
 }
 
+// The title is said at once, the menu when the program waits in it after the title's 8 s chime, the test
+// at once after F9.
+TEST_F(ReplayCli, SpokenWritesWhatAPupilHearsWithItsTimes) {
+    const CliRun r = run("--spoken '" + path("spoken.txt") + "' Enter F9");
+    EXPECT_EQ(r.code, 3) << r.err;
+    const std::string spoken = file_bytes(path("spoken.txt"));
+    EXPECT_TRUE(
+        spoken.starts_with("0 Program edukacyjny\n0 Zyrkonada.\n0 Naciśnij Enter.\n8000 Menu główne.\n"
+                           "8000 F1 – Ciepło.\n"))
+        << spoken;
+    EXPECT_NE(spoken.find("\n8000 Esc – Wyjście.\n8000 Test.\n8000 Aby kontynuować, naciśnij Esc.\n"),
+              std::string::npos)
+        << spoken;
+}
+
 TEST_F(ReplayCli, SpeedRunsTheLogAndTheSpeakerFaster) {
     const std::string outputs = " --log '" + path("log.txt") + "' --wav '" + path("speaker.wav") + "'";
     ASSERT_EQ(run(outputs + " Enter shot:menu").code, 3);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "catalogue/catalogues.h"
 #include "host/headless/event_log.h"
 #include "host/stop_signals.h"
 #include "platform/platform.h"
@@ -17,6 +18,7 @@ HeadlessHost::HeadlessHost(const ReplayOptions& options, const Script& script, R
       timed_shots_(options.shots_at),
       sink_(sink),
       logging_(sink.takes_events()) {
+    if (sink_.takes_spoken()) spoken_.emplace(spoken_polish);
     std::stable_sort(timed_shots_.begin(), timed_shots_.end(),
                      [](const TimedShot& a, const TimedShot& b) { return a.at_ms < b.at_ms; });
     // The block first: the last one comes as the run stops, and the sound up to the stop belongs in the file.
@@ -118,7 +120,13 @@ void HeadlessHost::type_key(std::string_view bytes) {
     log([&] { return key_event(bytes); });
 }
 
+void HeadlessHost::hand_on_spoken() {
+    if (!spoken_) return;
+    for (SpokenLine& line : spoken_->take_news().lines) sink_.spoken(now_ms(), line);
+}
+
 void HeadlessHost::wait_for_input() {
+    hand_on_spoken();
     take_timed_shots(program_ms_);
     while (!input_waiting()) {
         for (const ScriptStep* step; (step = peek()) && step->kind == StepKind::shot; step_done())
@@ -170,8 +178,10 @@ TimeOfDay HeadlessHost::time_of_day() {
 
 void HeadlessHost::on_text(const TextEvent& e) {
     log([&] { return text_event(e); });
+    if (spoken_) spoken_->text(e);
 }
 void HeadlessHost::on_draw(const DrawEvent& e) {
+    if (spoken_ && e.primitive == Primitive::clearviewport) spoken_->page_cleared();
     if (e.primitive != Primitive::putpixel || !logging_) return log([&] { return draw_event(e); });
     if (pixels_ && pixels_->program_ms == program_ms_ && pixels_->first.a.y == e.a.y &&
         pixels_->first.colour == e.colour && pixels_->first.a.x + pixels_->length == e.a.x) {
@@ -183,19 +193,23 @@ void HeadlessHost::on_draw(const DrawEvent& e) {
 }
 void HeadlessHost::on_write(const WriteEvent& e) {
     log([&] { return write_event(e); });
+    if (spoken_) spoken_->write(e);
 }
 void HeadlessHost::on_line(std::string_view text) {
     log([&] { return "line " + quote_text(text); });
+    if (spoken_) spoken_->line_typed(text);
 }
 void HeadlessHost::on_read(std::uint8_t byte) {
     log([&] { return "read " + std::to_string(byte); });
 }
 void HeadlessHost::on_mode(DisplayMode mode) {
     log([&] { return mode_event(mode); });
+    if (spoken_) spoken_->page_cleared();
 }
 void HeadlessHost::on_screen(std::string_view name) {
     sink_.screen(name);
     log([&] { return "screen " + std::string(name); });
+    if (spoken_) spoken_->screen(name);
 }
 
 void HeadlessHost::on_key_areas(std::span<const KeyArea> areas) {
@@ -203,6 +217,7 @@ void HeadlessHost::on_key_areas(std::span<const KeyArea> areas) {
 }
 
 void HeadlessHost::finish(int exit_code) {
+    hand_on_spoken();
     log([&] { return "exit " + std::to_string(exit_code); });
     if (!speaker_) return;
     speaker_->play_to(program_ms_);

@@ -12,6 +12,7 @@
 #include "host/headless/replay.h"
 #include "host/headless/script.h"
 #include "host/headless/speaker.h"
+#include "host/speech/spoken_text.h"
 #include "host/stop_signals.h"
 #include "platform/host.h"
 
@@ -26,7 +27,10 @@ class HeadlessHost final : public Host {
     bool open_graphics() override { return options_.graphics == GraphicsHardware::present; }
     void close_graphics() override {}
 
-    void delay_ms(int ms) override { advance_to(program_ms_ + ms); }
+    void delay_ms(int ms) override {
+        hand_on_spoken();
+        advance_to(program_ms_ + ms);
+    }
     void wait_for_key() override { wait_for_input(); }
     void poll_keys() override { wait_for_input(); }
 
@@ -41,6 +45,9 @@ class HeadlessHost final : public Host {
     void on_mode(DisplayMode mode) override;
     void on_screen(std::string_view name) override;
     void on_key_areas(std::span<const KeyArea> areas) override;
+    void on_sound_cue(SoundCue cue) override {
+        if (spoken_) spoken_->sound_cue(cue);
+    }
 
     // Logs the exit and plays the speaker up to now.
     void finish(int exit_code);
@@ -70,6 +77,8 @@ class HeadlessHost final : public Host {
     // Every event and block of sound passes here, so a stop signal ends the run between any two of them.
     void to_sink(std::int64_t ms, std::string_view event);
     void flush_pixels();
+    // What was said since the program last waited goes to the sink when it waits again, at that time.
+    void hand_on_spoken();
     const ScriptStep* peek();  // the next step, read when first needed; nullptr after the last
     // Done with the step peeked at; after the last, the shot due after it is timed.
     void step_done();
@@ -96,6 +105,7 @@ class HeadlessHost final : public Host {
     std::optional<SpeakerSignal> speaker_;
     std::optional<PixelRun> pixels_;
     bool settling_ = false;  // a stop came: what it cut short goes out without looking for it again
+    std::optional<SpokenText> spoken_;  // only for a sink that takes what is said
 };
 
 }  // namespace zyr

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "host/headless/script.h"
+#include "host/speech/spoken_text.h"
 #include "host/speed.h"
 #include "platform/framebuffer.h"
 #include "platform/types.h"
@@ -68,6 +69,10 @@ class ReplaySink {
     // A stop signal ended the run at ms on the virtual clock, all before it handed on (as far as the sink
     // took it without waiting).
     virtual void stopped(std::int64_t /*ms*/) {}
+    // A line said to the pupil, at the virtual time the program next waited after drawing it; a sink that
+    // takes none makes the run look up none.
+    virtual bool takes_spoken() const { return false; }
+    virtual void spoken(std::int64_t /*ms*/, const SpokenLine& /*line*/) {}
 };
 
 struct ReplayEnd {
@@ -91,6 +96,11 @@ struct ReplayResult {
     std::vector<std::string> log;              // "<ms> <event> <fields>", one event a line
     std::map<std::string, Framebuffer> shots;  // by name; 640 x 480, or 640 x 400 in text mode
     std::vector<std::int16_t> samples;         // the speaker, 16-bit mono at 44 100 Hz
+    struct TimedLine {
+        std::int64_t ms;
+        SpokenLine line;
+    };
+    std::vector<TimedLine> spoken;
 
     // The log without the leading time field: "text 240 25 1 0 2 13 \"Cieplo \"".
     std::vector<std::string> events() const;
@@ -104,6 +114,8 @@ class ResultSink final : public ReplaySink {
     void shot(const std::string& name, const Framebuffer& picture) override;
     bool takes_samples() const override { return true; }
     void samples(std::span<const std::int16_t> block) override;
+    bool takes_spoken() const override { return true; }
+    void spoken(std::int64_t ms, const SpokenLine& line) override { result_.spoken.push_back({ms, line}); }
 
   private:
     ReplayResult& result_;

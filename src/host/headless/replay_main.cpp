@@ -44,6 +44,7 @@ class FileSink final : public zyr::ReplaySink {
         if (!args.log_path.empty()) log_.emplace(args.log_path);
         if (!args.shots_dir.empty())
             shots_.emplace(args.shots_dir, log_ ? &*log_ : nullptr, zyr::shot_workers_for_cores());
+        if (!args.spoken_path.empty()) spoken_.emplace(args.spoken_path);
         try {
             // A FIFO waits here for its reader: a stop meanwhile is told in the log opened already.
             if (!args.wav_path.empty()) wav_.emplace(args.wav_path, zyr::speaker_sample_rate);
@@ -74,10 +75,15 @@ class FileSink final : public zyr::ReplaySink {
     }
     // The error line goes at the stop's time, which the sound reaches too.
     void stopped(std::int64_t ms) override { stopped_ms_ = ms; }
+    bool takes_spoken() const override { return spoken_.has_value(); }
+    void spoken(std::int64_t ms, const zyr::SpokenLine& line) override {
+        if (spoken_) spoken_->line(ms, line.text);
+    }
 
     void finish() {
         if (shots_) guarded([&] { shots_->finish(); });
         if (log_) log_->flush();
+        if (spoken_) spoken_->flush();
         if (wav_) wav_->close();
     }
     // Keeps what was done up to a failure (the shots under way finished first, unless one of them failed),
@@ -95,6 +101,9 @@ class FileSink final : public zyr::ReplaySink {
         quietly([&] {
             if (log_) log_->line(std::max(log_->last_ms(), stopped_ms_), "error " + zyr::quote_text(message));
             if (log_) log_->flush();
+        });
+        quietly([&] {
+            if (spoken_) spoken_->flush();
         });
         quietly([&] {
             if (wav_) wav_->close();
@@ -129,6 +138,7 @@ class FileSink final : public zyr::ReplaySink {
     std::string screen_;  // the screen shown, whose palette the shots take
     std::optional<zyr::LogFile> log_;
     std::optional<zyr::ShotWriter> shots_;  // after the log, whose lines it holds back
+    std::optional<zyr::LogFile> spoken_;    // the same form: "MS TEXT"
     std::optional<zyr::WavFile> wav_;
     bool wav_full_ = false;
     bool shots_failed_ = false;

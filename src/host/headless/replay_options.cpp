@@ -16,8 +16,8 @@ namespace zyr {
 
 const char* const replay_usage =
     "usage: zyrkonada-replay [--script FILE]... [--shots DIR] [--shot-at MS:NAME]... [--log FILE]\n"
-    "                        [--wav FILE] [--time-of-day HH:MM:SS.hh] [--no-display] [--speed N]\n"
-    "                        [--contrast standard|high] [--log-key-areas]\n"
+    "                        [--wav FILE] [--spoken FILE] [--time-of-day HH:MM:SS.hh] [--no-display]\n"
+    "                        [--speed N] [--contrast standard|high] [--log-key-areas]\n"
     "                        [--start TOPIC] [TOKEN ...]\n"
     "       zyrkonada-replay --booklet FILE.pdf [--booklet-look paper|screen]\n"
     "       zyrkonada-replay --help | --version\n"
@@ -35,6 +35,7 @@ const char* const replay_usage =
     "--booklet runs a whole tour of the lesson by itself and prints every picture into an A4 PDF, with an\n"
     "        answer key; on white paper, or with --booklet-look screen as the screen looks in high "
     "contrast.\n"
+    "--spoken FILE writes what a pupil hears, one line each, with the time it is said: \"MS TEXT\".\n"
     "--wav stops at 4 GiB (about 13.5 hours of sound); the run and its log go on.\n"
     "--speed N (1, 2, 4 or 8) runs the virtual clock N times faster than the program's delays: the log's\n"
     "        times, @MS, --shot-at and the WAV are on that clock; the log's first line says \"pace N\".\n";
@@ -144,6 +145,8 @@ constexpr Row replay_option_rows[] = {
      }},
     {"--log", with_value,
      [](ReplayCommand& c, const GivenOption& given) { return take_path(c.log_path, given); }},
+    {"--spoken", with_value,
+     [](ReplayCommand& c, const GivenOption& given) { return take_path(c.spoken_path, given); }},
     {"--wav", with_value,
      [](ReplayCommand& c, const GivenOption& given) { return take_path(c.wav_path, given); }},
     {"--time-of-day", with_value,

@@ -21,6 +21,7 @@ struct ReplayCommand {
     std::vector<std::string> script_paths;  // the --script files, as given
     std::string shots_dir;
     std::string log_path;
+    std::string spoken_path;
     std::string wav_path;
     Contrast contrast = Contrast::standard;
     std::string booklet_path;
