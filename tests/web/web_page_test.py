@@ -242,6 +242,23 @@ class Journey:
         walk(region[0])
         return lines
 
+    def reading_roles(self):
+        """(role, name) of the accessibility tree's nodes in the order a screen reader walks them."""
+        nodes = self.cdp("Accessibility.getFullAXTree")["nodes"]
+        by_id = {n["nodeId"]: n for n in nodes}
+        order = []
+
+        def walk(node):
+            order.append((node.get("role", {}).get("value"), node.get("name", {}).get("value")))
+            for child in node.get("childIds", []):
+                if child in by_id:
+                    walk(by_id[child])
+        walk(nodes[0])
+        return order
+
+    def reading_order(self):
+        return [name for _, name in self.reading_roles()]
+
     def canvas_name(self):
         nodes = self.cdp("Accessibility.getFullAXTree")["nodes"]
         return [n.get("name", {}).get("value") for n in nodes if n.get("role", {}).get("value") == "image"]
@@ -867,24 +884,29 @@ class TouchJourney(Journey):
         self.tap("F1")
         self.picture("heat_top")
         self.check("the canvas is named for the heat page", self.canvas_name() == ["Ciepło"], f"{self.canvas_name()}")
-        self.said_in_order("the heat page's texts reach the screen reader in drawing order",
-                           ["Cieplo", "Cieplo i temperatura sa to dwa rozne pojecia, ktorych nie",
-                            "nalezy utozsamiac.", "<wcisnij - ENTER>"])
+        self.said_in_order("the heat page's spoken texts reach the screen reader in drawing order",
+                           ["Ciepło.", "Ciepło i temperatura są to dwa różne pojęcia, których nie",
+                            "należy utożsamiać.", "Naciśnij Enter."])
+        order = self.reading_order()
+        region_at = order.index("Tekst na ekranie lekcji") if "Tekst na ekranie lekcji" in order else None
+        first_button = next((i for i, (role, _) in enumerate(self.reading_roles()) if role == "button"), None)
+        self.check("the live region comes before the page's buttons in reading order",
+                   region_at is not None and first_button is not None and region_at < first_button,
+                   f"region at {region_at}, first button at {first_button}")
         self.tap("Enter")
         self.picture("heat")
         self.said_in_order("the rest of the heat page follows",
-                           ["nalezy utozsamiac.", "Gdy zetkniemy ze soba dwa ciala o roznej temperatu-",
-                            "rze, to cialo zimne ogrzewa sie, a cialo gorace ostyga. Kubek", "< Esc - wyjscie >"])
+                           ["należy utożsamiać.", "Gdy zetkniemy ze sobą dwa ciała o różnej temperaturze,",
+                            "to ciało zimne ogrzewa się, a ciało gorące stygnie. Kubek", "Esc – wyjście."])
         self.tap("Escape")
         self.picture("menu_again")
         self.tap("F9")
         self.title_is("Zyrkonada – Test")
-        # The accessibility tree gives texts with their runs of spaces as one.
-        self.said_in_order("the test's intro is said", ["T E S T", "w celu kontynuacji wcisnij < ESC >"])
+        self.said_in_order("the test's intro is said", ["Test.", "Aby kontynuować, naciśnij Esc."])
         self.tap("Escape")
         lines = self.said_in_order("the first question, its options and the prompt are said",
-                                   ["PYTANIE 1", "wybierz 1 lub 2 lub 3"])
-        between = lines[lines.index("PYTANIE 1") + 1:lines.index("wybierz 1 lub 2 lub 3")]
+                                   ["Pytanie 1.", "Wybierz 1, 2 lub 3."])
+        between = lines[lines.index("Pytanie 1.") + 1:lines.index("Wybierz 1, 2 lub 3.")]
         self.check("the question and its three options come between", len(between) == 4, f"{lines}")
         before = self.js("return Object.assign({}, window.zyrPresents)")
         time.sleep(2)  # about 8 blinks; a loaded machine's timers may drop some
@@ -899,12 +921,12 @@ class TouchJourney(Journey):
         deadline = time.monotonic() + 30
         verdicts = []
         while time.monotonic() < deadline and not verdicts:
-            verdicts = [line for line in self.said_lines() or [] if line.startswith("Odpowiedz")]
+            verdicts = [line for line in self.said_lines() or [] if line.startswith("Odpowiedź")]
             time.sleep(0.3)
         self.check("the verdict on the typed answer is said",
-                   verdicts in (["Odpowiedz poprawna !!! - wcisnij ENTER"],
-                                ["Odpowiedz bledna. Nalezalo wybrac odpowiedz nr 1 !!! - wcisnij ENTER"],
-                                ["Odpowiedz bledna. Nalezalo wybrac odpowiedz nr 3 !!! - wcisnij ENTER"]),
+                   verdicts in (["Odpowiedź poprawna! Naciśnij Enter."],
+                                ["Odpowiedź błędna. Należało wybrać odpowiedź numer 1. Naciśnij Enter."],
+                                ["Odpowiedź błędna. Należało wybrać odpowiedź numer 3. Naciśnij Enter."]),
                    f"{self.said_lines()}")
         self.cdp_key("Cancel", "Pause", modifiers=2, key_code=3)  # Ctrl+Break
         self.end_message(255, "Ctrl+Break")

@@ -380,21 +380,22 @@
     if (window.zyrTyping) lineInput.focus({preventScroll: true});
   });
 
-  // The screen reader: the texts each screen draws, line by line, and which screen it is.
+  // The screen reader: what each screen says, added when the program waits (a screen at a time), and which
+  // screen it is.
   var said = byId('said');
-  var lastSaid = null;
-  var maxSaidLines = 120;
+  var maxSaidParts = 60;
   function say(text) {
-    if (text === lastSaid) return;  // a text drawn again in place says nothing new
-    lastSaid = text;
-    var line = document.createElement('p');
-    line.textContent = text;
-    said.appendChild(line);
-    while (said.childNodes.length > maxSaidLines) said.removeChild(said.firstChild);
+    var part = document.createElement('div');
+    text.split('\n').forEach(function (line) {
+      var p = document.createElement('p');
+      p.textContent = line;
+      part.appendChild(p);
+    });
+    said.appendChild(part);
+    while (said.childNodes.length > maxSaidParts) said.removeChild(said.firstChild);
   }
   function clearSaid() {
     said.textContent = '';
-    lastSaid = null;
   }
   function nameScreen(topic, label) {
     document.title = topic ? 'Zyrkonada – ' + topic : 'Zyrkonada';

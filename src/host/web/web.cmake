@@ -45,7 +45,7 @@ endif()
 configure_file("${web_dir}/paces.js.in" "${ZYR_SITE_DIR}/paces.js" @ONLY)
 add_executable(zyrkonada-web "${web_dir}/web_main.cpp" "${web_dir}/web_host.cpp" "${web_dir}/key_translation.cpp"
     "${web_dir}/screen_titles.cpp")
-target_link_libraries(zyrkonada-web PRIVATE zyr_screens zyr_host_common)
+target_link_libraries(zyrkonada-web PRIVATE zyr_screens zyr_host_common zyr_speech)
 add_dependencies(zyrkonada-web zyr_site_fonts)
 set_target_properties(zyrkonada-web PROPERTIES OUTPUT_NAME zyrkonada RUNTIME_OUTPUT_DIRECTORY "${ZYR_SITE_DIR}"
     LINK_DEPENDS "${web_dir}/web_page.js;${CMAKE_BINARY_DIR}/generated/fonts.pre.js")

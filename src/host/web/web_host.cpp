@@ -10,6 +10,7 @@
 #include <limits>
 #include <string>
 
+#include "catalogue/catalogues.h"
 #include "host/web/screen_titles.h"
 #include "host/web/web_page.h"
 #include "platform/code_page_852.h"
@@ -44,14 +45,6 @@ EM_BOOL on_keydown(int, const EmscriptenKeyboardEvent* event, void* host) {
 // The host the page's own keys go to: there is one page and one host.
 WebHost* page_host = nullptr;
 
-// A drawn text as one line for the live region: UTF-8, without the padding spaces.
-void say(std::string_view cp852_text) {
-    const std::size_t first = cp852_text.find_first_not_of(' ');
-    if (first == std::string_view::npos) return;
-    const std::size_t last = cp852_text.find_last_not_of(' ');
-    zyr_web_say(cp852_to_utf8(cp852_text.substr(first, last - first + 1)).c_str());
-}
-
 // The program's clock, in nanoseconds.
 std::int64_t program_ns() {
     return std::llround(zyr_web_program_ms() * 1e6);
@@ -68,7 +61,7 @@ std::int64_t WebHost::PageClock::now_ns() {
     return std::llround(zyr_web_now_ms() * 1e6);
 }
 
-WebHost::WebHost() : text_picture_(screen_width, text_screen_height) {
+WebHost::WebHost() : text_picture_(screen_width, text_screen_height), spoken_(spoken_polish) {
     show_in(zyr_web_high_contrast() != 0 ? Contrast::high : Contrast::standard);
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, this, EM_TRUE, on_keydown);
     page_host = this;
@@ -118,6 +111,7 @@ void WebHost::push_key(const TranslatedKey& key) {
 // Deadlines are on the program's clock, which the page's pace control may speed up in the middle of a wait.
 // A delay that falls behind (the timers' lateness) returns at once until the chain has caught up.
 void WebHost::delay_ms(int ms) {
+    say_news();
     polls_.reset();
     const std::int64_t deadline =
         delays_.next_deadline(program_ns(), std::int64_t{std::max(ms, 0)} * ns_per_ms, chain_overshoot_ns());
@@ -135,6 +129,7 @@ bool WebHost::in_deadline_chain() const {
 }
 
 void WebHost::wait_for_key() {
+    say_news();
     polls_.reset();
     delays_.end();
     for (;;) {
@@ -150,6 +145,7 @@ void WebHost::wait_for_key() {
 // Events only arrive while the program is suspended: a tight key_pressed loop waits a little longer each
 // further poll without news.
 void WebHost::poll_keys() {
+    say_news();
     if (!shown_ || platform_->display.revision != shown_->revision) polls_.reset();
     present_if_changed(Urgency::throttled);
     if (input_ready()) {
@@ -174,20 +170,20 @@ TimeOfDay WebHost::time_of_day() {
 }
 
 void WebHost::on_text(const TextEvent& event) {
-    say(event.text);
+    spoken_.text(event);
 }
 
 void WebHost::on_write(const WriteEvent& event) {
-    say(event.text);
+    spoken_.write(event);
 }
 
 // A cleared viewport starts a new page of the screen, whose texts follow.
 void WebHost::on_draw(const DrawEvent& event) {
-    if (event.primitive == Primitive::clearviewport) zyr_web_clear_said();
+    if (event.primitive == Primitive::clearviewport) spoken_.page_cleared();
 }
 
 void WebHost::on_mode(DisplayMode) {
-    zyr_web_clear_said();
+    spoken_.page_cleared();
 }
 
 void WebHost::on_screen(std::string_view name) {
@@ -196,7 +192,18 @@ void WebHost::on_screen(std::string_view name) {
     if (&shown_palette() != &before) take_colours();
     const ScreenTitle& title = screen_title(name);
     zyr_web_name_screen(title.topic.data(), title.label.data());
-    zyr_web_clear_said();
+    spoken_.screen(name);
+}
+
+// What the screen said since the program last waited goes to the live region at once, as one addition.
+void WebHost::say_news() {
+    SpokenNews news = spoken_.take_news();
+    if (news.new_page) zyr_web_clear_said();
+    if (news.lines.empty()) return;
+    std::string text;
+    for (const SpokenLine& line : news.lines) text += line.text + "\n";
+    text.pop_back();
+    zyr_web_say(text.c_str());
 }
 
 // A line is typed when its text is used or its echo is seen; a hidden wait for Enter is not typing.
@@ -206,7 +213,8 @@ void WebHost::on_line_start(LineUse use) {
     if (typing_ == LineTyping::typing) zyr_web_line_typing(1);
 }
 
-void WebHost::on_line(std::string_view) {
+void WebHost::on_line(std::string_view text) {
+    spoken_.line_typed(text);
     if (typing_ == LineTyping::typing) zyr_web_line_typing(0);
     typing_ = LineTyping::none;
 }
@@ -224,6 +232,7 @@ void WebHost::on_key_areas(std::span<const KeyArea> areas) {
 }
 
 void WebHost::show_end(int exit_code) {
+    say_news();
     if (platform_ != nullptr) present_if_changed(Urgency::immediate);
     zyr_web_tone(0, zyr_web_now_ms());
     if (typing_ == LineTyping::typing) zyr_web_line_typing(0);

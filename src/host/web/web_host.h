@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The lesson in a web page: the framebuffer on a <canvas>, keydown events for the keys, Web Audio for the
 // speaker; blocking waits suspend the program (ASYNCIFY) so the page stays alive. The page around it also
-// hears what the screens draw (for a screen reader), which screen runs, and when a line is typed.
+// hears what each screen says (for a screen reader), which screen runs, and when a line is typed.
 #pragma once
 
 #include <cstdint>
@@ -15,6 +15,7 @@
 #include "host/contrast.h"
 #include "host/frame_update.h"
 #include "host/pacing.h"
+#include "host/speech/spoken_text.h"
 #include "host/web/key_translation.h"
 #include "platform/framebuffer.h"
 #include "platform/host.h"
@@ -46,6 +47,7 @@ class WebHost final : public Host {
     void on_line_start(LineUse use) override;
     void on_line(std::string_view text) override;
     void on_key_areas(std::span<const KeyArea> areas) override;
+    void on_sound_cue(SoundCue cue) override { spoken_.sound_cue(cue); }
 
     // Silences the speaker and shows how the program ended, in place of the dead canvas; call it before the
     // platform goes.
@@ -68,6 +70,7 @@ class WebHost final : public Host {
     };
 
     void push_key(const TranslatedKey& key);
+    void say_news();
     bool input_ready() const;
     void wait_ms(int ms);
     FrameUpdate pending_update() const;
@@ -90,6 +93,7 @@ class WebHost final : public Host {
     std::vector<std::uint32_t> rgba_;
     std::optional<ShownFrame> shown_;
     LineTyping typing_ = LineTyping::none;
+    SpokenText spoken_;
 
     PageClock clock_;
     FramePacer frames_{clock_};

@@ -38,7 +38,8 @@ void zyr_web_show_end(int exit_code);
 
 // UTF-8 texts: the topic for the document's title (empty on the title screen) and the canvas's label.
 void zyr_web_name_screen(const char* topic, const char* label);
-// One line of text the screen drew, for the live region; clearing starts the region afresh.
+// What the screen said since the program last waited, its lines separated by newlines, for the live region
+// as one addition; clearing starts the region afresh for a new page.
 void zyr_web_say(const char* text);
 void zyr_web_clear_said();
 // typing 1: a line is being typed (the page's input element takes the device's keyboard); 0: it ended.
