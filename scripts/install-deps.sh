@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages the build and the tests need, only those missing.
 set -euo pipefail
-packages=(build-essential cmake ninja-build pkg-config libsdl2-dev libx11-dev libpng-dev libdeflate-dev zlib1g-dev libcairo2-dev libfontconfig-dev
+packages=(build-essential cmake ninja-build pkg-config libsdl2-dev libx11-dev libspeechd-dev libpng-dev libdeflate-dev zlib1g-dev libcairo2-dev libfontconfig-dev
           libgtest-dev libbenchmark-dev hershey-fonts-data console-setup-linux
           xvfb xauth xdotool desktop-file-utils man-db dpkg-dev file
           debhelper fakeroot lintian appstream appstream-compose reuse autopkgtest debootstrap

@@ -2,22 +2,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The lesson in its real window, under a virtual X display: the window appears with the title picture and
 // the lesson's icon, a typed key reaches the program, closing the window ends it with 0; the speaker's tone
-// reaches SDL's disk audio stream.
+// reaches SDL's disk audio stream; with --speak the screens' texts reach a stand-in for speech-dispatcher.
 #include <gtest/gtest.h>
 #include <png.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
@@ -226,9 +230,11 @@ class SdlWindow : public ::testing::Test {
     // The lesson on the virtual display, its speaker written to audio() by SDL's disk driver; its standard
     // error in the test's output or kept for lesson_errors().
     Child start_lesson(const VirtualDisplay& x_server, std::vector<std::string> argv,
-                       Errors errors = Errors::shown) const {
-        return Child(std::move(argv), lesson_env(x_server), (dir / "lesson.out").string(),
-                     error_file(errors));
+                       Errors errors = Errors::shown,
+                       std::vector<std::pair<std::string, std::string>> env = {}) const {
+        std::vector<std::pair<std::string, std::string>> all = lesson_env(x_server);
+        all.insert(all.end(), env.begin(), env.end());
+        return Child(std::move(argv), std::move(all), (dir / "lesson.out").string(), error_file(errors));
     }
     // Xvfb with the given screen, the lesson started on it with argv, its window once visible and an X client
     // on that display: where most window tests start.
@@ -872,3 +878,163 @@ TEST_F(SdlWindow, AResizedWindowShowsTheLargestPictureWithEdgesMixedOverOnePixel
 }
 
 }  // namespace
+
+namespace {
+
+// What the lesson said, and the commands around it, in the order they came: "SPEAK TEXT" for a message.
+class StandInSpeechServer {
+  public:
+    explicit StandInSpeechServer(const fs::path& socket_path) : path_(socket_path) {
+        listener_ = socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        path_.string().copy(address.sun_path, sizeof address.sun_path - 1);
+        if (bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+            listen(listener_, 1) != 0)
+            return;
+        serving_ = std::thread([this] { serve(); });
+    }
+    ~StandInSpeechServer() {
+        stop_ = true;
+        if (serving_.joinable()) serving_.join();
+        close(listener_);
+    }
+    std::vector<std::string> heard() const {
+        std::lock_guard lock(mutex_);
+        return heard_;
+    }
+    // Waits until the last of the lines heard is a message with this text, counted from `from`.
+    bool hears(const std::string& text, std::chrono::seconds timeout, std::size_t from = 0) const {
+        const auto end = std::chrono::steady_clock::now() + timeout;
+        while (std::chrono::steady_clock::now() < end) {
+            const std::vector<std::string> lines = heard();
+            if (std::find(lines.begin() + std::min(from, lines.size()), lines.end(), "SPEAK " + text) !=
+                lines.end())
+                return true;
+            std::this_thread::sleep_for(50ms);
+        }
+        return false;
+    }
+
+  private:
+    void serve() {
+        int client = -1;
+        for (pollfd ready{listener_, POLLIN, 0}; client < 0 && !stop_;)
+            if (poll(&ready, 1, 100) == 1) client = accept(listener_, nullptr, nullptr);
+        std::string pending;
+        std::string message;
+        bool in_message = false;
+        char buffer[4096];
+        for (pollfd ready{client, POLLIN, 0}; !stop_;) {
+            if (poll(&ready, 1, 100) != 1) continue;
+            const ssize_t got = read(client, buffer, sizeof buffer);
+            if (got <= 0) break;
+            pending.append(buffer, static_cast<std::size_t>(got));
+            for (std::size_t end; (end = pending.find("\r\n")) != std::string::npos;) {
+                const std::string line = pending.substr(0, end);
+                pending.erase(0, end + 2);
+                if (in_message) {
+                    if (line == ".") {
+                        in_message = false;
+                        record("SPEAK " + message);
+                        reply(client, "225-1\r\n225 OK MESSAGE QUEUED\r\n");
+                    } else {
+                        message +=
+                            (message.empty() ? "" : "\n") + (line.starts_with("..") ? line.substr(1) : line);
+                    }
+                    continue;
+                }
+                if (line == "SPEAK" || line == "speak") {
+                    in_message = true;
+                    message.clear();
+                    reply(client, "230 OK RECEIVING DATA\r\n");
+                    continue;
+                }
+                record(line);
+                reply(client, line.starts_with("CANCEL") ? "210 OK CANCELED\r\n"
+                              : line.starts_with("QUIT") ? "231 HAPPY HACKING\r\n"
+                                                         : "208 OK SET\r\n");
+            }
+        }
+        if (client >= 0) close(client);
+    }
+    void record(const std::string& line) {
+        std::lock_guard lock(mutex_);
+        heard_.push_back(line);
+    }
+    static void reply(int client, const std::string& text) {
+        if (write(client, text.data(), text.size()) < 0) return;
+    }
+
+    fs::path path_;
+    int listener_ = -1;
+    std::atomic<bool> stop_ = false;
+    std::thread serving_;
+    mutable std::mutex mutex_;
+    std::vector<std::string> heard_;
+};
+
+}  // namespace
+
+// The title is said as it shows, the menu once it is drawn; Enter cuts the title short, F12 says the menu
+// again, and each message goes as Polish text.
+TEST_F(SdlWindow, SpeakSaysEachScreenThroughSpeechDispatcherAndF12SaysItAgain) {
+    const fs::path socket_path = dir / "ssip.sock";
+    StandInSpeechServer speech(socket_path);
+    VirtualDisplay x_server(dir);
+    ASSERT_FALSE(x_server.name.empty()) << "Xvfb did not start; see " << (dir / "xvfb.log");
+    Child lesson = start_lesson(x_server, {ZYR_LESSON_BINARY, "--speak", "--mute"}, Errors::shown,
+                                {{"SPEECHD_ADDRESS", "unix_socket:" + socket_path.string()}});
+    const std::string found = visible_window(x_server, 30);
+    ASSERT_FALSE(found.empty()) << "no visible window titled " << title_text;
+    const Window window = std::stoul(found);
+    ASSERT_TRUE(speech.hears("Program edukacyjny Zyrkonada. Naciśnij Enter.", 10s));
+    const std::vector<std::string> opening = speech.heard();
+    EXPECT_NE(std::find(opening.begin(), opening.end(), "SET SELF LANGUAGE pl"), opening.end());
+
+    const std::string key = "DISPLAY=" + x_server.name + " xdotool mousemove --window " +
+                            std::to_string(window) + " 100 100 key ";
+    run_output(key + "Return");
+    const std::string menu =
+        "Menu główne. F1 – Ciepło. F2 – Temperatura. F3 – Masa. F4 – Ciepło właściwe. F5 – Ciepło topnienia "
+        "i "
+        "temperatura topnienia. F6 – Ciepło parowania i temperatura wrzenia. F7 – Cieplny równoważnik pracy. "
+        "F8 – "
+        "Zyrkonada, ćwiczenia. F9 – Test. Esc – Wyjście.";
+    ASSERT_TRUE(speech.hears(menu, 20s)) << "the menu after the title's 8-second chime";
+    std::vector<std::string> heard = speech.heard();
+    const auto title_said =
+        std::find(heard.begin(), heard.end(), "SPEAK Program edukacyjny Zyrkonada. Naciśnij Enter.");
+    EXPECT_NE(std::find(title_said, heard.end(), "CANCEL SELF"), heard.end()) << "Enter cuts the title short";
+
+    const std::size_t before_repeat = heard.size();
+    run_output(key + "F12");
+    EXPECT_TRUE(speech.hears(menu, 10s, before_repeat)) << "F12 says the menu again";
+    heard = speech.heard();
+    EXPECT_EQ(heard.at(before_repeat), "CANCEL SELF") << "what was being said stops first";
+
+    zyr::XClient x(x_server.name.c_str());
+    ASSERT_NE(x.display, nullptr);
+    const std::optional<int> code = close_lesson(x, window, lesson);
+    ASSERT_TRUE(code.has_value());
+    EXPECT_EQ(*code, 0) << "F12 is not the lesson's: the menu still waits";
+}
+
+// Without speech-dispatcher --speak says so in one line and the lesson goes on, silent.
+TEST_F(SdlWindow, SpeakWithoutSpeechDispatcherSaysSoOnceAndTheLessonGoesOn) {
+    VirtualDisplay x_server(dir);
+    ASSERT_FALSE(x_server.name.empty()) << "Xvfb did not start; see " << (dir / "xvfb.log");
+    Child lesson = start_lesson(x_server, {ZYR_LESSON_BINARY, "--speak", "--mute"}, Errors::kept,
+                                {{"SPEECHD_ADDRESS", "unix_socket:" + (dir / "nobody.sock").string()}});
+    const std::string found = visible_window(x_server, 30);
+    ASSERT_FALSE(found.empty()) << "no visible window titled " << title_text;
+    zyr::XClient x(x_server.name.c_str());
+    ASSERT_NE(x.display, nullptr);
+    const std::optional<int> code = close_lesson(x, std::stoul(found), lesson);
+    ASSERT_TRUE(code.has_value());
+    EXPECT_EQ(*code, 0);
+    const std::string errors = lesson_errors();
+    EXPECT_TRUE(errors.starts_with("zyrkonada: --speak: no speech-dispatcher (")) << errors;
+    EXPECT_TRUE(errors.ends_with("); the lesson goes on without speech\n")) << errors;
+    EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
+}

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "catalogue/catalogues.h"
 #include "host/sdl/key_translation.h"
 #include "host/sdl/picture_scaling.h"
 #include "host/sdl/program_clock.h"
@@ -204,6 +205,7 @@ void SdlHost::close_graphics() {}
 
 void SdlHost::delay_ms(int ms) {
     note_other_call();
+    say_news();
     const std::int64_t deadline = next_deadline_ns(ms);
     for (;;) {
         pump_events();
@@ -229,6 +231,7 @@ std::int64_t SdlHost::next_deadline_ns(int ms) {
 
 void SdlHost::wait_for_key() {
     note_other_call();
+    say_news();
     delays_.end();
     for (;;) {
         pump_events();
@@ -248,6 +251,7 @@ void SdlHost::wait_for_key() {
 // The title polls key_pressed in a tight loop: each further poll without news waits a little longer for
 // input.
 void SdlHost::poll_keys() {
+    say_news();
     pump_events();
     if (!shown_ || platform_->display.revision != shown_->revision) polls_.reset();
     present_if_changed(Urgency::throttled);
@@ -270,6 +274,46 @@ void SdlHost::set_tone_hz(int hz) {
 
 TimeOfDay SdlHost::time_of_day() {
     return local_time_of_day();
+}
+
+void SdlHost::speak_through(std::unique_ptr<SpeechOutput> speech) {
+    speech_ = std::move(speech);
+    if (speech_) spoken_.emplace(spoken_polish);
+}
+
+void SdlHost::on_text(const TextEvent& event) {
+    if (spoken_) spoken_->text(event);
+}
+void SdlHost::on_write(const WriteEvent& event) {
+    if (spoken_) spoken_->write(event);
+}
+void SdlHost::on_draw(const DrawEvent& event) {
+    if (spoken_ && event.primitive == Primitive::clearviewport) spoken_->page_cleared();
+}
+void SdlHost::on_mode(DisplayMode) {
+    if (spoken_) spoken_->page_cleared();
+}
+void SdlHost::on_line(std::string_view text) {
+    if (spoken_) spoken_->line_typed(text);
+}
+void SdlHost::on_sound_cue(SoundCue cue) {
+    if (spoken_) spoken_->sound_cue(cue);
+}
+
+// What the screen said since the program last waited, as one utterance.
+void SdlHost::say_news() {
+    if (!spoken_) return;
+    const SpokenNews news = spoken_->take_news();
+    std::string text;
+    for (const SpokenLine& line : news.lines) text += (text.empty() ? "" : " ") + line.text;
+    if (!text.empty()) speech_->say(text);
+}
+
+void SdlHost::say_page_again() {
+    std::string text;
+    for (const std::string& line : spoken_->page()) text += (text.empty() ? "" : " ") + line;
+    speech_->cancel();
+    if (!text.empty()) speech_->say(text);
 }
 
 void SdlHost::shut_down() {
@@ -320,7 +364,13 @@ void SdlHost::handle_event(const SDL_Event& event) {
                 repaint_needed_ = true;
             break;
         case SDL_KEYDOWN: {
+            if (speech_ && event.key.keysym.sym == SDLK_F12) {  // a key the lesson does not read
+                say_page_again();
+                break;
+            }
             const TranslatedKey key = translate_key(event.key.keysym.sym, event.key.keysym.mod);
+            if (speech_ && (key.action == KeyAction::bytes || key.action == KeyAction::request_break))
+                speech_->cancel();  // the pupil moves on
             if (key.action == KeyAction::bytes)
                 for (int i = 0; i < key.count; ++i) platform_->keys.push(key.bytes[i]);
             if (key.action == KeyAction::request_break) platform_->keys.request_break();
@@ -332,6 +382,7 @@ void SdlHost::handle_event(const SDL_Event& event) {
             break;
         }
         case SDL_TEXTINPUT:
+            if (speech_) speech_->cancel();
             for (char c : utf8_to_cp852(event.text.text)) platform_->keys.push(static_cast<std::uint8_t>(c));
             break;
         default:
@@ -389,6 +440,7 @@ void SdlHost::present() {
 
 // A screen with a palette of its own is shown through it at once, over what the last screen left.
 void SdlHost::on_screen(std::string_view name) {
+    if (spoken_) spoken_->screen(name);
     const Palette& before = shown_palette();
     screen_ = name;
     if (&shown_palette() != &before) repaint_needed_ = true;

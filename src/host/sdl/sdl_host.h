@@ -13,7 +13,9 @@
 #include "host/pacing.h"
 #include "host/sdl/host_system.h"
 #include "host/sdl/speaker.h"
+#include "host/sdl/speech_output.h"
 #include "host/sdl/window_options.h"
+#include "host/speech/spoken_text.h"
 #include "platform/framebuffer.h"
 #include "platform/host.h"
 
@@ -42,6 +44,16 @@ class SdlHost final : public Host {
     void set_tone_hz(int hz) override;
     TimeOfDay time_of_day() override;
     void on_screen(std::string_view name) override;
+
+    // With a speech output each screen's texts are said, a screen at a time, cut short by the next key;
+    // F12 says the screen again.
+    void speak_through(std::unique_ptr<SpeechOutput> speech);
+    void on_text(const TextEvent& event) override;
+    void on_write(const WriteEvent& event) override;
+    void on_draw(const DrawEvent& event) override;
+    void on_mode(DisplayMode mode) override;
+    void on_line(std::string_view text) override;
+    void on_sound_cue(SoundCue cue) override;
 
     bool has_window() const { return window_ != nullptr; }
     const Speaker& speaker() const { return speaker_; }
@@ -77,6 +89,8 @@ class SdlHost final : public Host {
     void note_other_call() { polls_.reset(); }
 
     void open_speaker();
+    void say_news();
+    void say_page_again();
 
     WindowOptions options_;
     std::string screen_;  // the screen table's name of the screen shown, "" before the first
@@ -98,6 +112,8 @@ class SdlHost final : public Host {
     DelayChain delays_;
 
     Speaker speaker_;
+    std::unique_ptr<SpeechOutput> speech_;
+    std::optional<SpokenText> spoken_;
 };
 
 }  // namespace zyr

@@ -6,7 +6,9 @@
 #include <cstring>
 #include <new>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "host/sdl/sdl_host.h"
@@ -33,6 +35,18 @@ void print_text_screen(const zyr::Display& display) {
 // The window program's own failures (no memory left, say), told apart from the lesson's codes.
 constexpr int exit_program_failed = 4;
 
+// Without speech-dispatcher the lesson goes on silent, the reason said once.
+void start_speech(zyr::SdlHost& host) {
+    auto opened = zyr::open_speech_dispatcher();
+    if (auto* why = std::get_if<std::string>(&opened)) {
+        std::fprintf(stderr,
+                     "zyrkonada: --speak: no speech-dispatcher (%s); the lesson goes on without speech\n",
+                     why->c_str());
+        return;
+    }
+    host.speak_through(std::move(std::get<std::unique_ptr<zyr::SpeechOutput>>(opened)));
+}
+
 // The topic --start names, opened at once as if chosen from the main menu.
 zyr::screen_id start_topic = zyr::screen_id::main_menu;
 void program_at_start_topic() {
@@ -41,6 +55,7 @@ void program_at_start_topic() {
 
 int run_lesson(const zyr::WindowOptions& options) {
     zyr::SdlHost host(options);
+    if (options.speech == zyr::Speech::spoken) start_speech(host);
     int code = 0;
     try {
         zyr::PlatformScope scope(host);

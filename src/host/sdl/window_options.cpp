@@ -12,7 +12,7 @@ namespace zyr {
 
 const char* const window_usage =
     "usage: zyrkonada [--fullscreen] [--scale N] [--integer-scale] [--mute] [--speed N]\n"
-    "                 [--contrast standard|high] [--start TOPIC]\n"
+    "                 [--contrast standard|high] [--start TOPIC] [--speak]\n"
     "An interactive lesson on heat, in Polish. F1-F9 open the topics, Esc goes back.\n"
     "  --fullscreen     start in fullscreen (Alt+Enter toggles it)\n"
     "  --scale N        window of N times 640 x 480 (1 to 8); by default, and when N\n"
@@ -29,6 +29,8 @@ const char* const window_usage =
     "                   (heat_page, temperature_page, mass_page, specific_heat_page,\n"
     "                   melting_page, vaporisation_page, mechanical_equivalent_page,\n"
     "                   calorimetry_menu, test_run); Esc leads to the main menu\n"
+    "  --speak          say each screen's texts in Polish through speech-dispatcher;\n"
+    "                   F12 says the screen again\n"
     "  --help           show this text and exit\n"
     "  --version        show the version and exit\n";
 
@@ -54,6 +56,11 @@ constexpr Row window_option_rows[] = {
     {"--mute", flag,
      [](WindowOptions& o, const GivenOption&) -> Refusal {
          o.speaker = SpeakerOutput::muted;
+         return std::nullopt;
+     }},
+    {"--speak", flag,
+     [](WindowOptions& o, const GivenOption&) -> Refusal {
+         o.speech = Speech::spoken;
          return std::nullopt;
      }},
     {"--integer-scale", flag,

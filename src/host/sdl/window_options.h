@@ -19,6 +19,8 @@ enum class WindowStart : std::uint8_t { windowed, fullscreen };
 enum class SpeakerOutput : std::uint8_t { audible, muted };
 // How the 4:3 picture fills a window or screen of another size.
 enum class PictureFit : std::uint8_t { largest, whole_multiples };
+// spoken: each screen's texts said through speech-dispatcher (--speak).
+enum class Speech : std::uint8_t { silent, spoken };
 
 struct WindowOptions {
     WindowStart start = WindowStart::windowed;
@@ -28,6 +30,7 @@ struct WindowOptions {
     int speed = normal_speed;  // the host's clock runs this many times faster than the program's delays
     Contrast contrast = Contrast::standard;
     std::string start_topic{};  // --start NAME: a main menu topic's screen table name, checked by the program
+    Speech speech = Speech::silent;
 };
 
 inline constexpr int largest_window_scale = 8;
