@@ -204,7 +204,8 @@ double first_tone_hz(const std::vector<float>& samples, int rate_hz) {
 // Under the sanitizer build: libdbus, which SDL's X11 input methods load, keeps a buffer past exit.
 std::string leak_suppressions(const fs::path& dir) {
     const fs::path file = dir / "lsan.supp";
-    std::ofstream(file) << "leak:libdbus-1.so\n";
+    // glib is in the lesson for libspeechd alone, whose failed connection keeps a few bytes of it.
+    std::ofstream(file) << "leak:libdbus-1.so\nleak:libspeechd.so\nleak:g_malloc\n";
     const char* given = std::getenv("LSAN_OPTIONS");
     return (given != nullptr ? std::string(given) + ":" : std::string()) + "suppressions=" + file.string() +
            ":print_suppressions=0";

@@ -30,19 +30,22 @@ class SpeechDispatcher final : public SpeechOutput {
 
 std::variant<std::unique_ptr<SpeechOutput>, std::string> open_speech_dispatcher() {
     char* error = nullptr;
-    constexpr int autospawn = 1;
-    SPDConnection* connection =
-        spd_open2("zyrkonada", "lesson", nullptr, SPD_MODE_SINGLE, nullptr, autospawn, &error);
+    // The user's own speech-dispatcher is started if need be; one named by SPEECHD_ADDRESS is only used.
+    const int autospawn = std::getenv("SPEECHD_ADDRESS") == nullptr ? 1 : 0;
+    // The address read here, not by spd_open2, which does not free it when the connection fails.
+    SPDConnectionAddress* address = spd_get_default_address(&error);
+    SPDConnection* connection = address == nullptr ? nullptr
+                                                   : spd_open2("zyrkonada", "lesson", nullptr,
+                                                               SPD_MODE_SINGLE, address, autospawn, &error);
+    if (address != nullptr) SPDConnectionAddress__free(address);
     if (connection == nullptr) {
         std::string why = error != nullptr ? error : "no connection";
         std::free(error);
+        why = why.substr(0, why.find(". "));  // its first sentence: the rest repeats it
         while (!why.empty() && (why.back() == '\n' || why.back() == '.')) why.pop_back();
         return why;
     }
-    if (spd_set_language(connection, "pl") != 0) {
-        spd_close(connection);
-        return std::string("it has no Polish voice");
-    }
+    spd_set_language(connection, "pl");
     return std::unique_ptr<SpeechOutput>(std::make_unique<SpeechDispatcher>(connection));
 }
 
