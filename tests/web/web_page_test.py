@@ -223,24 +223,28 @@ class Journey:
     def title_is(self, title):
         self.wait_for(f"the document's title is {title!r}", f"return document.title === {title!r}", 20)
 
-    def said_lines(self):
-        """The live region's lines as Chromium's accessibility tree gives them to a screen reader."""
+    def said_parts(self):
+        """The live region's announcements, one a text node, as Chromium's accessibility tree gives them."""
         nodes = self.cdp("Accessibility.getFullAXTree")["nodes"]
         by_id = {n["nodeId"]: n for n in nodes}
         region = [n for n in nodes if n.get("name", {}).get("value") == "Tekst na ekranie lekcji"]
-        if not region:
-            return None
-        lines = []
+        parts = []
 
         def walk(node):
             if node.get("role", {}).get("value") == "StaticText":
-                lines.append(node.get("name", {}).get("value", ""))
+                parts.append(node.get("name", {}).get("value", ""))
                 return
             for child in node.get("childIds", []):
                 if child in by_id:
                     walk(by_id[child])
-        walk(region[0])
-        return lines
+        for node in region[:1]:
+            walk(node)
+        return parts
+
+    def said_lines(self):
+        """The live region's lines as Chromium's accessibility tree gives them to a screen reader."""
+        parts = self.said_parts()
+        return [line for part in parts for line in part.split("\n")] if parts else None
 
     def reading_roles(self):
         """(role, name) of the accessibility tree's nodes in the order a screen reader walks them."""
@@ -898,6 +902,9 @@ class TouchJourney(Journey):
         self.said_in_order("the rest of the heat page follows",
                            ["należy utożsamiać.", "Gdy zetkniemy ze sobą dwa ciała o różnej temperaturze,",
                             "to ciało zimne ogrzewa się, a ciało gorące stygnie. Kubek", "Esc – wyjście."])
+        whole = [part for part in self.said_parts() if part.startswith("Gdy zetkniemy")]
+        self.check("the rest of the heat page is one announcement, a screen at a time",
+                   len(whole) == 1 and whole[0].endswith("Esc – wyjście."), f"{self.said_parts()}")
         self.tap("Escape")
         self.picture("menu_again")
         self.tap("F9")

@@ -384,13 +384,11 @@
   // screen it is.
   var said = byId('said');
   var maxSaidParts = 60;
+  // One paragraph for what the screen said since the program last waited, its lines kept apart: a screen
+  // reader says it as one announcement, after the region's name once.
   function say(text) {
-    var part = document.createElement('div');
-    text.split('\n').forEach(function (line) {
-      var p = document.createElement('p');
-      p.textContent = line;
-      part.appendChild(p);
-    });
+    var part = document.createElement('p');
+    part.textContent = text;
     said.appendChild(part);
     while (said.childNodes.length > maxSaidParts) said.removeChild(said.firstChild);
   }
