@@ -29,7 +29,7 @@ inline constexpr std::array<std::string_view, 95> small_glyphs{{
     "2125 0343",                                 // +
     "151607",                                    // ,
     "0343",                                      // -
-    "0506 1516",                                 // .
+    "0506 1516 0515 0616 0516",                  // .
     "0640",                                      // /
     "102031352616050110 2214",                   // 0
     "022026",                                    // 1
@@ -89,7 +89,7 @@ inline constexpr std::array<std::string_view, 95> small_glyphs{{
     "421203051646 4247381807",                   // g
     "0006 0312324346",                           // h
     "00 0206",                                   // i
-    "10 121708",                                 // j
+    "10 121808",                                 // j
     "0006 3205 1436",                            // k
     "000516",                                    // l
     "060312223336 3342526366",                   // m
@@ -137,6 +137,23 @@ static_assert(all_well_formed());
 // The glyph for code (32-126), empty for any other byte.
 constexpr std::string_view small_glyph(unsigned char code) {
     return code >= 32 && code <= 126 ? small_glyphs[code - 32] : std::string_view{};
+}
+
+// A glyph with strokes of its own at one size, where its usual ones lose their shape on so few pixels.
+struct SizedGlyph {
+    int size;
+    unsigned char code;
+    std::string_view strokes;
+};
+// At size 4 the asterisk is three pixels wide: its arms crossing the stem would close into the two bars of a
+// double dagger, so the stem keeps only its ends.
+inline constexpr SizedGlyph sized_glyphs[] = {{4, '*', "2020 2424 0143 4103"}};
+static_assert(well_formed(sized_glyphs[0].strokes));
+
+constexpr std::string_view small_glyph(unsigned char code, int size) {
+    for (const SizedGlyph& g : sized_glyphs)
+        if (g.size == size && g.code == code) return g.strokes;
+    return small_glyph(code);
 }
 
 }  // namespace zyr

@@ -167,7 +167,7 @@ void lay_out_strokes(const StrokeFont& font, Font which, int size, std::string_v
         const double advance = advance_units(table, size, g, text[i]);
         if (g != nullptr && text[i] != ' ') {
             if (which == SMALL_FONT)
-                append_grid_ink(small_glyph(code), i, out.pen.back(),
+                append_grid_ink(small_glyph(code, size), i, out.pen.back(),
                                 static_cast<int>(std::floor(advance * sx + 1e-9)), size, out);
             else
                 append_hershey_ink(*g, i, pen_units, sx, sy, out);

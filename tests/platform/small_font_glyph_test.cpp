@@ -162,7 +162,8 @@ TEST_F(SmallFontGlyphs, ZeroAndCapitalODifferAsMuchAsTheOtherConfusablePairs) {
     }
 }
 
-// "26.7" must not read as "267": the full stop is a square of at least 2 x 2 pixels.
+// "26.7" must not read as "267", nor "Temp." as "Temp,,": the full stop is one filled square of at least
+// 2 x 2 pixels, not bars apart.
 TEST_F(SmallFontGlyphs, FullStopIsAtLeastTwoPixelsEachWay) {
     for (int size : sizes) {
         const Ink stop = ink_of('.', size);
@@ -170,8 +171,52 @@ TEST_F(SmallFontGlyphs, FullStopIsAtLeastTwoPixelsEachWay) {
         for (auto [x, y] : stop) columns.insert(x), rows.insert(y);
         EXPECT_GE(columns.size(), 2u) << "size " << size << ":\n" << picture(stop);
         EXPECT_GE(rows.size(), 2u) << "size " << size << ":\n" << picture(stop);
+        ASSERT_FALSE(stop.empty());
+        EXPECT_EQ(*columns.rbegin() - *columns.begin() + 1, static_cast<int>(columns.size()))
+            << "columns apart, size " << size << ":\n"
+            << picture(stop);
         EXPECT_EQ(stop.size(), columns.size() * rows.size()) << "a filled square, size " << size << ":\n"
                                                              << picture(stop);
+    }
+}
+
+// The longest run of lit pixels side by side in each row of ink, by row.
+std::map<int, int> longest_runs(const Ink& ink) {
+    std::map<int, int> runs;
+    for (auto [x, y] : ink) {
+        int run = 1;
+        while (ink.count({x - run, y})) ++run;
+        runs[y] = std::max(runs[y], run);
+    }
+    return runs;
+}
+
+// "lod **" must not read "lod \u2021\u2021": no row of the asterisk is a bar across its whole width.
+TEST_F(SmallFontGlyphs, AsteriskHasNoBarAcrossIt) {
+    for (int size : sizes) {
+        const Ink star = ink_of('*', size);
+        const int w = width_of(star);
+        ASSERT_GE(w, 3) << "size " << size << ":\n" << picture(star);
+        for (auto [y, run] : longest_runs(star))
+            EXPECT_LT(run, w) << "a bar in row " << y << ", size " << size << ":\n" << picture(star);
+    }
+}
+
+// "j" ends in a hook: its lowest row turns left in at least two pixels side by side, off the stem.
+TEST_F(SmallFontGlyphs, JEndsInAHook) {
+    for (int size : sizes) {
+        const Ink j = ink_of('j', size);
+        const std::map<int, int> runs = longest_runs(j);
+        ASSERT_FALSE(runs.empty()) << "size " << size;
+        EXPECT_GE(runs.rbegin()->second, 2) << "size " << size << ":\n" << picture(j);
+        int lowest_left = 1 << 30, stem = 0;
+        std::map<int, int> per_column;
+        for (auto [x, y] : j) {
+            if (y == runs.rbegin()->first) lowest_left = std::min(lowest_left, x);
+            stem = ++per_column[x] > per_column[stem] ? x : stem;
+        }
+        EXPECT_LT(lowest_left, stem) << "the hook turns left of the stem, size " << size << ":\n"
+                                     << picture(j);
     }
 }
 
