@@ -794,7 +794,7 @@ TEST_F(SdlWindow, AResizedWindowShowsTheLargestPictureWithEdgesMixedOverOnePixel
         const char* what;
         const char* screen;
         std::vector<std::string> options;
-        const char* resize;  // WIDTH HEIGHT for xdotool
+        const char* resize;  // WIDTH HEIGHT for xdotool, or none
         int width, height;
         Box picture;
         Fit fit;
@@ -816,6 +816,16 @@ TEST_F(SdlWindow, AResizedWindowShowsTheLargestPictureWithEdgesMixedOverOnePixel
          768,
          {0, 0, 1024, 768},
          Fit::largest},
+        // No window manager takes the window to the screen's size: it stays at 640 x 480, which the picture
+        // fills.
+        {"fullscreen without a window manager",
+         "1280x1024x24",
+         {"--fullscreen"},
+         nullptr,
+         640,
+         480,
+         {0, 0, 640, 480},
+         Fit::whole_multiples},
         {"a window resized to 1000 x 700 in whole multiples",
          "1024x768x24",
          {"--integer-scale"},
@@ -832,8 +842,9 @@ TEST_F(SdlWindow, AResizedWindowShowsTheLargestPictureWithEdgesMixedOverOnePixel
         ASSERT_EQ(shown->fault, "") << c.what;
         const Window window = shown->window;
         const VirtualDisplay& x_server = shown->x_server;
-        run_output("DISPLAY=" + x_server.name + " xdotool windowmove " + std::to_string(window) +
-                   " 0 0 windowsize " + std::to_string(window) + " " + c.resize);
+        if (c.resize != nullptr)
+            run_output("DISPLAY=" + x_server.name + " xdotool windowmove " + std::to_string(window) +
+                       " 0 0 windowsize " + std::to_string(window) + " " + c.resize);
         const std::string size = std::to_string(c.width) + "x" + std::to_string(c.height);
         const auto end = std::chrono::steady_clock::now() + 20s;
         while (window_size(x_server.name, window) != size && std::chrono::steady_clock::now() < end)

@@ -446,13 +446,22 @@ void SdlHost::on_screen(std::string_view name) {
     if (&shown_palette() != &before) repaint_needed_ = true;
 }
 
+// The picture fits the part of the surface the window really shows: with no window manager a window SDL
+// takes for fullscreen keeps its size, and a picture laid out for the whole surface would show its corner.
+PictureRect SdlHost::picture_rect(const SDL_Surface* surface) const {
+    return fit_picture(std::min(surface->w, shown_area_.first), std::min(surface->h, shown_area_.second),
+                       options_.fit);
+}
+
 void SdlHost::draw_whole(SDL_Surface* surface, const ShownFrame& now) {
+    const std::optional<std::pair<int, int>> real = x_window_size(window_);
+    shown_area_ = real ? *real : std::pair{surface->w, surface->h};
     const Display& d = platform_->display;
     const Framebuffer* source = &shown_picture(d, text_picture_, now.cursor_drawn);
     std::uint32_t colours[16];
     map_palette(surface->format, shown_palette(), colours);
     const std::uint32_t black = SDL_MapRGB(surface->format, 0, 0, 0);
-    const PictureRect rect = fit_picture(surface->w, surface->h, options_.fit);
+    const PictureRect rect = picture_rect(surface);
     if (has_byte_channels(surface->format)) {
         SDL_LockSurface(surface);
         scale_picture(
@@ -482,7 +491,7 @@ bool SdlHost::draw_cells(SDL_Surface* surface, const FrameUpdate& update, const 
     const Display& d = platform_->display;
     std::uint32_t colours[16];
     map_palette(surface->format, shown_palette(), colours);
-    const PictureRect rect = fit_picture(surface->w, surface->h, options_.fit);
+    const PictureRect rect = picture_rect(surface);
     const PixelTarget target{static_cast<std::uint32_t*>(surface->pixels), surface->w, surface->h,
                              surface->pitch / 4};
     PictureRect areas[2];

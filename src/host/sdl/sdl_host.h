@@ -81,6 +81,7 @@ class SdlHost final : public Host {
     void present_if_changed(Urgency urgency);
     void present();
     void draw_whole(SDL_Surface* surface, const ShownFrame& now);
+    PictureRect picture_rect(const SDL_Surface* surface) const;
     bool draw_cells(SDL_Surface* surface, const FrameUpdate& update, const ShownFrame& now);
     void start_speaker_after_first_frame();
     void release_speaker_if_idle(std::int64_t latest_ns);
@@ -102,6 +103,8 @@ class SdlHost final : public Host {
     bool surface_error_said_ = false;
     bool close_requested_ = false;
     bool repaint_needed_ = false;
+    // The part of the window's surface the window shows, found at each whole frame.
+    std::pair<int, int> shown_area_{0, 0};
     Framebuffer text_picture_;
     std::optional<ShownFrame> shown_;
     std::int64_t first_present_ns_ = 0;

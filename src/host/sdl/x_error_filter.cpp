@@ -44,4 +44,15 @@ std::uint64_t x_window_of(SDL_Window* window) {
     return info.info.x11.window;
 }
 
+std::optional<std::pair<int, int>> x_window_size(SDL_Window* window) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11)
+        return std::nullopt;
+    XWindowAttributes attributes{};
+    if (XGetWindowAttributes(info.info.x11.display, info.info.x11.window, &attributes) == 0)
+        return std::nullopt;
+    return std::pair{attributes.width, attributes.height};
+}
+
 }  // namespace zyr

@@ -5,6 +5,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <utility>
 
 struct SDL_Window;
 
@@ -18,5 +20,10 @@ void let_pass_sends_to_destroyed(std::uint64_t x_window);
 
 // The X window behind an SDL window; 0 when SDL does not draw through X11.
 std::uint64_t x_window_of(SDL_Window* window);
+
+// The size the X server gave the window behind an SDL window, which can be less than SDL takes it for: with
+// no window manager a window asked to go fullscreen keeps its size. Nothing when SDL does not draw through
+// X11.
+std::optional<std::pair<int, int>> x_window_size(SDL_Window* window);
 
 }  // namespace zyr
