@@ -21,12 +21,7 @@ namespace {
 namespace fs = std::filesystem;
 
 using zyr::testing::file_bytes;
-
-std::uint32_t u32_at(const std::string& bytes, std::size_t at) {
-    std::uint32_t v = 0;
-    for (int i = 3; i >= 0; --i) v = v << 8 | static_cast<unsigned char>(bytes[at + i]);
-    return v;
-}
+using zyr::testing::u32_at;
 
 TEST(WavFile, StopsAtItsLimitWithAHeaderThatSaysSo) {
     const fs::path path = fs::temp_directory_path() / ("zyr-wav-" + std::to_string(getpid()) + ".wav");

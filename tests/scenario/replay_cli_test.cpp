@@ -33,6 +33,8 @@ struct CliRun {
 };
 
 using zyr::testing::file_bytes;
+using zyr::testing::names_in;
+using zyr::testing::u32_at;
 
 // A shot's pixels as 0xRRGGBB, empty if it cannot be read.
 std::vector<std::uint32_t> read_rgb(const std::string& path) {
@@ -46,13 +48,6 @@ std::vector<std::uint32_t> read_rgb(const std::string& path) {
     for (std::size_t i = 0; i + 2 < bytes.size(); i += 3)
         pixels.push_back(std::uint32_t{bytes[i]} << 16 | std::uint32_t{bytes[i + 1]} << 8 | bytes[i + 2]);
     return pixels;
-}
-
-// A little-endian 32-bit number in a file's bytes, such as a WAV header's sizes.
-std::uint32_t u32_at(const std::string& bytes, std::size_t at) {
-    std::uint32_t v = 0;
-    for (int i = 3; i >= 0; --i) v = v << 8 | static_cast<unsigned char>(bytes[at + i]);
-    return v;
 }
 
 std::uint32_t rgb_of(zyr::Rgb c) {
@@ -506,15 +501,6 @@ TEST_F(ReplayCli, AStopSignalEndsTheRunAsKilledByItWithItsFilesClosed) {
         EXPECT_EQ(sound.find("\xAB\xAB"), std::string::npos) << name << ": the old file's bytes are left";
         EXPECT_EQ(read_rgb(shots + "/a.png").size(), 640u * 480u) << name << ": the shot is not whole";
     }
-}
-
-// The names in a folder, sorted.
-std::vector<std::string> names_in(const fs::path& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
 }
 
 // Whether process pid holds a file open in folder: the booklet being written, unnamed there.

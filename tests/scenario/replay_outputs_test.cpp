@@ -33,6 +33,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using zyr::testing::file_bytes;
+using zyr::testing::names_in;
+using zyr::testing::u32_at;
 
 constexpr rlim_t no_limit = RLIM_INFINITY;
 
@@ -104,6 +106,34 @@ Started start_on(Disk disk, rlim_t bytes, const fs::path& folder, Prepare prepar
     exec_tool(prepare(folder));
 }
 
+// The tool started with args, its standard output a pipe whose read end is out.
+Started start_piped(const std::vector<std::string>& args, int& out) {
+    int fds[2];
+    if (pipe(fds) != 0) return {};
+    const pid_t pid = fork();
+    if (pid != 0) {
+        close(fds[1]);
+        out = fds[0];
+        return {pid, -1};
+    }
+    dup2(fds[1], 1);
+    close(fds[0]);
+    close(fds[1]);
+    exec_tool(args);
+}
+
+// Waits (at most a minute) until file holds at least bytes.
+void wait_until_bigger(const fs::path& file, std::uintmax_t bytes) {
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    const auto size = [&] {
+        std::error_code error;
+        const std::uintmax_t now = fs::file_size(file, error);
+        return error ? 0 : now;
+    };
+    while (size() < bytes && std::chrono::steady_clock::now() < give_up)
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+}
+
 Started start(const std::vector<std::string>& args, rlim_t file_limit = no_limit) {
     return start_on(Disk::file_limit, file_limit, ".", [&](const fs::path&) { return args; });
 }
@@ -145,20 +175,6 @@ std::vector<Ended> run_all(const fs::path& base, Disk disk, const std::vector<rl
         for (std::size_t i = first; i < first + runs.size(); ++i) ends[i] = wait_for(runs[i - first]);
     }
     return ends;
-}
-
-std::uint32_t u32_at(const std::string& bytes, std::size_t at) {
-    std::uint32_t v = 0;
-    for (int i = 3; i >= 0; --i) v = v << 8 | static_cast<unsigned char>(bytes[at + i]);
-    return v;
-}
-
-std::vector<std::string> names_in(const fs::path& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
 }
 
 std::vector<std::string> lines_of(const std::string& text) {
@@ -384,14 +400,7 @@ TEST_F(ReplayOutputs, AKillLeavesAPlayableWavAndNoPartOfABooklet) {
     const fs::path wav = dir_ / "s.wav";
     // 20 minutes of sound, about 100 MB: the kill comes while it is written.
     const Started run = start({"--wav", wav.string(), "Enter", "@1200000", "Esc"});
-    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    const auto size = [&] {
-        std::error_code error;
-        const std::uintmax_t bytes = fs::file_size(wav, error);
-        return error ? 0 : bytes;
-    };
-    while (size() < (4u << 20) && std::chrono::steady_clock::now() < give_up)
-        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    wait_until_bigger(wav, 4u << 20);
     kill(run.pid, SIGKILL);
     ASSERT_EQ(wait_for(run).signal, SIGKILL) << "it ended before the kill";
     const std::string bytes = file_bytes(wav);
@@ -580,28 +589,14 @@ TEST_F(ReplayOutputs, AFifoOrADeviceIsWrittenAsAStreamAndNeverRemoved) {
     }
 
     // Standard output when it is a pipe: the log as into a file.
-    int out[2];
-    ASSERT_EQ(pipe(out), 0);
-    const pid_t pid = fork();
-    if (pid == 0) {
-        dup2(out[1], 1);
-        close(out[0]);
-        const std::vector<std::string> args = with({"--log", "/dev/fd/1"});
-        std::vector<char*> argv{const_cast<char*>(ZYR_REPLAY_BINARY)};
-        for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        execv(ZYR_REPLAY_BINARY, argv.data());
-        _exit(127);
-    }
-    close(out[1]);
+    int out = -1;
+    const Started piped_run = start_piped(with({"--log", "/dev/fd/1"}), out);
     std::string piped;
     char block[4096];
-    for (ssize_t n; (n = read(out[0], block, sizeof block)) > 0;)
+    for (ssize_t n; (n = read(out, block, sizeof block)) > 0;)
         piped.append(block, static_cast<std::size_t>(n));
-    close(out[0]);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    close(out);
+    EXPECT_EQ(wait_for(piped_run).code, 0);
     EXPECT_EQ(piped, log);
 }
 
@@ -637,26 +632,16 @@ TEST_F(ReplayOutputs, AStopSignalEndsARunBlockedOnAStream) {
     }
 
     // The log into a pipe nobody reads ("| sleep 3"): the stop, not SIGPIPE once the reader is gone.
-    int out[2];
-    ASSERT_EQ(pipe(out), 0);
-    const pid_t pid = fork();
-    if (pid == 0) {
-        dup2(out[1], 1);
-        close(out[0]);
-        execl(ZYR_REPLAY_BINARY, ZYR_REPLAY_BINARY, "--log", "/dev/fd/1", "--script", ZYR_LESSON_TOUR,
-              static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    close(out[1]);
+    int out = -1;
+    const Started full = start_piped({"--log", "/dev/fd/1", "--script", ZYR_LESSON_TOUR}, out);
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     const auto sent = std::chrono::steady_clock::now();
-    kill(pid, SIGTERM);
-    int status = 0;
-    waitpid(pid, &status, 0);
+    kill(full.pid, SIGTERM);
+    const Ended end = wait_for(full);
     const auto took =
         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - sent);
-    close(out[0]);
-    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << status;
+    close(out);
+    EXPECT_EQ(end.signal, SIGTERM) << "exit " << end.code;
     EXPECT_LT(took.count(), 2000);
     std::cout << "a full pipe: ended " << took.count() << " ms after SIGTERM\n";
 }
@@ -666,14 +651,7 @@ TEST_F(ReplayOutputs, AStopSignalEndsARunBlockedOnAStream) {
 TEST_F(ReplayOutputs, AStopLeavesTheSoundUpToTheLogsLastTime) {
     const fs::path wav = dir_ / "s.wav";
     const Started run = start({"--wav", wav.string(), "--log", path("log.txt"), "Enter", "@1200000", "Esc"});
-    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    const auto size = [&] {
-        std::error_code error;
-        const std::uintmax_t bytes = fs::file_size(wav, error);
-        return error ? 0 : bytes;
-    };
-    while (size() < (4u << 20) && std::chrono::steady_clock::now() < give_up)
-        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    wait_until_bigger(wav, 4u << 20);
     kill(run.pid, SIGTERM);
     ASSERT_EQ(wait_for(run).signal, SIGTERM) << "it ended before the stop";
     const std::string log = file_bytes(path("log.txt"));
