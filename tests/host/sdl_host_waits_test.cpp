@@ -4,8 +4,12 @@
 // delay waits for window events and sleeps precisely only its last stretch, chained delays keep their
 // deadlines, a blinking cursor uploads its own cell alone twice in each blink period, and nothing is uploaded
 // while nothing changes.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -42,7 +46,9 @@ class FakeSystem final : public HostSystem {
     }
     void wait_for_events_ms(int timeout_ms) override {
         waits_ms.push_back(timeout_ms);
-        t_ns += timeout_ms * ms + 300 * us;
+        // An event due within the wait (a key pressed on the window) ends it then, as SDL's own wait does.
+        const std::int64_t end = t_ns + timeout_ms * ms;
+        t_ns = (event_due_ns > t_ns && event_due_ns < end ? event_due_ns : end) + 300 * us;
         if (on_advance) on_advance();
         if (on_wait) on_wait();
     }
@@ -56,6 +62,7 @@ class FakeSystem final : public HostSystem {
     std::vector<Upload> uploads;
     std::function<void()> on_wait;
     std::function<void()> on_advance;  // after the clock moved
+    std::int64_t event_due_ns = 0;     // when a window event comes, ending the wait under way
 };
 
 class SdlHostWaits : public ::testing::Test {
@@ -251,6 +258,94 @@ TEST_F(SdlHostPace, TheCursorBlinksAtItsOwnRate) {
     read_string();
     // The first frame, a change every 228.6 ms (8 in 2 s), the frame without the cursor after Enter.
     EXPECT_EQ(window.system.uploads.size(), 10U);
+}
+
+// A key pressed on the window once the fake clock reaches at_ns, as SDL reports it: its key event, and the
+// text a character key types.
+void press_at(FakeSystem& system, std::int64_t at_ns, SDL_Keycode key, const char* text = nullptr) {
+    system.event_due_ns = at_ns;
+    system.on_wait = [&system, at_ns, key, text] {
+        if (system.t_ns < at_ns) return;
+        SDL_Event down{};
+        down.type = SDL_KEYDOWN;
+        down.key.keysym.sym = key;
+        SDL_PushEvent(&down);
+        if (text != nullptr) {
+            SDL_Event typed{};
+            typed.type = SDL_TEXTINPUT;
+            std::snprintf(typed.text.text, sizeof typed.text.text, "%s", text);
+            SDL_PushEvent(&typed);
+        }
+        system.on_wait = nullptr;
+    };
+}
+
+// F11 steps the pace up through 1, 2, 4 and 8 and F10 back, in the middle of a delay too, as the page's Tempo
+// does; the lesson gets neither key.
+TEST_F(SdlHostPace, F11AndF10StepThePaceAtOnceAndAreNotTyped) {
+    struct Case {
+        int speed;
+        SDL_Keycode key;
+        std::int64_t delay_ends_ns;  // of 800 ms, the key pressed after 400 ms of the host's
+    };
+    const Case cases[] = {
+        {1, SDLK_F11, 400 * ms + 400 * ms / 2},
+        {2, SDLK_F11, 400 * ms + 0},  // 800 ms of the program's had passed at 400 ms
+        {4, SDLK_F10, 200 * ms},
+        {1, SDLK_F10, 400 * ms + 400 * ms / 8},  // from 1 back round to 8
+        {8, SDLK_F11, 100 * ms},
+    };
+    for (const Case& c : cases) {
+        PacedWindow window(c.speed);
+        ASSERT_TRUE(window.host.open_graphics());
+        const std::int64_t start = window.system.t_ns;
+        press_at(window.system, start + 400 * ms, c.key);
+        delay(800);
+        EXPECT_NEAR(static_cast<double>(window.system.t_ns - start) / ms,
+                    static_cast<double>(c.delay_ends_ns) / ms, 1.5)
+            << "speed " << c.speed << ", key " << c.key;
+        EXPECT_TRUE(platform().keys.empty()) << "speed " << c.speed;
+    }
+}
+
+// Pause freezes the lesson: a delay under way waits out the pause and then its remaining time, the tone falls
+// silent and sounds again, and the key that ends the pause is not read.
+TEST_F(SdlHostPace, PauseFreezesDelaysAndTonesUntilTheNextKeyWhichIsNotTyped) {
+    PacedWindow window(1, SpeakerOutput::audible);
+    ASSERT_TRUE(window.host.open_graphics());
+    FakeSystem& system = window.system;
+    const std::int64_t start = system.t_ns;
+    sound(440);
+    press_at(system, start + 200 * ms, SDLK_PAUSE);
+    bool ended = false;
+    system.on_advance = [&] {
+        window.stream.run_to(system.t_ns);
+        if (!ended && system.on_wait == nullptr && system.t_ns >= start + 1200 * ms) {
+            ended = true;
+            press_at(system, start + 1200 * ms, SDLK_a, "a");
+        }
+    };
+    delay(800);
+    nosound();
+    delay(100);
+    EXPECT_NEAR(static_cast<double>(system.t_ns - start) / ms, 1000 + 800 + 100, 3)
+        << "800 ms of the lesson's, 1 s paused";
+    EXPECT_TRUE(platform().keys.empty()) << "the key that ended the pause was typed";
+    // Sound for 200 ms, silence while paused, then the 600 ms left of the tone.
+    const std::vector<float>& samples = window.stream.samples;
+    std::size_t first = 0;
+    while (first < samples.size() && samples[first] == 0.0F) ++first;
+    const auto sounding = [&](double at_ms) {
+        const std::size_t i = first + static_cast<std::size_t>(at_ms * fake_audio::rate_hz / 1000);
+        float loudest = 0;
+        for (std::size_t j = i; j < i + 200 && j < samples.size(); ++j)
+            loudest = std::max(loudest, std::abs(samples[j]));
+        return loudest > 0.01F;
+    };
+    EXPECT_TRUE(sounding(100));
+    EXPECT_FALSE(sounding(700)) << "the tone went on in the pause";
+    EXPECT_TRUE(sounding(1500)) << "the tone did not come back";
+    EXPECT_FALSE(sounding(1850));
 }
 
 // The first stretch of sound in the stream: its length and its pitch from its rising zero crossings.

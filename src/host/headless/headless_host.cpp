@@ -42,7 +42,7 @@ void HeadlessHost::settle_after_stop() {
     try {
         flush_pixels();
         if (speaker_) {
-            speaker_->play_to(program_ms_);
+            speaker_->play_to(speaker_tick());
             speaker_->flush();
         }
     } catch (...) {  // the stop is what the run ends with
@@ -83,15 +83,28 @@ void HeadlessHost::step_done() {
 }
 
 // Keys gated by @MS are typed when the clock passes their time, also in the middle of a delay or a tone.
+// While paused the program's clock stands: an @MS moves the host's alone, the next key ends the pause.
 void HeadlessHost::advance_to(std::int64_t target_program_ms) {
     for (const ScriptStep* step; (step = peek()) && step->kind == StepKind::at_ms &&
-                                 program_ms_at(step->at_ms) <= target_program_ms;) {
-        take_timed_shots(program_ms_at(step->at_ms));
-        program_ms_ = std::max(program_ms_, program_ms_at(step->at_ms));
+                                 (paused_ || program_ms_at(step->at_ms) <= target_program_ms);) {
+        if (paused_) {
+            sit_out_pause_to(step->at_ms);
+        } else {
+            take_timed_shots(program_ms_at(step->at_ms));
+            program_ms_ = std::max(program_ms_, program_ms_at(step->at_ms));
+        }
         step_done();
-        for (; (step = peek()) && step->kind != StepKind::at_ms && step->kind != StepKind::shot; step_done())
-            type_step(*step);
+        for (; (step = peek()) && step->kind != StepKind::at_ms && (step->kind != StepKind::shot || paused_);
+             step_done()) {
+            if (step->kind == StepKind::shot) {
+                take_shot(std::string(step->shot_name));
+            } else {
+                type_step(*step);
+            }
+        }
     }
+    // A pause the script never ends holds the lesson for good: the run ends as after the last token.
+    if (paused_) end_program(3);
     take_timed_shots(target_program_ms);
     program_ms_ = std::max(program_ms_, target_program_ms);
 }
@@ -107,6 +120,8 @@ void HeadlessHost::take_timed_shots(std::int64_t until_program_ms) {
 }
 
 void HeadlessHost::type_step(const ScriptStep& step) {
+    if (paused_) return resume();
+    if (step.kind == StepKind::pause) return pause();
     if (step.kind == StepKind::ctrl_break) {
         platform_->keys.request_break();
         return;
@@ -158,7 +173,31 @@ void HeadlessHost::take_shot(const std::string& name) {
 
 void HeadlessHost::set_tone_hz(int hz) {
     log([&] { return tone_event(hz); });
-    if (speaker_) speaker_->change(program_ms_, hz);
+    tone_hz_ = hz;
+    if (speaker_) speaker_->change(speaker_tick(), hz);
+}
+
+void HeadlessHost::pause() {
+    log([] { return std::string("pause"); });
+    paused_ = true;
+    if (speaker_ && tone_hz_ != 0) speaker_->change(speaker_tick(), 0);
+}
+
+void HeadlessHost::resume() {
+    log([] { return std::string("resume"); });
+    paused_ = false;
+    if (speaker_ && tone_hz_ != 0) speaker_->change(speaker_tick(), tone_hz_);
+}
+
+// The host's clock moves on to host_ms while the lesson stands still; shots due meanwhile show it as it is.
+void HeadlessHost::sit_out_pause_to(std::int64_t host_ms) {
+    for (; next_timed_shot_ < timed_shots_.size() && timed_shots_[next_timed_shot_].at_ms <= host_ms;
+         ++next_timed_shot_) {
+        paused_ms_ =
+            std::max(paused_ms_, timed_shots_[next_timed_shot_].at_ms - program_ms_ / options_.speed);
+        take_shot(timed_shots_[next_timed_shot_].name);
+    }
+    paused_ms_ = std::max(paused_ms_, host_ms - program_ms_ / options_.speed);
 }
 
 TimeOfDay HeadlessHost::time_of_day() {
@@ -220,7 +259,7 @@ void HeadlessHost::finish(int exit_code) {
     hand_on_spoken();
     log([&] { return "exit " + std::to_string(exit_code); });
     if (!speaker_) return;
-    speaker_->play_to(program_ms_);
+    speaker_->play_to(speaker_tick());
     speaker_->flush();
 }
 

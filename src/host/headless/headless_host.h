@@ -57,7 +57,7 @@ class HeadlessHost final : public Host {
     // the stop; gives up where a sink fails or would wait for a reader.
     void settle_after_stop();
     // The virtual clock: the host's milliseconds, the program's divided by the speed.
-    std::int64_t now_ms() const { return program_ms_ / options_.speed; }
+    std::int64_t now_ms() const { return program_ms_ / options_.speed + paused_ms_; }
 
   private:
     // Consecutive putpixel calls along a row, logged as one line.
@@ -83,7 +83,12 @@ class HeadlessHost final : public Host {
     // Done with the step peeked at; after the last, the shot due after it is timed.
     void step_done();
     // Times in the program's milliseconds; the script's and the shots' are the host's.
-    std::int64_t program_ms_at(std::int64_t host_ms) const { return host_ms * options_.speed; }
+    std::int64_t program_ms_at(std::int64_t host_ms) const { return (host_ms - paused_ms_) * options_.speed; }
+    // The speaker plays on the host's clock, the pauses' silence included, in the program's ticks.
+    std::int64_t speaker_tick() const { return program_ms_ + paused_ms_ * options_.speed; }
+    void pause();
+    void resume();
+    void sit_out_pause_to(std::int64_t host_ms);
     void advance_to(std::int64_t target_program_ms);
     void take_timed_shots(std::int64_t until_program_ms);
     void wait_for_input();
@@ -102,6 +107,9 @@ class HeadlessHost final : public Host {
     const bool logging_;
     Platform* platform_ = nullptr;
     std::int64_t program_ms_ = 0;  // the sum of the program's delays
+    std::int64_t paused_ms_ = 0;   // the host's time spent in pauses, while the program's clock stood still
+    bool paused_ = false;
+    int tone_hz_ = 0;  // the program's tone, which a pause silences and its end sounds again
     std::optional<SpeakerSignal> speaker_;
     std::optional<PixelRun> pixels_;
     bool settling_ = false;  // a stop came: what it cut short goes out without looking for it again

@@ -23,6 +23,7 @@ const char* const replay_usage =
     "       zyrkonada-replay --help | --version\n"
     "tokens: F1..F12 Esc Enter Backspace Tab Space PgUp PgDn Home End Up Down Left Right Ins Del,\n"
     "        Shift+/Ctrl+/Alt+ before those or a letter, Ctrl+Break, a single character, \"text\",\n"
+    "        Pause (the lesson stands still until the next token, which is not typed),\n"
     "        @MS (the following keys typed at MS ms), shot:NAME (at the next wait for a key),\n"
     "        # comment (in a script file)\n"
     "--script files and tokens are taken in the order given.\n"

@@ -260,6 +260,7 @@ void ScriptParser::word(std::string_view token) {
         return put_step(out_, StepKind::shot, name);
     }
     if (same_name(token, "Ctrl+Break")) return put_step(out_, StepKind::ctrl_break);
+    if (same_name(token, "Pause")) return put_step(out_, StepKind::pause);
     if (const auto key = key_token(token)) return put_step(out_, StepKind::key, *key);
     fail("unknown token " + printable_token(token) + " (type words as \"quoted text\")");
 }
@@ -329,6 +330,7 @@ std::optional<ScriptStep> Script::Reader::next() {
             step.at_ms = static_cast<std::int64_t>(number());
             break;
         case StepKind::ctrl_break:
+        case StepKind::pause:
             break;
     }
     return step;

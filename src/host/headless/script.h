@@ -19,6 +19,7 @@ enum class StepKind : std::uint8_t {
     at_ms,       // the keys right after it are typed when the virtual clock reaches at_ms
     shot,        // the screen, taken at the next wait for input with nothing queued
     ctrl_break,  // ends the program at its next key read
+    pause,       // the Pause key: the lesson stands still until the next key, which is not typed
 };
 
 // One step, viewing the Script it was read from.

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <limits>
 #include <mutex>
 #include <optional>
@@ -19,6 +20,7 @@
 #include "host/sdl/sdl_error.h"
 #include "host/sdl/window_icon.h"
 #include "host/sdl/x_error_filter.h"
+#include "host/speed.h"
 #include "host/stop_signals.h"
 #include "platform/code_page_852.h"
 #include "platform/local_time.h"
@@ -35,6 +37,27 @@ constexpr std::int64_t precise_tail_ns = 2'500'000;
 // A delay that follows the previous one this closely continues its deadline, so long tunes keep time.
 constexpr std::int64_t chain_gap_ns = 1 * ns_per_ms;
 constexpr std::int64_t chain_overshoot_ns = 20 * ns_per_ms;
+
+// Shift, Ctrl, Alt and the lock keys held or pressed alone are no key of their own.
+bool is_modifier(SDL_Keycode key) {
+    switch (key) {
+        case SDLK_LSHIFT:
+        case SDLK_RSHIFT:
+        case SDLK_LCTRL:
+        case SDLK_RCTRL:
+        case SDLK_LALT:
+        case SDLK_RALT:
+        case SDLK_LGUI:
+        case SDLK_RGUI:
+        case SDLK_MODE:
+        case SDLK_CAPSLOCK:
+        case SDLK_NUMLOCKCLEAR:
+        case SDLK_SCROLLLOCK:
+            return true;
+        default:
+            return false;
+    }
+}
 constexpr int idle_key_wait_ms = 1000;
 // Closing the audio device waits for its thread (up to a buffer); not done this close to a delay's end.
 constexpr std::int64_t release_room_ns = 20 * ns_per_ms;
@@ -136,8 +159,10 @@ SdlHost::SdlHost(const WindowOptions& options, HostSystem* system, std::unique_p
       text_picture_(screen_width, text_screen_height),
       frames_(*system_),
       blink_(*system_),
-      speaker_(audio ? std::move(audio) : sdl_audio_output()) {
-    delays_.gap_ns = chain_gap_ns;
+      speaker_(audio ? std::move(audio) : sdl_audio_output()),
+      pace_(options.speed),
+      clock_host_anchor_ns_(system_->now_ns()),
+      clock_program_anchor_ns_(clock_host_anchor_ns_) {
     tighten_timer_slack();
 }
 
@@ -203,6 +228,8 @@ bool SdlHost::open_graphics() {
 // The window stays open: text mode shows in it.
 void SdlHost::close_graphics() {}
 
+// Deadlines are on the program's clock, which a pace key may speed up and a pause stop in the middle of a
+// delay: each turn of the wait finds the deadline on the host's clock again.
 void SdlHost::delay_ms(int ms) {
     note_other_call();
     say_news();
@@ -211,22 +238,87 @@ void SdlHost::delay_ms(int ms) {
         pump_events();
         present_if_changed(Urgency::throttled);
         start_speaker_after_first_frame();
-        release_speaker_if_idle(deadline - release_room_ns);
-        const std::int64_t coarse_ms = (deadline - system_->now_ns() - precise_tail_ns) / ns_per_ms;
+        if (paused_) {
+            wait_event_ms(std::min(ms_until_frame_due(), idle_key_wait_ms));
+            continue;
+        }
+        const std::int64_t host_deadline = host_ns_at(deadline);
+        release_speaker_if_idle(host_deadline - release_room_ns);
+        const std::int64_t coarse_ms = (host_deadline - system_->now_ns() - precise_tail_ns) / ns_per_ms;
         if (coarse_ms < 1) break;
         const int due_ms =
-            std::min(ms_until_frame_due(), ms_until_speaker_release(deadline - release_room_ns));
+            std::min(ms_until_frame_due(), ms_until_speaker_release(host_deadline - release_room_ns));
         wait_event_ms(static_cast<int>(std::min<std::int64_t>(coarse_ms, due_ms)));
     }
-    system_->sleep_until_ns(deadline);
-    delays_.returned(deadline, system_->now_ns());
+    system_->sleep_until_ns(host_ns_at(deadline));
+    delays_.returned(deadline, program_ns());
 }
 
-// The teacher's pace shortens the program's delays; the host's own timings stay as they are.
+// The teacher's pace shortens the program's delays; the host's own timings stay as they are. The chain's
+// times are the program's, so its gaps grow with the pace.
 std::int64_t SdlHost::next_deadline_ns(int ms) {
-    return delays_.next_deadline(system_->now_ns(),
-                                 static_cast<std::int64_t>(std::max(ms, 0)) * ns_per_ms / options_.speed,
-                                 chain_overshoot_ns);
+    delays_.gap_ns = chain_gap_ns * pace_;
+    return delays_.next_deadline(program_ns(), static_cast<std::int64_t>(std::max(ms, 0)) * ns_per_ms,
+                                 chain_overshoot_ns * pace_);
+}
+
+std::int64_t SdlHost::program_ns() const {
+    const std::int64_t since = paused_ ? 0 : system_->now_ns() - clock_host_anchor_ns_;
+    return clock_program_anchor_ns_ + since * pace_;
+}
+
+std::int64_t SdlHost::host_ns_at(std::int64_t program_ns) const {
+    return clock_host_anchor_ns_ + (program_ns - clock_program_anchor_ns_) / pace_;
+}
+
+// From now on the program's clock runs at the new pace; it never jumps.
+void SdlHost::set_pace(int pace) {
+    clock_program_anchor_ns_ = program_ns();
+    clock_host_anchor_ns_ = system_->now_ns();
+    pace_ = pace;
+}
+
+// F11 steps up through the paces and F10 back, each round to the other end, as the page's Tempo does.
+void SdlHost::step_pace(int steps) {
+    const int count = static_cast<int>(std::size(speeds));
+    int at = 0;
+    while (at < count && speeds[at] != pace_) ++at;
+    set_pace(speeds[((at + steps) % count + count) % count]);
+}
+
+// Pause freezes the lesson where it is: its clock stops and the speaker falls silent until the next key.
+void SdlHost::pause() {
+    set_pace(pace_);
+    paused_ = true;
+    if (tone_hz_ != 0) speaker_.set_tone_hz(0, system_->now_ns());
+}
+
+void SdlHost::resume() {
+    clock_host_anchor_ns_ = system_->now_ns();
+    paused_ = false;
+    if (tone_hz_ != 0) speaker_.set_tone_hz(tone_hz_, system_->now_ns());
+}
+
+// The keys the window takes for itself: the key that ends a pause, Pause, and the pace keys F10 and F11,
+// which the lesson does not read.
+bool SdlHost::take_host_key(const SDL_KeyboardEvent& key) {
+    text_taken_ = false;
+    const bool plain = (key.keysym.mod & (KMOD_CTRL | KMOD_ALT | KMOD_SHIFT | KMOD_GUI)) == 0;
+    if (paused_) {
+        if (is_modifier(key.keysym.sym)) return true;
+        resume();
+        text_taken_ = true;
+        return true;
+    }
+    if (key.keysym.sym == SDLK_PAUSE && plain) {
+        pause();
+        return true;
+    }
+    if ((key.keysym.sym == SDLK_F11 || key.keysym.sym == SDLK_F10) && plain) {
+        step_pace(key.keysym.sym == SDLK_F11 ? 1 : -1);
+        return true;
+    }
+    return false;
 }
 
 void SdlHost::wait_for_key() {
@@ -269,6 +361,7 @@ void SdlHost::poll_keys() {
 void SdlHost::set_tone_hz(int hz) {
     note_other_call();
     open_speaker();
+    tone_hz_ = hz;
     speaker_.set_tone_hz(hz, system_->now_ns());
 }
 
@@ -364,6 +457,7 @@ void SdlHost::handle_event(const SDL_Event& event) {
                 repaint_needed_ = true;
             break;
         case SDL_KEYDOWN: {
+            if (take_host_key(event.key)) break;
             if (speech_ && event.key.keysym.sym == SDLK_F12) {  // a key the lesson does not read
                 say_page_again();
                 break;
@@ -382,6 +476,11 @@ void SdlHost::handle_event(const SDL_Event& event) {
             break;
         }
         case SDL_TEXTINPUT:
+            // The text of the key that ended a pause goes with it.
+            if (text_taken_) {
+                text_taken_ = false;
+                break;
+            }
             if (speech_) speech_->cancel();
             for (char c : utf8_to_cp852(event.text.text)) platform_->keys.push(static_cast<std::uint8_t>(c));
             break;

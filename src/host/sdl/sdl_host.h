@@ -22,6 +22,7 @@
 struct SDL_Window;
 struct SDL_Surface;
 union SDL_Event;
+struct SDL_KeyboardEvent;
 
 namespace zyr {
 
@@ -87,6 +88,13 @@ class SdlHost final : public Host {
     void release_speaker_if_idle(std::int64_t latest_ns);
     int ms_until_speaker_release(std::int64_t latest_ns) const;
     std::int64_t next_deadline_ns(int ms);
+    std::int64_t program_ns() const;
+    std::int64_t host_ns_at(std::int64_t program_ns) const;
+    void set_pace(int pace);
+    void step_pace(int steps);
+    void pause();
+    void resume();
+    bool take_host_key(const SDL_KeyboardEvent& key);
     void note_other_call() { polls_.reset(); }
 
     void open_speaker();
@@ -117,6 +125,14 @@ class SdlHost final : public Host {
     Speaker speaker_;
     std::unique_ptr<SpeechOutput> speech_;
     std::optional<SpokenText> spoken_;
+
+    // The program's clock: from its anchors on it runs pace_ times the host's, or stands still while paused.
+    int pace_;
+    std::int64_t clock_host_anchor_ns_;
+    std::int64_t clock_program_anchor_ns_;
+    bool paused_ = false;
+    bool text_taken_ = false;  // the text event of a key the host took goes with it
+    int tone_hz_ = 0;          // the program's tone, which a pause silences and its end sounds again
 };
 
 }  // namespace zyr
