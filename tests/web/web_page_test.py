@@ -1128,6 +1128,36 @@ after(speaker.changes.length, () => {
 """
 
 
+class PauseJourney(Journey):
+    """The page's Pauza button and the Pause key stop the lesson's clock in the middle of the title's chime,
+    silence it and change nothing drawn; the next key ends the pause and is not passed on."""
+    def steps(self):
+        from selenium.webdriver.common.keys import Keys
+        self.picture("title")
+        self.keys(Keys.ENTER)
+        time.sleep(0.5)
+        button = self.driver.find_element("id", "pause")
+        button.click()
+        self.wait_for("the button shows the pause", "return document.getElementById('pause').getAttribute('aria-pressed') === 'true'", 10)
+        held = self.js("return window.zyrProgramMs()")
+        time.sleep(1.0)
+        self.check("the lesson's clock stands still", self.js("return window.zyrProgramMs()") == held)
+        self.check("the speaker is silent", self.js("return window.zyrSpeaker.sounding") is False)
+        self.picture("title")
+        self.keys(Keys.F1)  # ends the pause and is not passed on: the main menu stays after the chime
+        self.wait_for("the key ends the pause", "return document.getElementById('pause').getAttribute('aria-pressed') === 'false'", 10)
+        self.picture("menu")
+        time.sleep(1.0)
+        self.check("the key that ended the pause was not passed on",
+                   self.js("return document.title") == "Zyrkonada – Menu główne", self.js("return document.title"))
+        self.cdp_key("Pause", "Pause", key_code=19)
+        self.wait_for("the Pause key pauses", "return window.zyrPaused() === true", 10)
+        self.keys(Keys.ENTER)
+        self.wait_for("the next key ends it", "return window.zyrPaused() === false", 10)
+        self.keys(Keys.F1)
+        self.picture("heat_top")
+
+
 class PaceJourney(Journey):
     """The page's pace button: clicked up to 8 times in the middle of the title's 8-second chime, it shortens
     what is left of the chime at once, at the chime's pitch, and a key typed meanwhile is read after it."""
@@ -1197,7 +1227,7 @@ def main():
                     PictureButtonsJourney("picture buttons", url), TouchJourney("touch", url),
                     FailuresJourney("failures", args.site, os.path.join(root, "variants")),
                     OfflineJourney("offline", args.site, root), PaceJourney("pace", url),
-                    StartJourney("start", url + "?start=mass_page")]
+                    StartJourney("start", url + "?start=mass_page"), PauseJourney("pause", url)]
         took_s = run_side_by_side(journeys)
         server.shutdown()
     return verdict(journeys, took_s)

@@ -275,6 +275,14 @@
   });
   showSpeed(byId('speed'));
 
+  // Pause: the lesson stands still, its delays and tones alike, until the next key or this button.
+  function showPaused(paused) {
+    setPressed(byId('pause'), paused);
+  }
+  control('pause', function () {
+    if (window.zyrSetPaused) window.zyrSetPaused(!window.zyrPaused());
+  });
+
   // High contrast for a projector: the program shows its picture through its second palette.
   var highContrast = /[?&]contrast=high(&|$)/.test(location.search) ||
       localStorage.getItem('zyrkonada.contrast') === 'high';
@@ -427,6 +435,7 @@
   window.zyrPage = {present: present, fontsMissing: fontsMissing, say: say, clearSaid: clearSaid,
                     nameScreen: nameScreen, lineTyping: lineTyping, showEnd: showEnd, keyAreas: takeKeyAreas,
                     startTopic: function () { return startTopic; }, unknownTopic: unknownTopic,
+                    showPaused: showPaused,
                     highContrast: function () { return highContrast; },
                     speed: function () { return speed; }};
 

@@ -91,6 +91,18 @@ bool WebHost::open_graphics() {
 BrowserDefault WebHost::take_key(const EmscriptenKeyboardEvent& event) {
     // Before the program starts and after it ends, keys are the page's (Enter on the end message's button).
     if (platform_ == nullptr) return BrowserDefault::allowed;
+    // The key that ends a pause is not passed on; Shift, Ctrl and Alt alone are no key of their own.
+    const std::string_view name = event.key;
+    const bool modifier = name == "Shift" || name == "Control" || name == "Alt" || name == "Meta" ||
+                          name == "AltGraph" || name == "CapsLock" || name == "NumLock";
+    if (zyr_web_paused() != 0) {
+        if (!modifier) zyr_web_hold(0);
+        return BrowserDefault::suppressed;
+    }
+    if (name == "Pause" && modifiers(event) == KeyModifiers::none) {
+        zyr_web_hold(1);
+        return BrowserDefault::suppressed;
+    }
     const WebKey web = translate_web_key(event.key, modifiers(event), typing_);
     if (web.key.action == KeyAction::toggle_fullscreen && !event.repeat) zyr_web_toggle_fullscreen();
     push_key(web.key);

@@ -17,6 +17,10 @@ double zyr_web_now_ms();
 // at any moment and then ends the current wait.
 double zyr_web_program_ms();
 int zyr_web_speed();
+// Pause: 1 while the program's clock stands still (the Pause key or the page's "Pauza" button); holding or
+// letting go of it, as the host's keys ask.
+int zyr_web_paused();
+void zyr_web_hold(int paused);
 // The page's time at which the program's clock shows program_ms, at the pace now in force.
 double zyr_web_page_ms_at(double program_ms);
 

@@ -34,11 +34,23 @@ mergeInto(LibraryManager.library, {
 
   // The teacher's pace: the program's clock runs speed times the page's from the last change on. A change
   // ends the current wait, so that a delay under way is shortened (or lengthened) at once.
-  $ZyrPace__deps: ['zyr_web_wake'],
+  $ZyrPace__deps: ['zyr_web_wake', '$ZyrSpeaker'],
   $ZyrPace: {
     speed: 1, pageAnchorMs: 0, programAnchorMs: 0,
+    paused: false,
     programMs: function() {
+      if (ZyrPace.paused) return ZyrPace.programAnchorMs;
       return ZyrPace.programAnchorMs + (performance.now() - ZyrPace.pageAnchorMs) * ZyrPace.speed;
+    },
+    // Pause: the program's clock stands still and the speaker falls silent until the pause ends.
+    hold: function(paused) {
+      if (paused === ZyrPace.paused) return;
+      ZyrPace.programAnchorMs = ZyrPace.programMs();
+      ZyrPace.pageAnchorMs = performance.now();
+      ZyrPace.paused = paused;
+      ZyrSpeaker.hold(paused);
+      if (window.zyrPage) window.zyrPage.showPaused(paused);
+      _zyr_web_wake();
     },
     set: function(speed) {
       if ((window.zyrPaces || [1]).indexOf(speed) < 0 || speed === ZyrPace.speed) return;
@@ -52,10 +64,22 @@ mergeInto(LibraryManager.library, {
   zyr_web_program_ms__postset:
       'if (window.zyrPage) ZyrPace.set(window.zyrPage.speed());' +  // the pace the page kept
       'window.zyrSetSpeed = function(speed) { ZyrPace.set(Number(speed)); };' +
-      'window.zyrSpeed = function() { return ZyrPace.speed; };',
+      'window.zyrSpeed = function() { return ZyrPace.speed; };' +
+      'window.zyrSetPaused = function(paused) { ZyrPace.hold(paused); };' +
+      'window.zyrPaused = function() { return ZyrPace.paused; };' +
+      'window.zyrProgramMs = function() { return ZyrPace.programMs(); };',
   zyr_web_program_ms: function() {
     return ZyrPace.programMs();
   },
+  zyr_web_paused__deps: ['$ZyrPace'],
+  zyr_web_paused: function() {
+    return ZyrPace.paused ? 1 : 0;
+  },
+  zyr_web_hold__deps: ['$ZyrPace'],
+  zyr_web_hold: function(paused) {
+    ZyrPace.hold(paused !== 0);
+  },
+
   zyr_web_speed__deps: ['$ZyrPace'],
   zyr_web_speed: function() {
     return ZyrPace.speed;
@@ -171,6 +195,14 @@ mergeInto(LibraryManager.library, {
         t = now + ZyrSpeaker.latencyS;
       }
       return t;
+    },
+    // A pause silences the tone under way, and its end sounds the program's tone again.
+    hold: function(held) {
+      if (ZyrSpeaker.context === null) return;
+      var t = ZyrSpeaker.context.currentTime + ZyrSpeaker.latencyS;
+      ZyrSpeaker.offsetS = null;  // the program's clock stood still: its times map afresh
+      ZyrSpeaker.wakeForTone(held ? 0 : ZyrSpeaker.hz);
+      ZyrSpeaker.apply(held ? 0 : ZyrSpeaker.hz, t);
     },
     apply: function(hz, t) {
       var gain = ZyrSpeaker.gain.gain;
