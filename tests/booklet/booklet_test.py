@@ -99,8 +99,8 @@ def grey(rgb):
     return (v, v, v)
 
 
-def read_ppm(path):
-    """A binary PPM as (width, height, pixel bytes)."""
+def read_pnm(path, magic):
+    """A binary PPM (magic P6) or PGM (P5) as (width, height, pixel bytes)."""
     data = open(path, "rb").read()
     fields, pos = [], 0
     while len(fields) < 4:
@@ -111,29 +111,13 @@ def read_ppm(path):
             end += 1
         fields.append(data[pos:end])
         pos = end
-    assert fields[0] == b"P6", path
+    assert fields[0] == magic, path
     return int(fields[1]), int(fields[2]), data[pos + 1:]
 
 
 def pdf_info(path):
     out = subprocess.run(["pdfinfo", path], capture_output=True, text=True, check=True).stdout
     return dict(line.split(":", 1) for line in out.splitlines() if ":" in line)
-
-
-def read_pgm(path):
-    """A binary PGM as (width, height, pixel bytes)."""
-    data = open(path, "rb").read()
-    fields, pos = [], 0
-    while len(fields) < 4:
-        while data[pos:pos + 1].isspace():
-            pos += 1
-        end = pos
-        while not data[end:end + 1].isspace():
-            end += 1
-        fields.append(data[pos:end])
-        pos = end
-    assert fields[0] == b"P5", path
-    return int(fields[1]), int(fields[2]), data[pos + 1:]
 
 
 def text_of(pdf, first, last):
@@ -148,7 +132,7 @@ def ink_share(pdf, tmp):
     total, count = 0, 0
     for name in sorted(os.listdir(tmp)):
         if name.startswith("ink") and name.endswith(".pgm"):
-            _, _, dots = read_pgm(os.path.join(tmp, name))
+            _, _, dots = read_pnm(os.path.join(tmp, name), b"P5")
             total += sum(255 - d for d in dots) / 255
             count += len(dots)
     return total / count
@@ -160,7 +144,7 @@ def picture_dots(pdf, tmp, shot, name):
     width, height = (len(shot[0]) + 2) * DOTS_PER_PIXEL, (len(shot) + 2) * DOTS_PER_PIXEL
     subprocess.run(["pdftoppm", "-r", str(DPI), "-f", "3", "-l", "3", "-x", str(left), "-y", str(top), "-W",
                     str(width), "-H", str(height), pdf, os.path.join(tmp, name)], check=True)
-    w, h, dots = read_ppm(os.path.join(tmp, name + "-03.ppm"))
+    w, h, dots = read_pnm(os.path.join(tmp, name + "-03.ppm"), b"P6")
     def dot(x, y):
         i = 3 * (y * w + x)
         return tuple(dots[i:i + 3])
