@@ -120,7 +120,8 @@ std::string_view trimmed(std::string_view text) {
 }  // namespace
 
 std::optional<std::string> fill_format(std::string_view format, std::string_view text,
-                                       std::string_view msgstr, char decimal_separator) {
+                                       std::string_view msgstr, char decimal_separator,
+                                       FilledArguments arguments) {
     Matcher matcher{format, {}};
     if (!matcher.match(0, text)) return std::nullopt;
     std::string out;
@@ -134,7 +135,8 @@ std::optional<std::string> fill_format(std::string_view format, std::string_view
         const std::size_t index =
             d->position > 0 ? static_cast<std::size_t>(d->position - 1) : next_argument++;
         if (index >= matcher.taken.size()) return std::nullopt;
-        std::string argument(trimmed(matcher.taken[index]));
+        std::string argument(arguments == FilledArguments::trimmed ? trimmed(matcher.taken[index])
+                                                                   : matcher.taken[index]);
         if (d->conversion == Conversion::decimal)
             std::replace(argument.begin(), argument.end(), '.', decimal_separator);
         out += argument;
@@ -156,14 +158,15 @@ const CatalogueEntry* Catalogue::find(std::string_view context, std::string_view
 }
 
 std::optional<CatalogueMatch> Catalogue::lookup(std::span<const std::string_view> contexts,
-                                                std::string_view text) const {
+                                                std::string_view text, FilledArguments arguments) const {
     for (std::string_view context : contexts) {
         if (const CatalogueEntry* entry = find(context, text))
             return CatalogueMatch{entry, std::string(entry->text)};
         const auto [first, last] = std::equal_range(entries_.begin(), entries_.end(), context, ByContext{});
         for (auto it = first; it != last; ++it) {
             if (it->form != EntryForm::c_format) continue;
-            if (std::optional<std::string> filled = fill_format(it->id, text, it->text, decimal_separator_))
+            if (std::optional<std::string> filled =
+                    fill_format(it->id, text, it->text, decimal_separator_, arguments))
                 return CatalogueMatch{&*it, std::move(*filled)};
         }
     }

@@ -23,6 +23,10 @@ struct CatalogueEntry {
     EntryForm form = EntryForm::literal;
 };
 
+// How a directive's number or word goes into msgstr: without the blanks of its width (to be said), or as it
+// was drawn, blanks and all (to be drawn in its place).
+enum class FilledArguments : std::uint8_t { trimmed, as_drawn };
+
 struct CatalogueMatch {
     const CatalogueEntry* entry = nullptr;
     std::string text;  // msgstr, its directives filled in from the drawn text
@@ -40,8 +44,8 @@ class Catalogue {
 
     // What the catalogue gives for a drawn text, trying the contexts in the order given (the most particular
     // first): in each, the literal entry of that msgid, then its c_format entries matched against the text.
-    std::optional<CatalogueMatch> lookup(std::span<const std::string_view> contexts,
-                                         std::string_view text) const;
+    std::optional<CatalogueMatch> lookup(std::span<const std::string_view> contexts, std::string_view text,
+                                         FilledArguments arguments = FilledArguments::trimmed) const;
 
     std::span<const CatalogueEntry> entries() const { return entries_; }
     std::string_view language() const { return language_; }
@@ -54,6 +58,7 @@ class Catalogue {
 
 // One c_format msgid matched against a text: the text its directives took, in order, or nothing.
 std::optional<std::string> fill_format(std::string_view format, std::string_view text,
-                                       std::string_view msgstr, char decimal_separator);
+                                       std::string_view msgstr, char decimal_separator,
+                                       FilledArguments arguments = FilledArguments::trimmed);
 
 }  // namespace zyr

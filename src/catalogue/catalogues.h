@@ -13,4 +13,8 @@ namespace zyr {
 // said as nothing.
 extern const Catalogue spoken_polish;
 
+// po/drawn/en.po: the lesson in English, each text drawn or written in place of the Polish one (the msgid),
+// with the same contexts; "@X,Y " before a msgstr draws it at its own point.
+extern const Catalogue drawn_english;
+
 }  // namespace zyr

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "host/command_line.h"
 
+#include "catalogue/languages.h"
 #include "host/printable.h"
 #include "host/speed.h"
 
@@ -23,6 +24,18 @@ Refusal take_contrast(Contrast& contrast, const GivenOption& given) {
     const std::optional<Contrast> value = contrast_named(given.value);
     if (!value) return given.invalid("standard or high");
     contrast = *value;
+    return std::nullopt;
+}
+
+Refusal take_language(std::string_view& code, const GivenOption& given) {
+    const Language* language = find_language(given.value);
+    if (!language) {
+        std::string codes;
+        for (const Language& known : languages())
+            codes += (codes.empty() ? "" : " or ") + std::string(known.code);
+        return given.invalid(codes);
+    }
+    code = language->code;
     return std::nullopt;
 }
 

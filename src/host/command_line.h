@@ -57,6 +57,8 @@ struct CommandLine {
 // The readers of the options both programs take.
 Refusal take_speed(int& speed, const GivenOption& given);
 Refusal take_contrast(Contrast& contrast, const GivenOption& given);
+// A language the catalogues hold, by its code ("pl", "en"); the code kept is the table's own.
+Refusal take_language(std::string_view& code, const GivenOption& given);
 
 namespace command_line_parts {
 

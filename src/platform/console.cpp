@@ -2,6 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/console.h"
 
+#include <optional>
+
+#include "platform/drawn_language.h"
 #include "platform/line_input.h"
 #include "platform/platform.h"
 #include "platform/random.h"
@@ -22,9 +25,14 @@ Display& display() {
 void write_bytes(std::string_view text) {
     Platform& p = platform();
     const Rect& w = p.console.window;
-    p.host.on_write(WriteEvent{w.x1 + p.console.cursor_x - 1, w.y1 + p.console.cursor_y - 1,
-                               text_colour(p.console.attribute), background_colour(p.console.attribute),
-                               text});
+    const Point cell{w.x1 + p.console.cursor_x - 1, w.y1 + p.console.cursor_y - 1};
+    std::optional<TranslatedText> translated;
+    if (p.drawn_texts)
+        translated = translated_text(*p.drawn_texts, p.screen, TextSurface::console, cell, text);
+    const std::string_view source = translated ? text : std::string_view{};
+    if (translated) text = translated->text;
+    p.host.on_write(WriteEvent{cell.x, cell.y, text_colour(p.console.attribute),
+                               background_colour(p.console.attribute), text, source});
     for (char c : text) {
         const auto ch = static_cast<std::uint8_t>(c);
         if (ch == '\r') {

@@ -2,8 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The BGI-style text calls: text style, outtextxy and the text size queries.
 #include <algorithm>
+#include <optional>
 #include <string>
 
+#include "platform/drawn_language.h"
 #include "platform/graphics.h"
 #include "platform/platform.h"
 #include "platform/primitives.h"
@@ -46,10 +48,20 @@ TextStyle gettextstyle() {
 void outtextxy(int x, int y, std::string_view text) {
     require_graphics();
     Platform& p = platform();
+    std::optional<TranslatedText> translated;
+    if (p.drawn_texts)
+        translated = translated_text(*p.drawn_texts, p.screen, TextSurface::graphics, {x, y}, text);
+    const Point given{x, y};
+    if (translated) {
+        x = translated->at.x;
+        y = translated->at.y;
+    }
+    const std::string_view source = translated ? text : std::string_view{};
+    if (translated) text = translated->text;
     const GraphicsState& g = p.graphics;
     const Point at{x + g.viewport.area.x1, y + g.viewport.area.y1};
     const int colour = g.colour & 15;
-    p.host.on_text({{x, y}, g.text_style, colour, text});
+    p.host.on_text({{x, y}, g.text_style, colour, text, source, translated ? given : Point{}});
     TextFace face = current_face();
     LaidOutText& laid = p.text_layout;
     lay_out(face, text, laid);

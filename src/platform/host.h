@@ -14,12 +14,19 @@ namespace zyr {
 
 class Platform;
 
-// One outtextxy call as it was made (colour already reduced mod 16).
+// One outtextxy call as it was drawn (colour already reduced mod 16). In another language than Polish, text
+// and at are the translation's; source and source_at the Polish text and point the screen gave (the
+// catalogues' key), empty when they are the same.
 struct TextEvent {
     Point at;
     TextStyle style;
     int colour = 0;
     std::string_view text;
+    std::string_view source = {};
+    Point source_at = {};
+
+    std::string_view polish_text() const { return source.empty() ? text : source; }
+    Point polish_at() const { return source.empty() ? at : source_at; }
 };
 
 // One console write: the screen cell of its first character and the attribute's colours.
@@ -29,6 +36,9 @@ struct WriteEvent {
     int foreground = 7;
     int background = 0;
     std::string_view text;
+    std::string_view source = {};  // the Polish text written in another language, empty when the same
+
+    std::string_view polish_text() const { return source.empty() ? text : source; }
 };
 
 // Why a line is read: its text is used (a field, an answer), or it only waits for Enter.

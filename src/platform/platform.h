@@ -4,7 +4,9 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
+#include "catalogue/catalogue.h"
 #include "platform/console_state.h"
 #include "platform/framebuffer.h"
 #include "platform/graphics_state.h"
@@ -48,6 +50,10 @@ class Platform {
     // Working memory the drawing calls keep from one call to the next, so that they allocate nothing.
     FloodFill flood_fill;
     LaidOutText text_layout;
+    // The language the lesson is drawn in: null for its own Polish, else the catalogue of drawn texts that a
+    // host installs before the program starts; and the screen the texts belong to, its catalogue context.
+    const Catalogue* drawn_texts = nullptr;
+    std::string_view screen = "title_screen";
 };
 
 // The platform the BGI-style and console calls act on. Only valid inside a PlatformScope.

@@ -86,6 +86,7 @@ void run_screens(screen_id first) {
     screen_id current = first;
     while (current != end_of_program) {
         const Screen& screen = row(current);
+        platform().screen = screen.name;
         platform().host.on_screen(screen.name);
         current = screen.procedure();
     }

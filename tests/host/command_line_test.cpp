@@ -22,16 +22,18 @@ struct Reading {
     int speed = 1;
     Contrast contrast = Contrast::standard;
     std::string message;
+    std::string_view language = "pl";
 };
 
 Reading window_reading(const Words& arguments) {
     const CommandLine line = read_window_command_line(arguments);
-    return {line.action, line.options.speed, line.options.contrast, line.message};
+    return {line.action, line.options.speed, line.options.contrast, line.message, line.options.language};
 }
 
 Reading replay_reading(const Words& arguments) {
     const CommandLine line = read_replay_command_line(arguments);
-    return {line.action, line.options.options.speed, line.options.contrast, line.message};
+    return {line.action, line.options.options.speed, line.options.contrast, line.message,
+            line.options.options.language};
 }
 
 TEST(CommandLine, BothProgramsTakeTheSameFormsAndRefuseInTheSameWords) {
@@ -41,6 +43,7 @@ TEST(CommandLine, BothProgramsTakeTheSameFormsAndRefuseInTheSameWords) {
         int speed;
         Contrast contrast;
         std::string_view refusal;  // after "PROGRAM: "
+        std::string_view language = "pl";
     };
     constexpr CommandAction run = CommandAction::run;
     constexpr CommandAction refuse = CommandAction::refuse;
@@ -61,6 +64,10 @@ TEST(CommandLine, BothProgramsTakeTheSameFormsAndRefuseInTheSameWords) {
         {{"--bogus", "--help"}, refuse, 1, standard, "unrecognised option '--bogus' (try --help)"},
         {{"--x\x1b[31m"}, refuse, 1, standard, "unrecognised option '--x\\x1B[31m' (try --help)"},
         {{"--speed", "2\x07"}, refuse, 1, standard, "invalid value '2\\x07' for '--speed' (1, 2, 4 or 8)"},
+        {{"--lang=en"}, run, 1, standard, "", "en"},
+        {{"--lang", "en", "--lang", "pl"}, run, 1, standard, "", "pl"},
+        {{"--lang", "EN"}, refuse, 1, standard, "invalid value 'EN' for '--lang' (pl or en)"},
+        {{"--lang"}, refuse, 1, standard, "option '--lang' needs a value"},
     };
     for (const Case& c : cases) {
         const std::string context = c.arguments.empty() ? "" : std::string(c.arguments.front());
@@ -70,6 +77,7 @@ TEST(CommandLine, BothProgramsTakeTheSameFormsAndRefuseInTheSameWords) {
             if (c.action == run) {
                 EXPECT_EQ(reading.speed, c.speed) << program << " " << context;
                 EXPECT_EQ(reading.contrast, c.contrast) << program << " " << context;
+                EXPECT_EQ(reading.language, c.language) << program << " " << context;
             }
             const std::string refusal =
                 c.refusal.empty() ? "" : std::string(program) + ": " + std::string(c.refusal);
@@ -121,9 +129,14 @@ TEST(CommandLine, TheReplayToolsPathsTakeBothFormsAndTheBookletStandsAlone) {
 
     EXPECT_EQ(read_replay_command_line(Words{"--booklet=lesson.pdf"}).options.booklet_path, "lesson.pdf");
     EXPECT_EQ(read_replay_command_line(Words{"--booklet", "lesson.pdf"}).action, CommandAction::run);
-    for (const Words& more : {Words{"--booklet=a.pdf", "Esc"}, Words{"--speed=2", "--booklet", "a.pdf"}})
+    const CommandLine english = read_replay_command_line(Words{"--lang=en", "--booklet", "a.pdf"});
+    EXPECT_EQ(english.action, CommandAction::run);
+    EXPECT_EQ(english.options.options.language, "en");
+    EXPECT_EQ(read_replay_command_line(Words{"--booklet", "a.pdf", "--lang", "pl"}).action, CommandAction::run);
+    for (const Words& more : {Words{"--booklet=a.pdf", "Esc"}, Words{"--speed=2", "--booklet", "a.pdf"},
+                              Words{"--lang=en", "--booklet", "a.pdf", "--speed=2"}})
         EXPECT_EQ(read_replay_command_line(more).message,
-                  "zyrkonada-replay: --booklet takes no other options or tokens");
+                  "zyrkonada-replay: --booklet takes no other options or tokens than --lang");
 }
 
 }  // namespace

@@ -32,6 +32,11 @@ HeadlessHost::HeadlessHost(const ReplayOptions& options, const Script& script, R
     if (options_.speed != normal_speed && logging_) to_sink(0, "pace " + std::to_string(options_.speed));
 }
 
+void HeadlessHost::attach(Platform& platform) {
+    platform_ = &platform;
+    if (const Language* language = find_language(options_.language)) platform.drawn_texts = language->drawn;
+}
+
 void HeadlessHost::to_sink(std::int64_t ms, std::string_view event) {
     if (!settling_) stop_if_signalled();
     sink_.event(ms, event);

@@ -23,7 +23,7 @@ class HeadlessHost final : public Host {
     // script: the steps to type, kept by the caller for the host's life.
     HeadlessHost(const ReplayOptions& options, const Script& script, ReplaySink& sink);
 
-    void attach(Platform& platform) override { platform_ = &platform; }
+    void attach(Platform& platform) override;
     bool open_graphics() override { return options_.graphics == GraphicsHardware::present; }
     void close_graphics() override {}
 

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "catalogue/languages.h"
 #include "host/headless/script.h"
 #include "host/speech/spoken_text.h"
 #include "host/speed.h"
@@ -45,6 +46,8 @@ struct ReplayOptions {
     // A shot taken at_ms after the script's last step is typed (with at_ms on the host's clock): the
     // booklet's end screen, which waits for no key.
     std::optional<TimedShot> shot_after_last_step{};
+    // The language the lesson is drawn in (its code, as --lang names it).
+    std::string_view language = lesson_language;
 };
 
 inline constexpr int speaker_sample_rate = 44100;

@@ -120,9 +120,10 @@ std::string tour_script() {
 }
 
 // The end screen waits for no key: it is taken a moment after the closing Esc, inside the farewell tune.
-ReplayEnd run_tour(const std::function<void()>& program, ReplaySink& sink) {
+ReplayEnd run_tour(const std::function<void()>& program, ReplaySink& sink, std::string_view language) {
     ReplayOptions options;
     options.script = tour_script();
+    options.language = language;
     options.shot_after_last_step = TimedShot{1, std::string(tour_end_shot)};
     return run_replay(options, program, sink);
 }

@@ -42,6 +42,8 @@ inline constexpr TourExercise tour_exercise{"1", "20", "1", "25"};
 std::string tour_script();
 
 // Runs program along the tour; the sink takes each stop's shot by tour_shot_name and the end screen's last.
-ReplayEnd run_tour(const std::function<void()>& program, ReplaySink& sink);
+// language: as ReplayOptions::language.
+ReplayEnd run_tour(const std::function<void()>& program, ReplaySink& sink,
+                   std::string_view language = lesson_language);
 
 }  // namespace zyr

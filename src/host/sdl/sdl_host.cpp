@@ -180,6 +180,7 @@ void SdlHost::wake_for_stop(int /*signal*/) {
 
 void SdlHost::attach(Platform& platform) {
     platform_ = &platform;
+    if (const Language* language = find_language(options_.language)) platform.drawn_texts = language->drawn;
 }
 
 bool SdlHost::open_graphics() {

@@ -12,7 +12,7 @@ namespace zyr {
 
 const char* const window_usage =
     "usage: zyrkonada [--fullscreen] [--scale N] [--integer-scale] [--mute] [--speed N]\n"
-    "                 [--contrast standard|high] [--start TOPIC] [--speak]\n"
+    "                 [--contrast standard|high] [--start TOPIC] [--speak] [--lang pl|en]\n"
     "An interactive lesson on heat, in Polish. F1-F9 open the topics, Esc goes back.\n"
     "Pause freezes the lesson, its delays and tones alike, until the next key (which is\n"
     "not passed on); F11 and F10, which the lesson does not read, step the pace up and\n"
@@ -32,8 +32,9 @@ const char* const window_usage =
     "                   (heat_page, temperature_page, mass_page, specific_heat_page,\n"
     "                   melting_page, vaporisation_page, mechanical_equivalent_page,\n"
     "                   calorimetry_menu, test_run); Esc leads to the main menu\n"
-    "  --speak          say each screen's texts in Polish through speech-dispatcher;\n"
+    "  --speak          say each screen's texts in the lesson's language through speech-dispatcher;\n"
     "                   F12 says the screen again\n"
+    "  --lang en        the lesson in English (pl, its own Polish, is the default)\n"
     "  --help           show this text and exit\n"
     "  --version        show the version and exit\n";
 
@@ -87,6 +88,8 @@ constexpr Row window_option_rows[] = {
          o.start_topic = given.value;
          return std::nullopt;
      }},
+    {"--lang", with_value,
+     [](WindowOptions& o, const GivenOption& given) { return take_language(o.language, given); }},
 };
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "catalogue/languages.h"
 #include "host/command_line.h"
 #include "host/contrast.h"
 #include "host/speed.h"
@@ -31,6 +32,7 @@ struct WindowOptions {
     Contrast contrast = Contrast::standard;
     std::string start_topic{};  // --start NAME: a main menu topic's screen table name, checked by the program
     Speech speech = Speech::silent;
+    std::string_view language = lesson_language;  // the language the lesson is drawn in, by its code
 };
 
 inline constexpr int largest_window_scale = 8;

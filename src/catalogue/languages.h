@@ -1,0 +1,25 @@
+// SPDX-FileCopyrightText: 2026 Zyrkonada team
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The languages the lesson is drawn and said in: its own Polish and each translation under po/.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "catalogue/catalogue.h"
+
+namespace zyr {
+
+struct Language {
+    std::string_view code;    // "pl", "en": what --lang and ?lang= name, the catalogues' file names
+    const Catalogue* drawn;   // null: the lesson's own Polish texts
+    const Catalogue* spoken;  // null: nothing is said
+};
+
+inline constexpr std::string_view lesson_language = "pl";
+
+std::span<const Language> languages();
+// Null for a code no catalogue has.
+const Language* find_language(std::string_view code);
+
+}  // namespace zyr
