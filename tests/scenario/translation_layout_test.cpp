@@ -141,6 +141,8 @@ std::optional<LiveFigure> figure_of(const LogEvent& e) {
     if (e.kind != "draw") return std::nullopt;
     const std::string& what = e.fields.at(0);
     const auto n = [&](std::size_t i) { return e.number(i); };
+    // In black: an outline or a wipe that shows nothing over the black it is drawn on.
+    if ((what == "line" || what == "rectangle") && n(5) == BLACK) return std::nullopt;
     if (what == "line") {
         return LiveFigure{
             e.line,
@@ -198,7 +200,11 @@ class Screen {
     void erase(const Ink& area) {
         for (LiveText& t : texts_) std::erase_if(t.chars, [&](const Ink& c) { return inside(c, area); });
         std::erase_if(texts_, [](const LiveText& t) { return t.chars.empty(); });
-        std::erase_if(figures_, [&](const LiveFigure& f) { return inside(union_of(f.parts), area); });
+        // The panel's own outline stays: what is written on the panel stays inside it.
+        std::erase_if(figures_, [&](const LiveFigure& f) {
+            const Ink box = union_of(f.parts);
+            return inside(box, area) && !inside(area, box);
+        });
         last_rectangle_.reset();
     }
 
@@ -350,6 +356,23 @@ TEST_P(TranslatedTour, SymbolsStandBetweenTheCharactersOfThePolishDrawing) {
         const bool same = (p[0] == '*' || p[0] == t[0]) && (p[2] == '*' || p[2] == t[2]);
         EXPECT_TRUE(same) << "symbol " << i << "\n  Polish:     " << polish[i]
                           << "\n  translated: " << translated[i];
+    }
+}
+
+// The same calls draw the same texts in every language: two texts the Polish draws in two places on a screen
+// are not drawn in one place (an entry meant for one of them, given to both, would hide one).
+TEST_P(TranslatedTour, NoTwoTextsOfAScreenMeetInOnePlace) {
+    const std::vector<LogEvent> polish = testing::of_kind(tour(lesson_language).log_events, "text");
+    const std::vector<LogEvent> translated = testing::of_kind(events(), "text");
+    ASSERT_EQ(polish.size(), translated.size());
+    const auto point = [](const LogEvent& e) { return std::pair{e.number(0), e.number(1)}; };
+    for (std::size_t i = 0; i < polish.size(); ++i) {
+        for (std::size_t j = i + 1; j < polish.size() && j < i + 80; ++j) {
+            if (point(polish[i]) == point(polish[j]) || point(translated[i]) != point(translated[j]))
+                continue;
+            EXPECT_NE(*translated[i].text, *translated[j].text)
+                << polish[i].line << " and " << polish[j].line << " both became " << translated[j].line;
+        }
     }
 }
 
