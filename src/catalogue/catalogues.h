@@ -11,10 +11,11 @@ namespace zyr {
 // name its procedure has in the screen table), optionally with "@X,Y" for the one text drawn at that place
 // (column,row for the text screen); the entries without msgctxt hold for every screen. An empty msgstr is
 // said as nothing.
-extern const Catalogue spoken_polish;
+extern const Catalogue spoken_pl;
+inline const Catalogue& spoken_polish = spoken_pl;
 
 // po/drawn/en.po: the lesson in English, each text drawn or written in place of the Polish one (the msgid),
 // with the same contexts; "@X,Y " before a msgstr draws it at its own point.
-extern const Catalogue drawn_english;
+extern const Catalogue drawn_en;
 
 }  // namespace zyr

@@ -2,27 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "catalogue/languages.h"
 
-#include <array>
-
-#include "catalogue/catalogues.h"
-
 namespace zyr {
 
-namespace {
-
-const std::array<Language, 2> table{{
-    {"pl", nullptr, &spoken_polish},
-    {"en", &drawn_english, nullptr},
-}};
-
-}  // namespace
-
 std::span<const Language> languages() {
-    return table;
+    return language_table;
 }
 
 const Language* find_language(std::string_view code) {
-    for (const Language& language : table)
+    for (const Language& language : language_table)
         if (language.code == code) return &language;
     return nullptr;
 }

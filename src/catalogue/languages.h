@@ -18,6 +18,9 @@ struct Language {
 
 inline constexpr std::string_view lesson_language = "pl";
 
+// Made at build time from the catalogues under po/ (tools/po_to_cpp.py --languages): "pl" first.
+extern const std::span<const Language> language_table;
+
 std::span<const Language> languages();
 // Null for a code no catalogue has.
 const Language* find_language(std::string_view code);
