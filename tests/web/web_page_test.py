@@ -85,6 +85,7 @@ def reference_shots(replay, shots_dir):
          "\u0105", "shot:typed"],
         ["--contrast", "high", "shot:title_high"],
         ["--start", "mass_page", "shot:mass_top"],
+        ["--lang", "en", "shot:title_en", "Enter", "shot:menu_en"],
     ]
     log = os.path.join(shots_dir, "journey.log")
     subprocess.run([replay, "--shots", shots_dir, "--log", log, "--log-key-areas"] + scripts[0], check=False,
@@ -93,7 +94,7 @@ def reference_shots(replay, shots_dir):
     for script in scripts[1:]:
         subprocess.run([replay, "--shots", shots_dir] + script, check=False, capture_output=True, timeout=60)
     for name in ["title", "menu", "heat_top", "heat", "menu_again", "calorimetry_menu", "exercise", "field",
-                 "typed", "title_high", "mass_top"]:
+                 "typed", "title_high", "mass_top", "title_en", "menu_en"]:
         if not os.path.exists(os.path.join(shots_dir, name + ".png")):
             raise RuntimeError(f"the replay tool made no shot {name}")
 
@@ -128,6 +129,8 @@ def open_browser():
         options.add_argument(flag)
     if os.geteuid() == 0:
         options.add_argument("--no-sandbox")
+    # A Polish classroom's browser: the page follows its preferred languages when the address names none.
+    options.add_experimental_option("prefs", {"intl.accept_languages": "pl"})
     return webdriver.Chrome(service=Service(shutil.which("chromedriver")), options=options)
 
 
@@ -1156,6 +1159,43 @@ class PauseJourney(Journey):
         self.wait_for("the next key ends it", "return window.zyrPaused() === false", 10)
         self.keys(Keys.F1)
         self.picture("heat_top")
+class LanguageJourney(Journey):
+    """The lesson in English: by the browser's preferred languages when the address names none, by ?lang= over
+    them; the page's own texts and the screen's name in the same language."""
+    def prepare(self):
+        self.cdp("Emulation.setUserAgentOverride", userAgent="Mozilla/5.0 (X11; Linux x86_64)",
+                 acceptLanguage="en-GB,en")
+
+    def page_texts(self):
+        return self.js("""return [document.documentElement.lang, document.getElementById('keys-toggle').textContent,
+                                 document.getElementById('speed').textContent,
+                                 document.getElementById('controls').getAttribute('aria-label')]""")
+
+    def steps(self):
+        from selenium.webdriver.common.keys import Keys
+        self.picture("title_en")
+        texts = self.page_texts()
+        self.check("an English browser gets the page in English",
+                   texts == ["en", "Keys", "Pace ×1", "Page settings"], f"{texts}")
+        self.keys(Keys.ENTER)
+        self.picture("menu_en")
+        self.title_is("Zyrkonada – Main menu")
+        label = self.js("return document.getElementById('screen').getAttribute('aria-label')")
+        self.check("the canvas is named in English", label == "Main menu: the topics behind the keys F1–F9",
+                   f"{label}")
+        self.driver.get(self.url + "?lang=pl")
+        self.picture("title")
+        texts = self.page_texts()
+        self.check("?lang=pl keeps the lesson Polish in an English browser",
+                   texts == ["pl", "Klawisze", "Tempo ×1", "Ustawienia strony"], f"{texts}")
+        self.cdp("Emulation.setUserAgentOverride", userAgent="Mozilla/5.0 (X11; Linux x86_64)", acceptLanguage="de,pl")
+        self.driver.get(self.url + "?lang=en")
+        self.picture("title_en")
+        self.check("?lang=en gives English in a Polish browser", self.page_texts()[0] == "en", f"{self.page_texts()}")
+        self.driver.get(self.url + "?lang=xx")
+        self.picture("title")
+        self.check("an unknown ?lang= and a browser preferring an unknown language, then Polish, give Polish",
+                   self.page_texts()[0] == "pl", f"{self.page_texts()}")
 
 
 class PaceJourney(Journey):
@@ -1227,7 +1267,8 @@ def main():
                     PictureButtonsJourney("picture buttons", url), TouchJourney("touch", url),
                     FailuresJourney("failures", args.site, os.path.join(root, "variants")),
                     OfflineJourney("offline", args.site, root), PaceJourney("pace", url),
-                    StartJourney("start", url + "?start=mass_page"), PauseJourney("pause", url)]
+                    StartJourney("start", url + "?start=mass_page"), PauseJourney("pause", url),
+                    LanguageJourney("language", url)]
         took_s = run_side_by_side(journeys)
         server.shutdown()
     return verdict(journeys, took_s)

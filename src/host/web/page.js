@@ -8,9 +8,45 @@
   var byId = function (id) { return document.getElementById(id); };
   var canvas = byId('screen');
 
+  // The page's language: ?lang=CODE, else the first of the browser's preferred languages the lesson has, else
+  // its own Polish. texts.js (made from po/page/CODE.po) gives each Polish text of the page in the others; t()
+  // says a text in the page's language, "%s" taking its arguments in turn.
+  var texts = window.zyrTexts || {};
+  var language = (function () {
+    var known = function (code) { return code === 'pl' || Object.prototype.hasOwnProperty.call(texts, code); };
+    var asked = /[?&]lang=([a-z]+)(&|$)/.exec(location.search);
+    if (asked && known(asked[1])) return asked[1];
+    var preferred = navigator.languages || [navigator.language || ''];
+    for (var i = 0; i < preferred.length; ++i) {
+      var code = String(preferred[i]).toLowerCase().split('-')[0];
+      if (known(code)) return code;
+    }
+    return 'pl';
+  })();
+  function t(text) {
+    var table = texts[language] || {};
+    var said = Object.prototype.hasOwnProperty.call(table, text) ? table[text] : text;
+    for (var i = 1; i < arguments.length; ++i) said = said.replace('%s', arguments[i]);
+    return said;
+  }
+  // The texts index.html holds: each element's own text and its title and aria-label.
+  function translateTree(root) {
+    document.documentElement.lang = language;
+    Array.prototype.forEach.call(root.querySelectorAll('*'), function (element) {
+      ['title', 'aria-label'].forEach(function (name) {
+        if (element.hasAttribute(name)) element.setAttribute(name, t(element.getAttribute(name)));
+      });
+      Array.prototype.forEach.call(element.childNodes, function (node) {
+        var text = node.nodeType === 3 ? node.nodeValue.trim() : '';
+        if (text) node.nodeValue = node.nodeValue.replace(text, t(text));
+      });
+    });
+  }
+  translateTree(document.body);
+
   // Failures: one message in place of the lesson, with what to do.
-  var serveHint = ['Udostępnij folder lekcji przez serwer WWW, np. poleceniem ',
-                   {code: 'python3 -m http.server 8000'}, ' uruchomionym w tym folderze, i otwórz adres ',
+  var serveHint = [t('Udostępnij folder lekcji przez serwer WWW, np. poleceniem '),
+                   {code: 'python3 -m http.server 8000'}, t(' uruchomionym w tym folderze, i otwórz adres '),
                    {code: 'http://127.0.0.1:8000/'}, '.'];
 
   function fill(element, parts) {
@@ -36,9 +72,9 @@
   }
 
   function fileMissing(name, detail) {
-    fail('Nie udało się pobrać pliku ' + name + ' (' + detail + ').',
-         ['Sprawdź, czy plik ', {code: name}, ' leży na serwerze w folderze lekcji, obok ', {code: 'index.html'},
-          ', i odśwież stronę.']);
+    fail(t('Nie udało się pobrać pliku %s (%s).', name, detail),
+         [t('Sprawdź, czy plik '), {code: name}, t(' leży na serwerze w folderze lekcji, obok '),
+          {code: 'index.html'}, t(', i odśwież stronę.')]);
   }
 
   // The program's .wasm, fetched here so a failure can name the file.
@@ -48,7 +84,7 @@
       if (!response.ok) throw {file: name, detail: 'HTTP ' + response.status + ' ' + response.statusText};
       return response.arrayBuffer();
     }, function () {
-      throw {file: name, detail: 'brak połączenia z serwerem'};
+      throw {file: name, detail: t('brak połączenia z serwerem')};
     }).then(function (bytes) {
       return WebAssembly.instantiate(bytes, imports);
     }).then(function (result) {
@@ -57,8 +93,8 @@
       if (error && error.file) {
         fileMissing(error.file, error.detail);
       } else {
-        fail('Plik zyrkonada.wasm jest uszkodzony: ' + error,
-             ['Skopiuj folder lekcji na serwer jeszcze raz i odśwież stronę.']);
+        fail(t('Plik zyrkonada.wasm jest uszkodzony: %s', error),
+             [t('Skopiuj folder lekcji na serwer jeszcze raz i odśwież stronę.')]);
       }
     });
     return {};
@@ -68,8 +104,8 @@
   function fontsMissing(names) {
     if (names.length === 0) return;
     window.zyrFontsMissing = names;
-    showNotice('Brak czcionek lekcji (' + names.join(', ') + ' w folderze fonts/): napisy są w czcionce ' +
-               'zastępczej. Aby je poprawić, skopiuj folder fonts/ na serwer obok index.html.');
+    showNotice(t('Brak czcionek lekcji (%s w folderze fonts/): napisy są w czcionce zastępczej. Aby je ' +
+                 'poprawić, skopiuj folder fonts/ na serwer obok index.html.', names.join(', ')));
   }
 
   function showNotice(text) {
@@ -264,7 +300,7 @@
   if (paces.indexOf(speed) < 0) speed = 1;
   function showSpeed(button) {
     button.dataset.speed = speed;
-    button.textContent = 'Tempo ×' + speed;
+    button.textContent = t('Tempo ×%s', speed);
     setPressed(button, speed !== 1);
   }
   control('speed', function (button) {
@@ -404,8 +440,8 @@
     said.textContent = '';
   }
   function nameScreen(topic, label) {
-    document.title = topic ? 'Zyrkonada – ' + topic : 'Zyrkonada';
-    canvas.setAttribute('aria-label', label);
+    document.title = topic ? 'Zyrkonada – ' + t(topic) : 'Zyrkonada';
+    canvas.setAttribute('aria-label', t(label));
   }
 
   // The end: the picture cleared, the page named for it, and a box saying how the lesson ended.
@@ -418,9 +454,9 @@
     takeKeyAreas('');
     nameScreen('Koniec lekcji', 'Lekcja zakończona');
 
-    byId('end-reason').textContent = code === 0 ? 'Koniec lekcji.' :
-        code === 255 ? 'Lekcja przerwana klawiszami Ctrl+Break.' : 'Grafika nie wystartowała.';
-    byId('end-code').textContent = 'Kod wyjścia: ' + code;
+    byId('end-reason').textContent = t(code === 0 ? 'Koniec lekcji.' :
+        code === 255 ? 'Lekcja przerwana klawiszami Ctrl+Break.' : 'Grafika nie wystartowała.');
+    byId('end-code').textContent = t('Kod wyjścia: %s', code);
     byId('end').hidden = false;
     byId('end').querySelector('button').focus();
   }
@@ -437,6 +473,7 @@
                     startTopic: function () { return startTopic; }, unknownTopic: unknownTopic,
                     showPaused: showPaused,
                     highContrast: function () { return highContrast; },
+                    language: function () { return language; },
                     speed: function () { return speed; }};
 
 
@@ -450,26 +487,27 @@
 
   function start() {
     if (location.protocol === 'file:') {
-      fail('Strona jest otwarta z dysku (file://): przeglądarka nie pozwala jej wtedy wczytać programu lekcji.',
+      fail(t('Strona jest otwarta z dysku (file://): przeglądarka nie pozwala jej wtedy wczytać programu lekcji.'),
            serveHint);
       return;
     }
     if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function') {
-      fail('Ta przeglądarka nie obsługuje WebAssembly, a bez niego lekcja nie działa.',
-           ['Otwórz lekcję w nowszej przeglądarce (Chromium, Chrome, Firefox, Edge, Safari) albo włącz w ' +
-            'ustawieniach obsługę WebAssembly i odśwież stronę.']);
+      fail(t('Ta przeglądarka nie obsługuje WebAssembly, a bez niego lekcja nie działa.'),
+           [t('Otwórz lekcję w nowszej przeglądarce (Chromium, Chrome, Firefox, Edge, Safari) albo włącz w ' +
+              'ustawieniach obsługę WebAssembly i odśwież stronę.')]);
       return;
     }
     keepOffline();
     window.Module = {
       instantiateWasm: instantiateWasm,
       onAbort: function (what) {
-        fail('Lekcja zatrzymała się z błędem: ' + what, ['Odśwież stronę; jeśli błąd wraca, zgłoś go nauczycielowi.']);
+        fail(t('Lekcja zatrzymała się z błędem: %s', what),
+             [t('Odśwież stronę; jeśli błąd wraca, zgłoś go nauczycielowi.')]);
       },
     };
     var program = document.createElement('script');
     program.src = 'zyrkonada.js';
-    program.onerror = function () { fileMissing('zyrkonada.js', 'serwer go nie wysłał'); };
+    program.onerror = function () { fileMissing('zyrkonada.js', t('serwer go nie wysłał')); };
     document.body.appendChild(program);
     canvas.focus({preventScroll: true});
   }

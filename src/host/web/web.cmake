@@ -53,6 +53,13 @@ target_link_options(zyrkonada-web PRIVATE
     -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 "-sASYNCIFY_IMPORTS=['zyr_web_wait_ms']"
     -sDISABLE_EXCEPTION_CATCHING=0 -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web -sFORCE_FILESYSTEM=1
     "--js-library=${web_dir}/web_page.js" "--pre-js=${CMAKE_BINARY_DIR}/generated/fonts.pre.js")
+# The page's own texts in its other languages (po/page/CODE.po), as page.js reads them.
+file(GLOB ZYR_PAGE_CATALOGUES CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/po/page/*.po")
+add_custom_command(OUTPUT "${ZYR_SITE_DIR}/texts.js"
+    COMMAND ${CMAKE_COMMAND} -E make_directory "${ZYR_SITE_DIR}"
+    COMMAND "${ZYR_CATALOGUE_PYTHON}" "${CMAKE_SOURCE_DIR}/tools/po_to_cpp.py" --page-texts "${ZYR_SITE_DIR}/texts.js"
+            ${ZYR_PAGE_CATALOGUES}
+    DEPENDS "${CMAKE_SOURCE_DIR}/tools/po_to_cpp.py" ${ZYR_PAGE_CATALOGUES} VERBATIM)
 # The page's own files, then the service worker that keeps them all (versioned by their hash).
 set(ZYR_PAGE_FILES index.html page.js manifest.webmanifest icon.svg licencja.html)
 set(page_copies)
@@ -73,8 +80,8 @@ add_custom_command(OUTPUT "${ZYR_SITE_DIR}/sw.js"
     ${page_copies}
     COMMAND ${CMAKE_COMMAND} -DSITE=${ZYR_SITE_DIR} -DTEMPLATE=${web_dir}/service_worker.js.in
         -P "${web_dir}/site_version.cmake"
-    DEPENDS zyrkonada-web ${page_sources} "${web_dir}/service_worker.js.in" "${web_dir}/site_version.cmake"
-        ${site_font_outputs} "${site_source}"
+    DEPENDS zyrkonada-web ${page_sources} "${ZYR_SITE_DIR}/texts.js" "${web_dir}/service_worker.js.in"
+        "${web_dir}/site_version.cmake" ${site_font_outputs} "${site_source}"
     VERBATIM)
 add_custom_target(zyr_site ALL DEPENDS "${ZYR_SITE_DIR}/sw.js")
 add_dependencies(zyr_site zyr_site_source)

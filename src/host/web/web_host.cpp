@@ -11,6 +11,7 @@
 #include <string>
 
 #include "catalogue/catalogues.h"
+#include "catalogue/languages.h"
 #include "host/web/screen_titles.h"
 #include "host/web/web_page.h"
 #include "platform/code_page_852.h"
@@ -187,6 +188,14 @@ void WebHost::on_text(const TextEvent& event) {
 
 void WebHost::on_write(const WriteEvent& event) {
     spoken_.write(event);
+}
+
+// The lesson in the language the page chose.
+void WebHost::attach(Platform& platform) {
+    platform_ = &platform;
+    char code[16] = {};
+    zyr_web_language(code, sizeof code);
+    if (const Language* language = find_language(code)) platform.drawn_texts = language->drawn;
 }
 
 // A cleared viewport starts a new page of the screen, whose texts follow.

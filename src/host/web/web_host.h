@@ -30,7 +30,7 @@ class WebHost final : public Host {
     WebHost(const WebHost&) = delete;
     WebHost& operator=(const WebHost&) = delete;
 
-    void attach(Platform& platform) override { platform_ = &platform; }
+    void attach(Platform& platform) override;
     bool open_graphics() override;
     void close_graphics() override {}
     void delay_ms(int ms) override;

@@ -40,6 +40,8 @@ void zyr_web_unknown_topic(const char* name);
 void zyr_web_tone(int hz, double at_ms);
 void zyr_web_show_end(int exit_code);
 
+// The code of the language the page chose, into out (size bytes with its end).
+void zyr_web_language(char* out, int size);
 // UTF-8 texts: the topic for the document's title (empty on the title screen) and the canvas's label.
 void zyr_web_name_screen(const char* topic, const char* label);
 // What the screen said since the program last waited, its lines separated by newlines, for the live region

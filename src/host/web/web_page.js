@@ -98,6 +98,11 @@ mergeInto(LibraryManager.library, {
     window.zyrPage.present(HEAPU8, rgba, width, height, x, y, areaWidth, areaHeight);
   },
 
+  // The language the page chose (?lang=, the browser's preferred languages), as the catalogues name it.
+  zyr_web_language: function(out, size) {
+    stringToUTF8(window.zyrPage ? window.zyrPage.language() : 'pl', out, size);
+  },
+
   zyr_web_name_screen: function(topic, label) {
     window.zyrPage.nameScreen(UTF8ToString(topic), UTF8ToString(label));
   },
