@@ -132,11 +132,12 @@ TEST(CommandLine, TheReplayToolsPathsTakeBothFormsAndTheBookletStandsAlone) {
     const CommandLine english = read_replay_command_line(Words{"--lang=en", "--booklet", "a.pdf"});
     EXPECT_EQ(english.action, CommandAction::run);
     EXPECT_EQ(english.options.options.language, "en");
-    EXPECT_EQ(read_replay_command_line(Words{"--booklet", "a.pdf", "--lang", "pl"}).action, CommandAction::run);
+    EXPECT_EQ(read_replay_command_line(Words{"--booklet", "a.pdf", "--lang", "pl"}).action,
+              CommandAction::run);
     for (const Words& more : {Words{"--booklet=a.pdf", "Esc"}, Words{"--speed=2", "--booklet", "a.pdf"},
                               Words{"--lang=en", "--booklet", "a.pdf", "--speed=2"}})
         EXPECT_EQ(read_replay_command_line(more).message,
-                  "zyrkonada-replay: --booklet takes no other options or tokens than --lang");
+                  "zyrkonada-replay: --booklet takes no other options or tokens");
 }
 
 }  // namespace

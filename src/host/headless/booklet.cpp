@@ -433,7 +433,7 @@ cairo_status_t append_to(void* pdf, const unsigned char* data, unsigned int leng
 
 // Cairo writes the PDF into memory with stand-ins for the pictures; the file gets it with the pictures in.
 ReplayEnd print_tour(BookletFile& file, const std::string& path, const std::function<void()>& program,
-                     BookletLook look) {
+                     BookletLook look, std::string_view language) {
     std::string bytes;
     Surface pdf(cairo_pdf_surface_create_for_stream(append_to, &bytes, a4_width_pt, a4_height_pt),
                 cairo_surface_destroy);
@@ -446,7 +446,7 @@ ReplayEnd print_tour(BookletFile& file, const std::string& path, const std::func
     contents_page(cr.get(), all);
     Pictures pictures(shot_workers_for_cores());
     BookletSink sink(cr.get(), pictures, all, path, look, file);
-    const ReplayEnd end = run_tour(program, sink);
+    const ReplayEnd end = run_tour(program, sink, language);
     if (sink.taken() != all.size())
         throw std::runtime_error("the tour took " + std::to_string(sink.taken()) + " pictures of " +
                                  std::to_string(all.size()));
@@ -463,11 +463,12 @@ ReplayEnd print_tour(BookletFile& file, const std::string& path, const std::func
 
 }  // namespace
 
-ReplayEnd write_booklet(const std::string& path, const std::function<void()>& program, BookletLook look) {
+ReplayEnd write_booklet(const std::string& path, const std::function<void()>& program, BookletLook look,
+                        std::string_view language) {
     const FontCaches caches;
     BookletFile file;
     if (!file.file.open(path)) fail_on(path, errno);
-    const ReplayEnd end = print_tour(file, path, program, look);
+    const ReplayEnd end = print_tour(file, path, program, look, language);
     if (!file.file.finish()) fail_on(path, errno);
     return end;
 }

@@ -58,7 +58,8 @@ Palette booklet_colours(BookletLook look, std::string_view screen);
 
 // Runs program along the tour and writes the booklet; throws std::runtime_error when the file cannot be
 // written, StoppedBySignal (host/stop_signals.h) on a stop signal, and leaves no part of the file either way.
+// language: the one the lesson is drawn in, as ReplayOptions::language.
 ReplayEnd write_booklet(const std::string& path, const std::function<void()>& program,
-                        BookletLook look = BookletLook::paper);
+                        BookletLook look = BookletLook::paper, std::string_view language = lesson_language);
 
 }  // namespace zyr

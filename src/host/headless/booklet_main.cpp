@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Zyrkonada team
 // SPDX-License-Identifier: GPL-3.0-or-later
-// zyrkonada-booklet [--look paper|screen] FILE.pdf: the printed booklet, a tour of its own written into one
-// file that appears only when whole. zyrkonada-replay --booklet starts it in its own place, so that only this
-// program loads cairo and the fonts; its messages are the replay tool's.
+// zyrkonada-booklet [--look paper|screen] [--lang CODE] FILE.pdf: the printed booklet, a tour of its own
+// written into one file that appears only when whole. zyrkonada-replay --booklet starts it in its own place,
+// so that only this program loads cairo and the fonts; its messages are the replay tool's.
 #include <csignal>
 #include <iostream>
 #include <new>
@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "catalogue/languages.h"
 #include "host/headless/booklet.h"
 #include "host/stop_signals.h"
 #include "shell/screens.h"
@@ -31,15 +32,26 @@ int main(int argc, char** argv) {
     // A file size limit (EFBIG) is a failed write like a full disk, said as one.
     std::signal(SIGXFSZ, SIG_IGN);
     std::optional<zyr::BookletLook> look = zyr::BookletLook::paper;
-    if (argc == 4 && std::string_view(argv[1]) == "--look") look = zyr::booklet_look_named(argv[2]);
-    if ((argc != 2 && argc != 4) || (argc == 4 && std::string_view(argv[1]) != "--look") || !look) {
+    const zyr::Language* language = zyr::find_language(zyr::lesson_language);
+    int i = 1;
+    for (; i + 1 < argc && look && language; i += 2) {
+        const std::string_view option = argv[i];
+        if (option == "--look") {
+            look = zyr::booklet_look_named(argv[i + 1]);
+        } else if (option == "--lang") {
+            language = zyr::find_language(argv[i + 1]);
+        } else {
+            break;
+        }
+    }
+    if (i != argc - 1 || !look || !language) {
         std::cerr
-            << "usage: zyrkonada-booklet [--look paper|screen] FILE.pdf (zyrkonada-replay --booklet FILE.pdf "
-               "starts it)\n";
+            << "usage: zyrkonada-booklet [--look paper|screen] [--lang CODE] FILE.pdf (zyrkonada-replay "
+               "--booklet FILE.pdf starts it)\n";
         return exit_bad_arguments;
     }
     try {
-        return zyr::write_booklet(argv[argc - 1], zyr::program_main, *look).exit_code;
+        return zyr::write_booklet(argv[argc - 1], zyr::program_main, *look, language->code).exit_code;
     } catch (const zyr::StoppedBySignal& stop) {
         failed("stopped by " + zyr::signal_name(stop.signal));
         zyr::end_by_signal(stop.signal);

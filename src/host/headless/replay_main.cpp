@@ -162,19 +162,21 @@ std::filesystem::path booklet_printer() {
 
 // The booklet is printed by a program of its own, in this process's place: only it loads cairo and the fonts
 // the PDF needs, which would otherwise slow every start of this tool.
-int print_booklet(const std::string& path, const std::string& look) {
+int print_booklet(const std::string& path, const std::string& look, std::string_view language) {
     const std::filesystem::path printer = booklet_printer();
     if (const int signal = zyr::stop_signal()) zyr::end_by_signal(signal);
     const std::string given_look = look.empty() ? "paper" : look;
-    execl(printer.c_str(), printer.c_str(), "--look", given_look.c_str(), path.c_str(),
-          static_cast<char*>(nullptr));
+    const std::string code(language);
+    execl(printer.c_str(), printer.c_str(), "--look", given_look.c_str(), "--lang", code.c_str(),
+          path.c_str(), static_cast<char*>(nullptr));
     std::optional<FileSink> no_sink;
     return failed(no_sink, "cannot start the booklet printer '" + zyr::printable(printer.string()) + "' (" +
                                std::strerror(errno) + "); no booklet written");
 }
 
 int run(const zyr::ReplayCommand& args) {
-    if (!args.booklet_path.empty()) return print_booklet(args.booklet_path, args.booklet_look);
+    if (!args.booklet_path.empty())
+        return print_booklet(args.booklet_path, args.booklet_look, args.options.language);
     std::optional<FileSink> sink;
     try {
         sink.emplace(args);

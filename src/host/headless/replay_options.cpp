@@ -17,9 +17,9 @@ namespace zyr {
 const char* const replay_usage =
     "usage: zyrkonada-replay [--script FILE]... [--shots DIR] [--shot-at MS:NAME]... [--log FILE]\n"
     "                        [--wav FILE] [--spoken FILE] [--time-of-day HH:MM:SS.hh] [--no-display]\n"
-    "                        [--speed N] [--contrast standard|high] [--log-key-areas]\n"
+    "                        [--speed N] [--contrast standard|high] [--log-key-areas] [--lang pl|en]\n"
     "                        [--start TOPIC] [TOKEN ...]\n"
-    "       zyrkonada-replay --booklet FILE.pdf [--booklet-look paper|screen]\n"
+    "       zyrkonada-replay --booklet FILE.pdf [--booklet-look paper|screen] [--lang pl|en]\n"
     "       zyrkonada-replay --help | --version\n"
     "tokens: F1..F12 Esc Enter Backspace Tab Space PgUp PgDn Home End Up Down Left Right Ins Del,\n"
     "        Shift+/Ctrl+/Alt+ before those or a letter, Ctrl+Break, a single character, \"text\",\n"
@@ -33,6 +33,7 @@ const char* const replay_usage =
     "--start TOPIC opens a topic of the main menu at once, as if chosen there (heat_page, temperature_page,\n"
     "        mass_page, specific_heat_page, melting_page, vaporisation_page, mechanical_equivalent_page,\n"
     "        calorimetry_menu, test_run); Esc leads to the main menu.\n"
+    "--lang en draws and writes the lesson in English (pl, its own Polish, is the default).\n"
     "--booklet runs a whole tour of the lesson by itself and prints every picture into an A4 PDF, with an\n"
     "        answer key; on white paper, or with --booklet-look screen as the screen looks in high "
     "contrast.\n"
@@ -161,6 +162,11 @@ constexpr Row replay_option_rows[] = {
      [](ReplayCommand& c, const GivenOption& given) { return take_speed(c.options.speed, given); }},
     {"--contrast", with_value,
      [](ReplayCommand& c, const GivenOption& given) { return take_contrast(c.contrast, given); }},
+    {"--lang", with_value,
+     [](ReplayCommand& c, const GivenOption& given) {
+         c.language_given = true;
+         return take_language(c.options.language, given);
+     }},
     {"--booklet", with_value,
      [](ReplayCommand& c, const GivenOption& given) { return take_path(c.booklet_path, given); }},
     {"--start", with_value,
@@ -191,7 +197,7 @@ CommandLine<ReplayCommand> read_replay_command_line(std::span<const std::string_
     // The booklet's tour is its own: anything else asked of the run would be left undone.
     const bool look_given = !line.options.booklet_look.empty();
     if (line.action == CommandAction::run && !line.options.booklet_path.empty() &&
-        line.items_read != 1 + (look_given ? 1 : 0)) {
+        line.items_read != 1 + (look_given ? 1 : 0) + (line.options.language_given ? 1 : 0)) {
         line.action = CommandAction::refuse;
         line.message = "zyrkonada-replay: --booklet takes no other options or tokens";
     }
