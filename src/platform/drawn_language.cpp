@@ -38,8 +38,8 @@ std::optional<std::pair<Point, std::string_view>> own_point(std::string_view msg
 std::optional<TranslatedText> translated_text(const Catalogue& catalogue, std::string_view screen,
                                               TextSurface surface, Point at, std::string_view text) {
     if (!has_letter(text)) return std::nullopt;
-    const std::size_t first = text.find_first_not_of(' ');
-    const std::size_t last = text.find_last_not_of(' ');
+    const std::size_t first = text.find_first_not_of(" \t");
+    const std::size_t last = text.find_last_not_of(" \t");
     const std::string_view core = text.substr(first, last - first + 1);
     const std::string place = std::string(screen) + "@" + std::to_string(at.x) + "," + std::to_string(at.y);
     const std::array<std::string_view, 3> contexts{place, screen, ""};
