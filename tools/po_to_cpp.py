@@ -113,6 +113,7 @@ def main():
         "",
         "}  // namespace",
         "",
+        f"extern const Catalogue {name};  // so that it links from the language table too",
         f"const Catalogue {name}{{entries, {cpp_string(catalogue.metadata.get('Language', ''))}, "
         f"{cpp_string(separator)}[0]}};",
         "",
