@@ -24,6 +24,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -460,9 +461,10 @@ std::string window_size(const std::string& display, Window window) {
 }
 
 // The title as the headless host draws it, the picture the window must show; none if the run took no shot.
-std::optional<zyr::Framebuffer> headless_title() {
+std::optional<zyr::Framebuffer> headless_title(std::string_view language = zyr::lesson_language) {
     zyr::ReplayOptions replay;
     replay.script = "shot:title";
+    replay.language = language;
     const zyr::ReplayResult screens = zyr::run_replay(replay, zyr::program_main);
     if (!screens.shots.contains("title")) return std::nullopt;
     return screens.shots.at("title");
@@ -481,6 +483,29 @@ TEST_F(SdlWindow, HighContrastShowsTheTitleThroughTheHighContrastPalette) {
     EXPECT_TRUE(shows(*shown->x, shown->window, title, 10s, difference))
         << "title picture in high contrast: " << difference;
     const std::optional<int> code = shown->close();
+    ASSERT_TRUE(code.has_value()) << "the lesson did not end when its window was closed";
+    EXPECT_EQ(*code, 0);
+}
+
+// --lang en: the window draws the English title, as the headless host does with the same option.
+TEST_F(SdlWindow, LangEnShowsTheEnglishTitle) {
+    const std::optional<zyr::Framebuffer> english = headless_title("en");
+    const std::optional<zyr::Framebuffer> polish = headless_title();
+    ASSERT_TRUE(english && polish) << "headless runs of the title";
+    const std::vector<std::uint32_t> title = as_rgb(*english);
+    ASSERT_NE(title, as_rgb(*polish)) << "the English title looks like the Polish one";
+
+    VirtualDisplay x_server(dir);
+    ASSERT_FALSE(x_server.name.empty()) << "Xvfb did not start; see " << (dir / "xvfb.log");
+    Child lesson = start_lesson(x_server, {ZYR_LESSON_BINARY, "--lang", "en", "--mute"});
+    const std::string found = visible_window(x_server, 10);
+    ASSERT_FALSE(found.empty()) << "no visible window titled " << title_text;
+    const Window window = std::stoul(found);
+    zyr::XClient x(x_server.name.c_str());
+    ASSERT_NE(x.display, nullptr) << "cannot open " << x_server.name << " through libX11";
+    std::string difference;
+    EXPECT_TRUE(shows(x, window, title, 10s, difference)) << "the English title picture: " << difference;
+    const std::optional<int> code = close_lesson(x, window, lesson);
     ASSERT_TRUE(code.has_value()) << "the lesson did not end when its window was closed";
     EXPECT_EQ(*code, 0);
 }
