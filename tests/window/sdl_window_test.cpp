@@ -495,17 +495,12 @@ TEST_F(SdlWindow, LangEnShowsTheEnglishTitle) {
     const std::vector<std::uint32_t> title = as_rgb(*english);
     ASSERT_NE(title, as_rgb(*polish)) << "the English title looks like the Polish one";
 
-    VirtualDisplay x_server(dir);
-    ASSERT_FALSE(x_server.name.empty()) << "Xvfb did not start; see " << (dir / "xvfb.log");
-    Child lesson = start_lesson(x_server, {ZYR_LESSON_BINARY, "--lang", "en", "--mute"});
-    const std::string found = visible_window(x_server, 10);
-    ASSERT_FALSE(found.empty()) << "no visible window titled " << title_text;
-    const Window window = std::stoul(found);
-    zyr::XClient x(x_server.name.c_str());
-    ASSERT_NE(x.display, nullptr) << "cannot open " << x_server.name << " through libX11";
+    const auto shown = show_lesson({ZYR_LESSON_BINARY, "--lang", "en", "--mute"});
+    ASSERT_EQ(shown->fault, "");
     std::string difference;
-    EXPECT_TRUE(shows(x, window, title, 10s, difference)) << "the English title picture: " << difference;
-    const std::optional<int> code = close_lesson(x, window, lesson);
+    EXPECT_TRUE(shows(*shown->x, shown->window, title, 10s, difference))
+        << "the English title picture: " << difference;
+    const std::optional<int> code = shown->close();
     ASSERT_TRUE(code.has_value()) << "the lesson did not end when its window was closed";
     EXPECT_EQ(*code, 0);
 }
