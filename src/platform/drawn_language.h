@@ -25,8 +25,8 @@ struct TranslatedText {
 };
 
 // Looked up as the spoken catalogue is: msgctxt "SCREEN@X,Y" (COLUMN,ROW on the console), then "SCREEN", then
-// none; the msgid is the text without the blanks and tabs around it, UTF-8 (the console's bytes are code page 852).
-// A msgstr beginning "@X,Y " draws at that point instead. Nothing for a text without a letter (numbers,
+// none; the msgid is the text without the blanks and tabs around it, UTF-8 (the console's bytes are code page
+// 852). A msgstr beginning "@X,Y " draws at that point instead. Nothing for a text without a letter (numbers,
 // dashes, the figures' symbols) or without an entry: it is drawn as the screen gave it.
 std::optional<TranslatedText> translated_text(const Catalogue& catalogue, std::string_view screen,
                                               TextSurface surface, Point at, std::string_view text);
