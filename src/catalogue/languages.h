@@ -11,9 +11,10 @@
 namespace zyr {
 
 struct Language {
-    std::string_view code;    // "pl", "en": what --lang and ?lang= name, the catalogues' file names
-    const Catalogue* drawn;   // null: the lesson's own Polish texts
-    const Catalogue* spoken;  // null: nothing is said
+    std::string_view code;     // "pl", "en": what --lang and ?lang= name, the catalogues' file names
+    const Catalogue* drawn;    // null: the lesson's own Polish texts
+    const Catalogue* spoken;   // null: nothing is said
+    const Catalogue* booklet;  // the printed booklet's own words; null: its Polish ones
 };
 
 inline constexpr std::string_view lesson_language = "pl";

@@ -174,6 +174,29 @@ def check_text(pdf, failures):
             failures.append(f"the key's worked exercise lacks \"{words}\"")
 
 
+def check_english(replay, tmp, failures):
+    """--lang en: the same pages, the booklet's own words in English too, not one Polish letter left."""
+    pdf = os.path.join(tmp, "english.pdf")
+    run = subprocess.run([replay, "--lang", "en", "--booklet", pdf], capture_output=True, text=True)
+    if run.returncode != 0:
+        failures.append(f"--lang en --booklet ended with {run.returncode}: {run.stderr}")
+        return
+    if pdf_info(pdf).get("Pages", "").strip() != str(EXPECTED_PAGES):
+        failures.append(f"the English booklet has {pdf_info(pdf).get('Pages')} pages, expected {EXPECTED_PAGES}")
+    front = text_of(pdf, 1, 2)
+    for words in ("Contents", "Specific heat capacity", "Every page of the lesson", "Answer key", f"p. {KEY_PAGE}"):
+        if words not in front:
+            failures.append(f"the English title page and contents lack \"{words}\"")
+    whole = text_of(pdf, 1, EXPECTED_PAGES)
+    if "Heat balance: The heat balance equation, pause 1 of 2" not in whole:
+        failures.append("the English captions lack \"Heat balance: The heat balance equation, pause 1 of 2\"")
+    if whole.count("the right answer") != 30:
+        failures.append(f"the English key marks {whole.count('the right answer')} right options, expected 30")
+    polish = sorted({c for c in whole if c in "ąćęłńóśźżĄĆĘŁŃÓŚŹŻ"})
+    if polish:
+        failures.append(f"the English booklet prints Polish letters: {''.join(polish)}")
+
+
 def check_screen_look(replay, tmp, failures):
     pdf = os.path.join(tmp, "screen.pdf")
     run = subprocess.run([replay, "--booklet", pdf, "--booklet-look", "screen"], capture_output=True, text=True)
@@ -263,6 +286,7 @@ def main():
             failures.append(f"the booklet inks {ink:.1%} of its pages, more than {MOST_INK:.0%}")
         check_paper(args.replay, pdf, tmp, failures)
         check_screen_look(args.replay, tmp, failures)
+        check_english(args.replay, tmp, failures)
     for f in failures:
         print("FAIL:", f)
     return 1 if failures else 0

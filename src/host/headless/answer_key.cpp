@@ -15,69 +15,64 @@ namespace zyr {
 
 namespace {
 
-// The bank's lines as the test writes them, without the blanks that pad them to their width.
-std::string bank_text(std::string_view line) {
-    const std::size_t end = line.find_last_not_of(' ');
-    return cp852_to_utf8(line.substr(0, end == std::string_view::npos ? 0 : end + 1));
-}
-
 std::string number_text(double value) {
     char text[32];
     std::snprintf(text, sizeof text, "%g", value);
     return text;
 }
 
-void add_questions(std::vector<KeyLine>& key) {
+void add_questions(std::vector<KeyLine>& key, const BookletWords& words) {
     using enum KeyLine::Kind;
-    key.push_back({heading, "Test: każde pytanie w trzech wariantach"});
+    key.push_back({heading, words("Test: każde pytanie w trzech wariantach")});
     for (std::size_t q = 0; q < question_bank.size(); ++q) {
         const BankQuestion& question = question_bank[q];
         for (std::size_t v = 0; v < question.variants.size(); ++v) {
             const QuestionVariant& variant = question.variants[v];
-            key.push_back({KeyLine::Kind::question, "Pytanie " + std::to_string(q + 1) + ", wariant " +
-                                                        std::to_string(v + 1) + ": " +
-                                                        bank_text(variant.question.text)});
+            key.push_back({KeyLine::Kind::question,
+                           words("Pytanie " + std::to_string(q + 1) + ", wariant " + std::to_string(v + 1) +
+                                 ": " + words.bank_line(variant.question.text))});
             for (std::size_t o = 0; o < variant.options.size(); ++o) {
                 const bool right = static_cast<int>(o) + 1 == question.correct_option;
-                key.push_back({right ? right_option : option,
-                               bank_text(variant.options[o].text) + (right ? right_option_mark : "")});
+                const std::string text = words.bank_line(variant.options[o].text);
+                key.push_back(
+                    {right ? right_option : option, right ? words(text + right_option_mark) : text});
             }
         }
     }
 }
 
 // The worked exercise, for the numbers the tour types in and the specific heats the exercise assumes.
-void add_exercise(std::vector<KeyLine>& key) {
+void add_exercise(std::vector<KeyLine>& key, const BookletWords& words) {
     using enum KeyLine::Kind;
     const double m2 = std::stod(std::string(tour_exercise.water_kg));
     const double t2 = std::stod(std::string(tour_exercise.water_celsius));
     const double m1 = std::stod(std::string(tour_exercise.copper_kg));
     const double t1 = t_copper, c1 = heat_copper, c2 = heat_water;
     const auto n = number_text;
-    key.push_back({heading, "Ćwiczenie z kalorymetrem dla liczb wpisanych w tym zeszycie"});
-    key.push_back({working, "Dane: woda m₂ = " + n(m2) + " kg o temperaturze t₂ = " + n(t2) +
-                                " °C, miedź m₁ = " + n(m1) + " kg o temperaturze t₁ = " + n(t1) + " °C;"});
-    key.push_back(
-        {working, "ciepło właściwe wody c₂ = " + n(c2) + " J/(kg·°C), miedzi c₁ = " + n(c1) + " J/(kg·°C)."});
-    key.push_back({working, "Bilans cieplny: ciepło oddane przez miedź = ciepło pobrane przez wodę,"});
-    key.push_back(
-        {working, "c₁·m₁·(t₁ − t) = c₂·m₂·(t − t₂),  stąd  t = (c₁·m₁·t₁ + c₂·m₂·t₂) / (c₁·m₁ + c₂·m₂)."});
+    key.push_back({heading, words("Ćwiczenie z kalorymetrem dla liczb wpisanych w tym zeszycie")});
+    key.push_back({working, words("Dane: woda m₂ = " + n(m2) + " kg o temperaturze t₂ = " + n(t2) +
+                                  " °C, miedź m₁ = " + n(m1) + " kg o temperaturze t₁ = " + n(t1) + " °C;")});
+    key.push_back({working, words("ciepło właściwe wody c₂ = " + n(c2) + " J/(kg·°C), miedzi c₁ = " + n(c1) +
+                                  " J/(kg·°C).")});
+    key.push_back({working, words("Bilans cieplny: ciepło oddane przez miedź = ciepło pobrane przez wodę,")});
+    key.push_back({working, words("c₁·m₁·(t₁ − t) = c₂·m₂·(t − t₂),  stąd  t = (c₁·m₁·t₁ + c₂·m₂·t₂) / "
+                                  "(c₁·m₁ + c₂·m₂).")});
     const double above = c1 * m1 * t1 + c2 * m2 * t2, below = c1 * m1 + c2 * m2;
     key.push_back({working, "t = (" + n(c1) + "·" + n(m1) + "·" + n(t1) + " + " + n(c2) + "·" + n(m2) + "·" +
                                 n(t2) + ") / (" + n(c1) + "·" + n(m1) + " + " + n(c2) + "·" + n(m2) +
                                 ") = " + n(above) + " / " + n(below) + " ≈ " +
                                 tenths_text(final_temperature(m2, t2, m1)) + " °C."});
-    key.push_back({working, "Uczeń wpisał " + std::string(tour_exercise.pupil_celsius) +
-                                " °C; program obliczył " + tenths_text(final_temperature(m2, t2, m1)) +
-                                " °C."});
+    key.push_back(
+        {working, words("Uczeń wpisał " + std::string(tour_exercise.pupil_celsius) +
+                        " °C; program obliczył " + tenths_text(final_temperature(m2, t2, m1)) + " °C.")});
 }
 
 }  // namespace
 
-std::vector<KeyLine> answer_key() {
+std::vector<KeyLine> answer_key(const BookletWords& words) {
     std::vector<KeyLine> key;
-    add_questions(key);
-    add_exercise(key);
+    add_questions(key, words);
+    add_exercise(key, words);
     return key;
 }
 

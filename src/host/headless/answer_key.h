@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "host/headless/booklet_words.h"
+
 namespace zyr {
 
 struct KeyLine {
@@ -19,6 +21,7 @@ struct KeyLine {
 // What the right option's line ends with, so that the key can be searched for it.
 inline constexpr const char* right_option_mark = "  \u2190 poprawna odpowiedź";
 
-std::vector<KeyLine> answer_key();
+// In the booklet's language (its own Polish by default).
+std::vector<KeyLine> answer_key(const BookletWords& words = BookletWords{});
 
 }  // namespace zyr

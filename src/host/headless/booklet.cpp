@@ -24,6 +24,7 @@
 
 #include "host/contrast.h"
 #include "host/headless/answer_key.h"
+#include "host/headless/booklet_words.h"
 #include "host/headless/output_files.h"
 #include "host/headless/pdf_pictures.h"
 #include "host/headless/shot_writer.h"
@@ -84,10 +85,11 @@ void page_number(cairo_t* cr, int page) {
     text_right(cr, a4_width_pt - margin_pt, a4_height_pt - picture_margin_pt / 2, 9, std::to_string(page));
 }
 
-void title_page(cairo_t* cr, BookletLook look) {
+void title_page(cairo_t* cr, BookletLook look, const BookletWords& words) {
     cairo_set_source_rgb(cr, 0, 0, 0);
-    text_at(cr, margin_pt, 260, 40, CAIRO_FONT_WEIGHT_BOLD, "Zyrkonada");
-    text_at(cr, margin_pt, 300, 18, CAIRO_FONT_WEIGHT_NORMAL, "Lekcja o cieple: wszystkie strony do druku");
+    text_at(cr, margin_pt, 260, 40, CAIRO_FONT_WEIGHT_BOLD, words("Zyrkonada"));
+    text_at(cr, margin_pt, 300, 18, CAIRO_FONT_WEIGHT_NORMAL,
+            words("Lekcja o cieple: wszystkie strony do druku"));
     const char* const paper_notes[] = {
         "Każda strona lekcji w każdej pauzie i gotowa, ćwiczenie z kalorymetrem",
         "rozwiązane raz, pytania testu i koniec programu; na końcu klucz odpowiedzi.",
@@ -102,7 +104,7 @@ void title_page(cairo_t* cr, BookletLook look) {
     };
     double y = 360;
     for (const char* line : look == BookletLook::paper ? paper_notes : screen_notes) {
-        text_at(cr, margin_pt, y, 11, CAIRO_FONT_WEIGHT_NORMAL, line);
+        text_at(cr, margin_pt, y, 11, CAIRO_FONT_WEIGHT_NORMAL, words(line));
         y += 16;
     }
     cairo_show_page(cr);
@@ -117,23 +119,24 @@ std::string_view pictures_word(int count) {
 
 constexpr const char* key_title = "Klucz odpowiedzi";
 
-void contents_page(cairo_t* cr, const std::vector<Entry>& all) {
+void contents_page(cairo_t* cr, const std::vector<Entry>& all, const BookletWords& words) {
     cairo_set_source_rgb(cr, 0, 0, 0);
-    text_at(cr, margin_pt, margin_pt + 20, 20, CAIRO_FONT_WEIGHT_BOLD, "Spis treści");
+    text_at(cr, margin_pt, margin_pt + 20, 20, CAIRO_FONT_WEIGHT_BOLD, words("Spis treści"));
     double y = margin_pt + 60;
     for (std::size_t i = 0; i < all.size();) {
         std::size_t end = i;
         while (end < all.size() && all[end].topic == all[i].topic) ++end;
         const int count = static_cast<int>(end - i);
-        text_at(cr, margin_pt, y, 12, CAIRO_FONT_WEIGHT_NORMAL, all[i].topic);
+        text_at(cr, margin_pt, y, 12, CAIRO_FONT_WEIGHT_NORMAL, words(all[i].topic, "topic"));
         const std::string pictures = std::to_string(count) + ' ' + std::string(pictures_word(count));
-        text_right(cr, a4_width_pt - margin_pt - 60, y, 10, pictures);
-        text_right(cr, a4_width_pt - margin_pt, y, 12, "str. " + std::to_string(page_of(i)));
+        text_right(cr, a4_width_pt - margin_pt - 60, y, 10, words(pictures));
+        text_right(cr, a4_width_pt - margin_pt, y, 12, words("str. " + std::to_string(page_of(i))));
         y += 22;
         i = end;
     }
-    text_at(cr, margin_pt, y, 12, CAIRO_FONT_WEIGHT_NORMAL, key_title);
-    text_right(cr, a4_width_pt - margin_pt, y, 12, "str. " + std::to_string(page_of(all.size() - 1) + 1));
+    text_at(cr, margin_pt, y, 12, CAIRO_FONT_WEIGHT_NORMAL, words(key_title));
+    text_right(cr, a4_width_pt - margin_pt, y, 12,
+               words("str. " + std::to_string(page_of(all.size() - 1) + 1)));
     page_number(cr, 2);
     cairo_show_page(cr);
 }
@@ -322,8 +325,9 @@ struct BookletFile {
 class BookletSink final : public ReplaySink {
   public:
     BookletSink(cairo_t* cr, Pictures& pictures, std::vector<Entry> all, const std::string& path,
-                BookletLook look, const BookletFile& file)
-        : cr_(cr), pictures_(pictures), entries_(std::move(all)), path_(path), look_(look), file_(file) {}
+                BookletLook look, const BookletFile& file, const BookletWords& words)
+        : cr_(cr), pictures_(pictures), entries_(std::move(all)), path_(path), look_(look), file_(file),
+          words_(words) {}
 
     void event(std::int64_t, std::string_view) override {}
     bool takes_events() const override { return false; }
@@ -341,11 +345,12 @@ class BookletSink final : public ReplaySink {
         cairo_set_source_rgb(cr_, 0, 0, 0);
         const Entry& e = entries_[next_];
         const double caption_y = y + picture.height() * booklet_pt_per_pixel + caption_pt + 4;
-        text_at(cr_, x, caption_y, caption_pt, CAIRO_FONT_WEIGHT_BOLD, e.topic);
+        const std::string topic = words_(e.topic, "topic");
+        text_at(cr_, x, caption_y, caption_pt, CAIRO_FONT_WEIGHT_BOLD, topic);
         cairo_text_extents_t extents;
-        cairo_text_extents(cr_, std::string(e.topic).c_str(), &extents);
+        cairo_text_extents(cr_, topic.c_str(), &extents);
         text_at(cr_, x + extents.x_advance, caption_y, caption_pt, CAIRO_FONT_WEIGHT_NORMAL,
-                std::string(": ") + std::string(e.step));
+                std::string(": ") + words_(e.step));
         ++next_;
         if (slot == booklet_pictures_per_page - 1 || next_ == entries_.size()) end_page();
     }
@@ -363,18 +368,19 @@ class BookletSink final : public ReplaySink {
     std::string path_;
     BookletLook look_;
     const BookletFile& file_;
+    const BookletWords& words_;
     std::size_t next_ = 0;
     std::string screen_;  // the screen shown, whose palette its pictures print in
 };
 
 // The answer key after the pictures, as text a reader can search: a heading, then its lines page by page.
-void key_pages(cairo_t* cr, int first_page) {
+void key_pages(cairo_t* cr, int first_page, const BookletWords& words) {
     using enum KeyLine::Kind;
     int page = first_page;
     cairo_set_source_rgb(cr, 0, 0, 0);
-    text_at(cr, margin_pt, margin_pt + 20, 20, CAIRO_FONT_WEIGHT_BOLD, key_title);
+    text_at(cr, margin_pt, margin_pt + 20, 20, CAIRO_FONT_WEIGHT_BOLD, words(key_title));
     double y = margin_pt + 50;
-    for (const KeyLine& line : answer_key()) {
+    for (const KeyLine& line : answer_key(words)) {
         const bool heading_line = line.kind == heading;
         const double before = heading_line ? 22 : line.kind == question ? 15 : 12.5;
         if (y + before > a4_height_pt - margin_pt) {
@@ -438,19 +444,21 @@ ReplayEnd print_tour(BookletFile& file, const std::string& path, const std::func
     Surface pdf(cairo_pdf_surface_create_for_stream(append_to, &bytes, a4_width_pt, a4_height_pt),
                 cairo_surface_destroy);
     file.check(path, cairo_surface_status(pdf.get()));
-    cairo_pdf_surface_set_metadata(pdf.get(), CAIRO_PDF_METADATA_TITLE, "Zyrkonada: lekcja o cieple");
+    const BookletWords words(language);
+    cairo_pdf_surface_set_metadata(pdf.get(), CAIRO_PDF_METADATA_TITLE,
+                                   words("Zyrkonada: lekcja o cieple").c_str());
     date_from_source_epoch(pdf.get());
     Context cr(cairo_create(pdf.get()), cairo_destroy);
     const std::vector<Entry> all = entries();
-    title_page(cr.get(), look);
-    contents_page(cr.get(), all);
+    title_page(cr.get(), look, words);
+    contents_page(cr.get(), all, words);
     Pictures pictures(shot_workers_for_cores());
-    BookletSink sink(cr.get(), pictures, all, path, look, file);
+    BookletSink sink(cr.get(), pictures, all, path, look, file, words);
     const ReplayEnd end = run_tour(program, sink, language);
     if (sink.taken() != all.size())
         throw std::runtime_error("the tour took " + std::to_string(sink.taken()) + " pictures of " +
                                  std::to_string(all.size()));
-    key_pages(cr.get(), page_of(all.size() - 1) + 1);
+    key_pages(cr.get(), page_of(all.size() - 1) + 1, words);
     file.check(path, cairo_status(cr.get()));
     cr.reset();
     cairo_surface_finish(pdf.get());
