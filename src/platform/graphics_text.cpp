@@ -74,7 +74,15 @@ void outtextxy(int x, int y, std::string_view text) {
     p.display.touch();
 }
 
+// In another language, the width of the text drawn in place of this one (as a screen measures what it draws).
 int textwidth(std::string_view text) {
+    const Platform& p = platform();
+    if (p.drawn_texts) {
+        constexpr Point anywhere{-1, -1};  // no "SCREEN@X,Y" entry is meant, only the screen's own
+        if (const std::optional<TranslatedText> t =
+                translated_text(*p.drawn_texts, p.screen, TextSurface::graphics, anywhere, text))
+            return text_width_px(current_face(), t->text);
+    }
     return text_width_px(current_face(), text);
 }
 

@@ -12,6 +12,7 @@
 #include <cctype>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -374,6 +375,39 @@ TEST_P(TranslatedTour, NoTwoTextsOfAScreenMeetInOnePlace) {
                 << polish[i].line << " and " << polish[j].line << " both became " << translated[j].line;
         }
     }
+}
+
+// A menu line or a button answers a tap anywhere on the text drawn in its language: a text that meets a key
+// area lies inside it.
+TEST_P(TranslatedTour, KeyAreasHoldTheTranslatedTextsTheyMeet) {
+    ReplayOptions options = testing::scripted("Enter F2 Enter Enter Enter Enter Enter PgUp Esc F8 Esc Esc");
+    options.language = GetParam();
+    options.key_areas = KeyAreaLog::on;
+    const testing::Replay run = testing::replay(options, program_main);
+    // Checked at each change of the areas, against the texts drawn since the screen was last cleared.
+    std::vector<std::pair<std::string, Ink>> drawn;
+    std::set<std::string> held_texts;
+    for (const LogEvent& e : run.log_events) {
+        if (e.kind == "mode" || (e.kind == "draw" && e.fields.at(0) == "clearviewport")) drawn.clear();
+        if (e.kind == "text") drawn.emplace_back(e.line, union_of(char_boxes(testing::texts({e}).front())));
+        if (e.kind != "key_areas") continue;
+        std::vector<Ink> areas;
+        for (std::size_t i = 1; i + 4 < e.fields.size(); i += 5)
+            areas.push_back({e.number(i + 1), e.number(i + 3), e.number(i + 2), e.number(i + 4)});
+        for (const auto& [line, ink] : drawn) {
+            if (std::none_of(areas.begin(), areas.end(), [&](const Ink& a) { return a.crosses(ink); }))
+                continue;
+            const bool held = std::any_of(areas.begin(), areas.end(), [&](const Ink& a) {
+                constexpr int overhang = 2;  // a glyph's ink may pass its advance by a pixel or two
+                return a.left <= ink.left && ink.right <= a.right + overhang && a.top <= ink.top &&
+                       ink.bottom <= a.bottom;
+            });
+            EXPECT_TRUE(held) << line << " ink " << ink;
+            held_texts.insert(line);
+        }
+    }
+    const std::size_t menu_lines = held_texts.size();
+    EXPECT_GE(menu_lines, 17u);
 }
 
 // Each console write stays within the 80 columns and wipes out what the write before it in the same place
