@@ -14,4 +14,10 @@ const Language* find_language(std::string_view code) {
     return nullptr;
 }
 
+const Catalogue& spoken_catalogue(std::string_view code) {
+    const Language* language = find_language(code);
+    if (language == nullptr || language->spoken == nullptr) language = find_language(lesson_language);
+    return *language->spoken;
+}
+
 }  // namespace zyr

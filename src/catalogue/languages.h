@@ -25,5 +25,7 @@ extern const std::span<const Language> language_table;
 std::span<const Language> languages();
 // Null for a code no catalogue has.
 const Language* find_language(std::string_view code);
+// What a language is said from: its own spoken catalogue, else the lesson's Polish one.
+const Catalogue& spoken_catalogue(std::string_view code);
 
 }  // namespace zyr

@@ -38,6 +38,13 @@ TEST(SpokenLanguages, EveryPolishEntryIsSaidInEachLanguage) {
     EXPECT_GE(languages_checked, 1);
 }
 
+// A language is said from its own catalogue; one without a spoken catalogue, and an unknown code, from Polish.
+TEST(SpokenLanguages, EachLanguageIsSaidFromItsOwnCatalogue) {
+    EXPECT_EQ(spoken_catalogue("en").language(), "en");
+    EXPECT_EQ(spoken_catalogue("pl").language(), "pl");
+    EXPECT_EQ(spoken_catalogue("xx").language(), "pl");
+}
+
 // English words only: no Polish letter is left in what an English voice says.
 TEST(SpokenLanguages, EnglishSaysNoPolishLetter) {
     const Language* english = find_language("en");
