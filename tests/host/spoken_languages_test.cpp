@@ -38,7 +38,8 @@ TEST(SpokenLanguages, EveryPolishEntryIsSaidInEachLanguage) {
     EXPECT_GE(languages_checked, 1);
 }
 
-// A language is said from its own catalogue; one without a spoken catalogue, and an unknown code, from Polish.
+// A language is said from its own catalogue; one without a spoken catalogue, and an unknown code, from
+// Polish.
 TEST(SpokenLanguages, EachLanguageIsSaidFromItsOwnCatalogue) {
     EXPECT_EQ(spoken_catalogue("en").language(), "en");
     EXPECT_EQ(spoken_catalogue("pl").language(), "pl");

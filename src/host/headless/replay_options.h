@@ -25,8 +25,8 @@ struct ReplayCommand {
     std::string wav_path;
     Contrast contrast = Contrast::standard;
     std::string booklet_path;
-    std::string booklet_look;     // "paper" or "screen" when given, as --booklet-look spells them
-    std::string start_topic{};    // --start NAME: a main menu topic's screen table name, checked by the program
+    std::string booklet_look;   // "paper" or "screen" when given, as --booklet-look spells them
+    std::string start_topic{};  // --start NAME: a main menu topic's screen table name, checked by the program
     bool language_given = false;  // --lang goes with --booklet too
 };
 
