@@ -1169,14 +1169,15 @@ class LanguageJourney(Journey):
     def page_texts(self):
         return self.js("""return [document.documentElement.lang, document.getElementById('keys-toggle').textContent,
                                  document.getElementById('speed').textContent,
-                                 document.getElementById('controls').getAttribute('aria-label')]""")
+                                 document.getElementById('controls').getAttribute('aria-label'),
+                                 document.getElementById('licence').textContent]""")
 
     def steps(self):
         from selenium.webdriver.common.keys import Keys
         self.picture("title_en")
         texts = self.page_texts()
         self.check("an English browser gets the page in English",
-                   texts == ["en", "Keys", "Pace ×1", "Page settings"], f"{texts}")
+                   texts == ["en", "Keys", "Pace ×1", "Page settings", "Licence and source code"], f"{texts}")
         self.keys(Keys.ENTER)
         self.picture("menu_en")
         self.title_is("Zyrkonada – Main menu")
@@ -1187,7 +1188,7 @@ class LanguageJourney(Journey):
         self.picture("title")
         texts = self.page_texts()
         self.check("?lang=pl keeps the lesson Polish in an English browser",
-                   texts == ["pl", "Klawisze", "Tempo ×1", "Ustawienia strony"], f"{texts}")
+                   texts == ["pl", "Klawisze", "Tempo ×1", "Ustawienia strony", "Licencja i kod źródłowy"], f"{texts}")
         self.cdp("Emulation.setUserAgentOverride", userAgent="Mozilla/5.0 (X11; Linux x86_64)", acceptLanguage="de,pl")
         self.driver.get(self.url + "?lang=en")
         self.picture("title_en")
