@@ -326,7 +326,12 @@ class BookletSink final : public ReplaySink {
   public:
     BookletSink(cairo_t* cr, Pictures& pictures, std::vector<Entry> all, const std::string& path,
                 BookletLook look, const BookletFile& file, const BookletWords& words)
-        : cr_(cr), pictures_(pictures), entries_(std::move(all)), path_(path), look_(look), file_(file),
+        : cr_(cr),
+          pictures_(pictures),
+          entries_(std::move(all)),
+          path_(path),
+          look_(look),
+          file_(file),
           words_(words) {}
 
     void event(std::int64_t, std::string_view) override {}
