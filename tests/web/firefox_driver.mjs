@@ -6,7 +6,8 @@ import readline from 'node:readline';
 import puppeteer from 'puppeteer-core';
 
 const [width, height, touch] = [Number(process.argv[2]), Number(process.argv[3]), process.argv[4] === 'touch'];
-const prefs = {'media.autoplay.default': 0, 'browser.cache.disk.enable': false};
+// A Polish classroom's browser: the page follows its preferred languages when the address names none.
+const prefs = {'media.autoplay.default': 0, 'browser.cache.disk.enable': false, 'intl.accept_languages': 'pl'};
 if (touch) Object.assign(prefs, {'dom.maxtouchpoints.testing.value': 5, 'dom.w3c_touch_events.enabled': 1});
 const browser = await puppeteer.launch({browser: 'firefox', executablePath: '/usr/bin/firefox-esr',
                                         headless: true, extraPrefsFirefox: prefs,
