@@ -377,6 +377,18 @@ TEST_P(TranslatedTour, NoTwoTextsOfAScreenMeetInOnePlace) {
     }
 }
 
+// What a pupil hears in the language: every line from its spoken catalogue (none said as drawn for want of an
+// entry), in that language's words.
+TEST_P(TranslatedTour, IsSaidFromItsSpokenCatalogue) {
+    const testing::Replay& run = tour(GetParam());
+    ASSERT_GT(run.spoken.size(), 300u);
+    for (const ReplayResult::TimedLine& t : run.spoken) {
+        EXPECT_EQ(t.line.source, SpokenLine::Source::catalogue) << "no entry for \"" << t.line.text << "\"";
+        for (std::string_view letter : {"ą", "ć", "ę", "ł", "ń", "ó", "ś", "ź", "ż", "Ł", "Ś", "Ż"})
+            EXPECT_EQ(t.line.text.find(letter), std::string::npos) << t.line.text;
+    }
+}
+
 // A menu line or a button answers a tap anywhere on the text drawn in its language: a text that meets a key
 // area lies inside it.
 TEST_P(TranslatedTour, KeyAreasHoldTheTranslatedTextsTheyMeet) {

@@ -230,7 +230,8 @@ class Journey:
         """The live region's announcements, one a text node, as Chromium's accessibility tree gives them."""
         nodes = self.cdp("Accessibility.getFullAXTree")["nodes"]
         by_id = {n["nodeId"]: n for n in nodes}
-        region = [n for n in nodes if n.get("name", {}).get("value") == "Tekst na ekranie lekcji"]
+        region = [n for n in nodes  # named in Polish, or in English on the English page
+                  if n.get("name", {}).get("value") in ("Tekst na ekranie lekcji", "The text on the lesson's screen")]
         parts = []
 
         def walk(node):
@@ -1181,6 +1182,7 @@ class LanguageJourney(Journey):
         self.keys(Keys.ENTER)
         self.picture("menu_en")
         self.title_is("Zyrkonada – Main menu")
+        self.said_in_order("the live region says the menu in English", ["Main menu.", "F1 – Heat.", "Esc – Exit."])
         label = self.js("return document.getElementById('screen').getAttribute('aria-label')")
         self.check("the canvas is named in English", label == "Main menu: the topics behind the keys F1–F9",
                    f"{label}")

@@ -18,7 +18,7 @@ HeadlessHost::HeadlessHost(const ReplayOptions& options, const Script& script, R
       timed_shots_(options.shots_at),
       sink_(sink),
       logging_(sink.takes_events()) {
-    if (sink_.takes_spoken()) spoken_.emplace(spoken_polish);
+    if (sink_.takes_spoken()) spoken_.emplace(spoken_catalogue(options_.language));
     std::stable_sort(timed_shots_.begin(), timed_shots_.end(),
                      [](const TimedShot& a, const TimedShot& b) { return a.at_ms < b.at_ms; });
     // The block first: the last one comes as the run stops, and the sound up to the stop belongs in the file.

@@ -372,7 +372,7 @@ TimeOfDay SdlHost::time_of_day() {
 
 void SdlHost::speak_through(std::unique_ptr<SpeechOutput> speech) {
     speech_ = std::move(speech);
-    if (speech_) spoken_.emplace(spoken_polish);
+    if (speech_) spoken_.emplace(spoken_catalogue(options_.language));
 }
 
 void SdlHost::on_text(const TextEvent& event) {

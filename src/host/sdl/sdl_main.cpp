@@ -36,8 +36,8 @@ void print_text_screen(const zyr::Display& display) {
 constexpr int exit_program_failed = 4;
 
 // Without speech-dispatcher the lesson goes on silent, the reason said once.
-void start_speech(zyr::SdlHost& host) {
-    auto opened = zyr::open_speech_dispatcher();
+void start_speech(zyr::SdlHost& host, std::string_view language) {
+    auto opened = zyr::open_speech_dispatcher(language);
     if (auto* why = std::get_if<std::string>(&opened)) {
         std::fprintf(stderr,
                      "zyrkonada: --speak: no speech-dispatcher (%s); the lesson goes on without speech\n",
@@ -55,7 +55,7 @@ void program_at_start_topic() {
 
 int run_lesson(const zyr::WindowOptions& options) {
     zyr::SdlHost host(options);
-    if (options.speech == zyr::Speech::spoken) start_speech(host);
+    if (options.speech == zyr::Speech::spoken) start_speech(host, options.language);
     int code = 0;
     try {
         zyr::PlatformScope scope(host);

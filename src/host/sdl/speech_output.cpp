@@ -28,7 +28,7 @@ class SpeechDispatcher final : public SpeechOutput {
 
 }  // namespace
 
-std::variant<std::unique_ptr<SpeechOutput>, std::string> open_speech_dispatcher() {
+std::variant<std::unique_ptr<SpeechOutput>, std::string> open_speech_dispatcher(std::string_view language) {
     char* error = nullptr;
     // The user's own speech-dispatcher is started if need be; one named by SPEECHD_ADDRESS is only used.
     const int autospawn = std::getenv("SPEECHD_ADDRESS") == nullptr ? 1 : 0;
@@ -45,7 +45,7 @@ std::variant<std::unique_ptr<SpeechOutput>, std::string> open_speech_dispatcher(
         while (!why.empty() && (why.back() == '\n' || why.back() == '.')) why.pop_back();
         return why;
     }
-    spd_set_language(connection, "pl");
+    spd_set_language(connection, std::string(language).c_str());
     return std::unique_ptr<SpeechOutput>(std::make_unique<SpeechDispatcher>(connection));
 }
 

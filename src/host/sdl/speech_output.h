@@ -20,6 +20,7 @@ class SpeechOutput {
 
 // A connection to speech-dispatcher (its address from SPEECHD_ADDRESS, else the user's own, started if
 // need be), set to Polish; or why there is none.
-std::variant<std::unique_ptr<SpeechOutput>, std::string> open_speech_dispatcher();
+// language: the voice's, as the catalogues name it ("pl", "en").
+std::variant<std::unique_ptr<SpeechOutput>, std::string> open_speech_dispatcher(std::string_view language);
 
 }  // namespace zyr

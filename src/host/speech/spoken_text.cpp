@@ -33,12 +33,13 @@ void SpokenText::page_cleared() {
     last_said_.clear();
 }
 
+// In another language the Polish text and point key the catalogue, as for the Polish lesson.
 void SpokenText::text(const TextEvent& event) {
-    drawn(Surface::graphics, event.at.x, event.at.y, event.text);
+    drawn(Surface::graphics, event.polish_at().x, event.polish_at().y, event.polish_text());
 }
 
 void SpokenText::write(const WriteEvent& event) {
-    drawn(Surface::console, event.column, event.row, event.text);
+    drawn(Surface::console, event.column, event.row, event.polish_text());
 }
 
 void SpokenText::line_typed(std::string_view cp852_text) {

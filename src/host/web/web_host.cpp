@@ -62,7 +62,19 @@ std::int64_t WebHost::PageClock::now_ns() {
     return std::llround(zyr_web_now_ms() * 1e6);
 }
 
-WebHost::WebHost() : text_picture_(screen_width, text_screen_height), spoken_(spoken_polish) {
+namespace {
+
+// The code of the language the page chose (?lang=, the browser's preferred languages).
+std::string page_language() {
+    char code[16] = {};
+    zyr_web_language(code, sizeof code);
+    return code;
+}
+
+}  // namespace
+
+WebHost::WebHost()
+    : text_picture_(screen_width, text_screen_height), spoken_(spoken_catalogue(page_language())) {
     show_in(zyr_web_high_contrast() != 0 ? Contrast::high : Contrast::standard);
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, this, EM_TRUE, on_keydown);
     page_host = this;
@@ -193,9 +205,7 @@ void WebHost::on_write(const WriteEvent& event) {
 // The lesson in the language the page chose.
 void WebHost::attach(Platform& platform) {
     platform_ = &platform;
-    char code[16] = {};
-    zyr_web_language(code, sizeof code);
-    if (const Language* language = find_language(code)) platform.drawn_texts = language->drawn;
+    if (const Language* language = find_language(page_language())) platform.drawn_texts = language->drawn;
 }
 
 // A cleared viewport starts a new page of the screen, whose texts follow.
