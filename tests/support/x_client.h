@@ -27,6 +27,8 @@ struct XClient {
     decltype(&XSync) sync = nullptr;
     decltype(&XGetWindowProperty) get_window_property = nullptr;
     decltype(&XFree) free = nullptr;
+    decltype(&XSelectInput) select_input = nullptr;
+    decltype(&XCheckTypedEvent) check_typed_event = nullptr;
 
     // name: an X display such as ":5"; null takes $DISPLAY.
     explicit XClient(const char* name) {
@@ -44,6 +46,8 @@ struct XClient {
         get_window_property =
             reinterpret_cast<decltype(get_window_property)>(dlsym(lib, "XGetWindowProperty"));
         free = reinterpret_cast<decltype(free)>(dlsym(lib, "XFree"));
+        select_input = reinterpret_cast<decltype(select_input)>(dlsym(lib, "XSelectInput"));
+        check_typed_event = reinterpret_cast<decltype(check_typed_event)>(dlsym(lib, "XCheckTypedEvent"));
         display = open_display(name);
     }
     ~XClient() {
@@ -97,6 +101,20 @@ struct XClient {
         sync(display, False);
     }
 
+    // From now on, hears what clients ask of the window manager (messages sent to the root window).
+    void watch_root() {
+        select_input(display, DefaultRootWindow(display), SubstructureNotifyMask);
+        sync(display, False);
+    }
+    // How many messages of the given type reached the root since watch_root.
+    int root_messages(const char* type) {
+        sync(display, False);
+        const Atom wanted = intern_atom(display, type, False);
+        int count = 0;
+        for (XEvent event{}; check_typed_event(display, ClientMessage, &event) == True;)
+            if (event.xclient.message_type == wanted) ++count;
+        return count;
+    }
     // What a window manager sends when the pupil clicks the close button.
     void ask_to_close(Window window) {
         XEvent event{};

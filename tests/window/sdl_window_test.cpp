@@ -505,6 +505,25 @@ TEST_F(SdlWindow, LangEnShowsTheEnglishTitle) {
     EXPECT_EQ(*code, 0);
 }
 
+// A close waiting behind fullscreen toggles is taken first (each toggle holds SDL up a while, and a storm of
+// them kept the close waiting): the lesson, held while both queue up, ends without asking for fullscreen.
+TEST_F(SdlWindow, CloseQueuedBehindFullscreenTogglesEndsBeforeThem) {
+    const auto shown = show_lesson({ZYR_LESSON_BINARY, "--mute"});
+    ASSERT_EQ(shown->fault, "");
+    zyr::XClient& x = *shown->x;
+    x.watch_root();
+    const pid_t pid = shown->lesson->pid;
+    kill(pid, SIGSTOP);
+    shown->press("alt+Return alt+Return alt+Return");
+    x.ask_to_close(shown->window);
+    x.sync(x.display, False);
+    kill(pid, SIGCONT);
+    const std::optional<int> code = shown->lesson->wait_exit(5s);
+    ASSERT_TRUE(code.has_value()) << "the lesson did not end when its window was closed";
+    EXPECT_EQ(*code, 0);
+    EXPECT_EQ(x.root_messages("_NET_WM_STATE"), 0) << "fullscreen asked for after the close";
+}
+
 TEST_F(SdlWindow, ScaleTwoOpensTwiceTheScreenAndMuteKeepsTheSpeakerSilent) {
     const auto shown = show_lesson({ZYR_LESSON_BINARY, "--scale", "2", "--mute"}, "1920x1080x24");
     ASSERT_EQ(shown->fault, "");

@@ -436,7 +436,13 @@ void SdlHost::pump_events() {
     end_if_closed();
     if (!video_started_) return;
     SDL_Event event;
-    while (SDL_PollEvent(&event) != 0) handle_event(event);
+    while (SDL_PollEvent(&event) != 0) {
+        // A close waiting behind other events goes first: each fullscreen toggle holds SDL up for a while,
+        // and a burst of them would keep the close waiting for as long as they come.
+        if (SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_QUIT, SDL_QUIT) > 0) close_requested_ = true;
+        if (close_requested_) break;
+        handle_event(event);
+    }
     end_if_closed();
 }
 
