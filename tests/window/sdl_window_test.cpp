@@ -1071,6 +1071,28 @@ TEST_F(SdlWindow, SpeakSaysEachScreenThroughSpeechDispatcherAndF12SaysItAgain) {
     EXPECT_EQ(*code, 0) << "F12 is not the lesson's: the menu still waits";
 }
 
+// With --lang en the title is said in English words and the voice asked for is the English one.
+TEST_F(SdlWindow, SpeakInEnglishAsksForTheEnglishVoice) {
+    const fs::path socket_path = dir / "ssip.sock";
+    StandInSpeechServer speech(socket_path);
+    VirtualDisplay x_server(dir);
+    ASSERT_FALSE(x_server.name.empty()) << "Xvfb did not start; see " << (dir / "xvfb.log");
+    Child lesson = start_lesson(x_server, {ZYR_LESSON_BINARY, "--speak", "--mute", "--lang", "en"},
+                                Errors::shown, {{"SPEECHD_ADDRESS", "unix_socket:" + socket_path.string()}});
+    const std::string found = visible_window(x_server, 30);
+    ASSERT_FALSE(found.empty()) << "no visible window titled " << title_text;
+    ASSERT_TRUE(speech.hears("Educational programme. Zyrkonada. Press Enter.", 10s));
+    const std::vector<std::string> opening = speech.heard();
+    EXPECT_NE(std::find(opening.begin(), opening.end(), "SET SELF LANGUAGE en"), opening.end());
+    EXPECT_EQ(std::find(opening.begin(), opening.end(), "SET SELF LANGUAGE pl"), opening.end());
+
+    zyr::XClient x(x_server.name.c_str());
+    ASSERT_NE(x.display, nullptr);
+    const std::optional<int> code = close_lesson(x, std::stoul(found), lesson);
+    ASSERT_TRUE(code.has_value());
+    EXPECT_EQ(*code, 0);
+}
+
 // Without speech-dispatcher --speak says so in one line and the lesson goes on, silent.
 TEST_F(SdlWindow, SpeakWithoutSpeechDispatcherSaysSoOnceAndTheLessonGoesOn) {
     VirtualDisplay x_server(dir);
