@@ -1094,10 +1094,14 @@ class OfflineJourney(Journey):
             worker = f.read()
         with open(os.path.join(self.folder, "sw.js"), "w") as f:
             f.write(worker.replace(first, "0a1b2c3d4e5f6071"))
-        # Chromium checks for a new worker a while after a navigation, once the page is idle.
+        # Chromium checks for a new worker a while after a navigation, once the page is idle; a busy page may
+        # put that off past the deadline, so each round also asks for the check as a reload would.
         deadline = time.monotonic() + 40
         while time.monotonic() < deadline and self.cache_names() != ["zyrkonada-0a1b2c3d4e5f6071"]:
             self.driver.refresh()
+            self.driver.execute_async_script(
+                "navigator.serviceWorker.getRegistration().then(r => r && r.update()).then("
+                "() => arguments[0](), () => arguments[0]());")
             checks = time.monotonic() + 6
             while time.monotonic() < checks and self.cache_names() != ["zyrkonada-0a1b2c3d4e5f6071"]:
                 time.sleep(0.5)
