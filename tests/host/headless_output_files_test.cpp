@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Zyrkonada team
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The replay tool's WAV file: written as it goes, its header fixed at the end, never past its size limit.
+// The replay tool's WAV file: written as it goes, its header fixed at the end, never past its size limit;
+// and the files that take their name only when whole.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -118,6 +119,45 @@ TEST(WavFile, AFullDiskWhileWritingOverAnOldFileKeepsNoneOfIt) {
     ASSERT_GE(bytes.size(), 44u);
     EXPECT_EQ(u32_at(bytes, 40), bytes.size() - 44) << "the header says what the file holds";
     EXPECT_EQ(bytes.find('x'), std::string::npos) << "old content left in the file";
+}
+
+// The new file takes the path's name, whatever was there before, and leaves nothing else beside it; an old
+// file is let go, not written over (another link to it keeps its bytes), and a symlink keeps pointing.
+TEST(WholeFile, TakesThePathsNameAndLeavesNothingBeside) {
+    const fs::path root = fs::temp_directory_path() / ("zyr-whole-" + std::to_string(getpid()));
+    const fs::path dir = root / "out", elsewhere = root / "elsewhere";
+    enum class Before { nothing, old_file, symlink };
+    for (const Before before : {Before::nothing, Before::old_file, Before::symlink}) {
+        fs::remove_all(root);
+        fs::create_directories(dir);
+        fs::create_directories(elsewhere);
+        const fs::path path = dir / "shot.png", old_link = elsewhere / "old.png";
+        fs::path written = path;
+        if (before == Before::old_file) {
+            std::ofstream(path) << "old picture";
+            fs::create_hard_link(path, old_link);
+        } else if (before == Before::symlink) {
+            written = elsewhere / "target.png";
+            std::ofstream(written) << "old target";
+            fs::create_symlink(written, path);
+        }
+        const std::string fresh = "new picture, longer than the old";
+        ASSERT_TRUE(write_whole_file({reinterpret_cast<const std::uint8_t*>(fresh.data()), fresh.size()},
+                                     path.string()));
+        const auto what = static_cast<int>(before);
+        EXPECT_EQ(file_bytes(written), fresh) << what;
+        std::vector<std::string> names;
+        for (const fs::directory_entry& e : fs::directory_iterator(dir)) names.push_back(e.path().filename());
+        EXPECT_EQ(names, std::vector<std::string>{"shot.png"}) << what;
+        if (before == Before::old_file) {
+            EXPECT_EQ(file_bytes(old_link), "old picture") << "the old file was written over in place";
+            EXPECT_EQ(fs::hard_link_count(old_link), 1u) << "the old file keeps a second name";
+        }
+        if (before == Before::symlink) {
+            EXPECT_TRUE(fs::is_symlink(path));
+        }
+    }
+    fs::remove_all(root);
 }
 
 TEST(WavFile, AFileThatCannotBeWrittenThrows) {

@@ -11,6 +11,7 @@
 #include <array>
 #include <bit>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -373,12 +374,26 @@ bool WholeFile::finish() {
     }
     const int fd = fd_;
     fd_ = -1;
-    if (::close(fd) != 0 || std::rename(part_.c_str(), path_.c_str()) != 0) {
+    if (::close(fd) != 0 || !take_the_name()) {
         drop();
         return false;
     }
     part_.clear();
     return true;
+}
+
+// An old file there trades names with the new one, which then drops it: renamed over it, the new file would
+// be written out to the disk at once (ext4 does so for a file that replaces another by rename).
+bool WholeFile::take_the_name() {
+    // No file there, or a system that cannot trade names: a plain rename.
+    if (renameat2(AT_FDCWD, part_.c_str(), AT_FDCWD, path_.c_str(), RENAME_EXCHANGE) != 0)
+        return std::rename(part_.c_str(), path_.c_str()) == 0;
+    if (unlink(part_.c_str()) == 0 || errno == ENOENT) return true;
+    // Something else there (a folder put in its place meanwhile) is given its name back.
+    const int error = errno;
+    renameat2(AT_FDCWD, part_.c_str(), AT_FDCWD, path_.c_str(), RENAME_EXCHANGE);
+    errno = error;
+    return false;
 }
 
 bool write_whole_file(std::span<const std::uint8_t> bytes, const std::string& path) {

@@ -124,6 +124,7 @@ class WholeFile {
 
   private:
     bool name_part();
+    bool take_the_name();
     void drop();
 
     std::string path_;
