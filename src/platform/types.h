@@ -56,6 +56,7 @@ inline constexpr int WHITE = 15;
 
 struct Rgb {
     std::uint8_t r, g, b;
+    friend constexpr bool operator==(Rgb, Rgb) = default;
 };
 
 // The colour each palette index shows in; the hosts choose which one they show through.

@@ -202,8 +202,8 @@ class Pictures {
         pack_picture(picture, *rows);
         const std::uint64_t digest = digest_of(*rows);
         for (const Seen& seen : seen_)
-            if (seen.digest == digest && same_colours(seen.colours, colours) &&
-                seen.rows->width == rows->width && seen.rows->rows == rows->rows)
+            if (seen.digest == digest && seen.colours == colours && seen.rows->width == rows->width &&
+                seen.rows->rows == rows->rows)
                 return seen.surface.get();
         Surface surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, stand_in_width, stand_in_height),
                         cairo_surface_destroy);
@@ -242,11 +242,6 @@ class Pictures {
         std::shared_ptr<const PackedPicture> rows;
         PdfPicture* picture;
     };
-
-    static bool same_colours(const Palette& a, const Palette& b) {
-        return std::equal(a.begin(), a.end(), b.begin(),
-                          [](Rgb x, Rgb y) { return x.r == y.r && x.g == y.g && x.b == y.b; });
-    }
 
     void work() {
         std::unique_lock lock(mutex_);

@@ -22,11 +22,6 @@ constexpr std::size_t known_pictures = 32;
 // Log text held behind the shots under way before the run waits for them.
 constexpr std::size_t held_log_limit = 1 << 20;
 
-bool same_colours(const Palette& a, const Palette& b) {
-    return std::equal(a.begin(), a.end(), b.begin(),
-                      [](Rgb x, Rgb y) { return x.r == y.r && x.g == y.g && x.b == y.b; });
-}
-
 }  // namespace
 
 int shot_workers_for_cores() {
@@ -137,8 +132,8 @@ void ShotWriter::encode(Job& job) {
             std::unique_lock lock(mutex_);
             std::shared_ptr<Known> known;
             for (auto [at, end] = known_.equal_range(key); at != end && !known; ++at)
-                if (same_colours(at->second->colours, job.colours) &&
-                    at->second->rows->width == job.rows->width && at->second->rows->rows == job.rows->rows)
+                if (at->second->colours == job.colours && at->second->rows->width == job.rows->width &&
+                    at->second->rows->rows == job.rows->rows)
                     known = at->second;
             if (known) {
                 job_done_.wait(lock, [&] { return known->ready; });
