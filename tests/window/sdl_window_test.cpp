@@ -1027,6 +1027,75 @@ class StandInSpeechServer {
 
 }  // namespace
 
+std::vector<std::uint32_t> headless_picture(const std::string& script) {
+    zyr::ReplayOptions replay;
+    replay.script = script + " shot:seen";
+    return as_rgb(zyr::run_replay(replay, zyr::program_main).shots.at("seen"));
+}
+
+// --start opens the topic as the main menu's key does, past the title; Esc then leads to the main menu.
+TEST_F(SdlWindow, StartOpensTheTopicAsChosenFromTheMainMenuAndEscLeadsToTheMenu) {
+    const std::vector<std::uint32_t> calorimetry = headless_picture("Enter F8");
+    const std::vector<std::uint32_t> menu = headless_picture("Enter");
+
+    const auto shown = show_lesson({ZYR_LESSON_BINARY, "--start", "calorimetry_menu", "--mute"});
+    ASSERT_EQ(shown->fault, "");
+    std::string difference;
+    EXPECT_TRUE(shows(*shown->x, shown->window, calorimetry, 10s, difference))
+        << "the calorimetry menu at once: " << difference;
+    shown->press("Escape");
+    EXPECT_TRUE(shows(*shown->x, shown->window, menu, 10s, difference))
+        << "main menu after Esc: " << difference;
+    const std::optional<int> code = shown->close();
+    ASSERT_TRUE(code.has_value()) << "the lesson did not end when its window was closed";
+    EXPECT_EQ(*code, 0);
+}
+
+// Pause in the middle of the title's 8 s chime holds the picture and the speaker past its end; the next key
+// (Esc, which the main menu would take for the way out) ends the pause, goes no further, and the chime
+// plays out its remaining beats.
+TEST_F(SdlWindow, PauseHoldsTheChimeUntilTheNextKeyWhichGoesNoFurther) {
+    const std::vector<std::uint32_t> title = headless_picture("");
+    const std::vector<std::uint32_t> menu = headless_picture("Enter");
+
+    const auto shown = show_lesson({ZYR_LESSON_BINARY});
+    ASSERT_EQ(shown->fault, "");
+    std::string difference;
+    ASSERT_TRUE(shows(*shown->x, shown->window, title, 10s, difference)) << "title: " << difference;
+    shown->press("Return");
+    std::this_thread::sleep_for(1500ms);
+    shown->press("Pause");
+    constexpr auto paused_for = 9s;
+    std::this_thread::sleep_for(paused_for);
+    EXPECT_TRUE(shows(*shown->x, shown->window, title, 1s, difference))
+        << "the title 10 s after Enter, past the chime's end, while paused: " << difference;
+    shown->press("Escape");
+    const auto resumed = std::chrono::steady_clock::now();
+    EXPECT_TRUE(shows(*shown->x, shown->window, menu, 15s, difference))
+        << "main menu once the chime played out: " << difference;
+    const double rest_s = std::chrono::duration<double>(std::chrono::steady_clock::now() - resumed).count();
+    EXPECT_GE(rest_s, 5.0) << "the chime's last 6.5 s after the pause";
+    std::this_thread::sleep_for(1s);
+    EXPECT_TRUE(shows(*shown->x, shown->window, menu, 1s, difference))
+        << "still the main menu: the key that ended the pause went no further: " << difference;
+    const std::optional<int> code = shown->close();
+    ASSERT_TRUE(code.has_value()) << "the lesson did not end when its window was closed";
+    EXPECT_EQ(*code, 0);
+
+    // The speaker is silent through the pause, and the chime goes on where it was held: about 41 of its 50
+    // beats come after it, the one cut by the pause in two pieces. Where the speaker let its stream go while
+    // paused, SDL's disk driver started its file again when the stream came back and holds only those.
+    const std::vector<Stretch> beats = stretches(audio_samples(), 48000);
+    std::size_t after = 0;
+    for (std::size_t i = 1; i < beats.size(); ++i)
+        if (beats[i].start_ms - (beats[i - 1].start_ms + beats[i - 1].length_ms) > 8000) after = i;
+    if (after != 0) {
+        EXPECT_GE(after, 4U) << "beats before the pause";
+    }
+    EXPECT_GE(beats.size() - after, 30U) << "the chime's beats after the pause";
+    EXPECT_LE(beats.size() - after, 47U) << "the chime went on where it was held, not from its start";
+}
+
 // The title is said as it shows, the menu once it is drawn; Enter cuts the title short, F12 says the menu
 // again, and each message goes as Polish text.
 TEST_F(SdlWindow, SpeakSaysEachScreenThroughSpeechDispatcherAndF12SaysItAgain) {
