@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Zyrkonada team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window host's clock keeping: how late the kernel wakes a sleep with an absolute deadline, delay error
-// (median, 99th percentile, worst) and the farewell tune against the sum of its steps. Run under a display
+// (median, 99th percentile, worst), the page chime's beats against their times and the farewell tune against
+// the sum of its steps. Run under a display
 // (Xvfb) to include the window's event pumping; without one the host sleeps the same way.
 #include <benchmark/benchmark.h>
 #include <time.h>
@@ -121,25 +122,56 @@ double thread_cpu_ms() {
     return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
-// The program's own thread during the page chime (100 delays in 8 s): what the delays' ends cost.
-void BM_SdlPageChimeMainThread(benchmark::State& state) {
+// The window host with the moment of each tone change noted, as the speaker stamps it.
+class ToneChangeTimes final : public zyr::Host {
+  public:
+    explicit ToneChangeTimes(zyr::SdlHost& host) : host_(host) {}
+    void attach(zyr::Platform& platform) override { host_.attach(platform); }
+    bool open_graphics() override { return host_.open_graphics(); }
+    void close_graphics() override { host_.close_graphics(); }
+    void delay_ms(int ms) override { host_.delay_ms(ms); }
+    void wait_for_key() override { host_.wait_for_key(); }
+    void poll_keys() override { host_.poll_keys(); }
+    void set_tone_hz(int hz) override {
+        changes_ns.push_back(zyr::clock_ns());
+        host_.set_tone_hz(hz);
+    }
+    zyr::TimeOfDay time_of_day() override { return host_.time_of_day(); }
+
+    std::vector<std::int64_t> changes_ns;
+
+  private:
+    zyr::SdlHost& host_;
+};
+
+// The page chime (100 delays of 80 ms in 8 s): each tone change against its time on the beat from the first,
+// and the program's own thread's processor time.
+void BM_SdlPageChime(benchmark::State& state) {
     zyr::SdlHost host;
-    zyr::PlatformScope scope(host);
+    ToneChangeTimes timed(host);
+    zyr::PlatformScope scope(timed);
     host.open_graphics();
     host.poll_keys();
+    std::vector<double> errors_us;
     double cpu_ms = 0;
     double wall_ms = 0;
     for (auto _ : state) {
+        timed.changes_ns.clear();
         const double cpu_start = thread_cpu_ms();
         const double start = now_ms();
         zyr::page_chime();
         wall_ms = now_ms() - start;
         cpu_ms = thread_cpu_ms() - cpu_start;
+        for (std::size_t i = 1; i < timed.changes_ns.size(); ++i) {
+            const auto on_beat = timed.changes_ns[0] + static_cast<std::int64_t>(i) * 80'000'000;
+            errors_us.push_back(std::fabs(static_cast<double>(timed.changes_ns[i] - on_beat)) / 1000.0);
+        }
     }
+    report_us(state, errors_us);
     state.counters["main_thread_percent"] = cpu_ms / wall_ms * 100.0;
     state.counters["chime_ms"] = wall_ms;
 }
-BENCHMARK(BM_SdlPageChimeMainThread)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SdlPageChime)->Iterations(1)->Repetitions(5)->Unit(benchmark::kMillisecond);
 
 // 300 tones of 40 ms and 300 gaps of 300 ms down to 1 ms: 57 150 ms in all.
 void BM_SdlFarewellTune(benchmark::State& state) {

@@ -13,7 +13,7 @@ void SDLCALL fill_silence(void*, Uint8* stream, int bytes) {
     std::memset(stream, 0, static_cast<std::size_t>(bytes));
 }
 
-// The same request as the lesson's speaker.
+// The same request as the lesson's speaker (src/host/sdl/sdl_audio_output.cpp).
 SDL_AudioDeviceID open_silent_device() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return 0;
     SDL_AudioSpec want{};
@@ -23,7 +23,8 @@ SDL_AudioDeviceID open_silent_device() {
     want.samples = 512;
     want.callback = &fill_silence;
     SDL_AudioSpec have{};
-    const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    const SDL_AudioDeviceID device =
+        SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
     if (device != 0) SDL_PauseAudioDevice(device, 0);
     return device;
 }

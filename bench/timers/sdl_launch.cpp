@@ -5,7 +5,10 @@
 // to the first picture pixel, peak memory, threads, the exit code once the window is closed, and processor
 // time per second in each waiting state (per thread, and the X server's own).
 //   sdl_launch [start-up runs, default 20] [WIDTHxHEIGHT the lesson's window is resized to for its waits]
+//   sdl_launch chime [rounds, default 5] [another zyrkonada, e.g. an older build's]: the title's chime alone
+//   beside the bare window holding audio open, the best of the rounds of each and their ratio
 //   (finds zyrkonada and sdl_bare_window beside itself)
+#include <sched.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -237,12 +240,23 @@ void walk(zyr::XClient& x, const std::string& program, const std::string& size, 
     std::printf("road ending in %s: exit %d\n", shares.back().state.c_str(), code);
 }
 
-void measure_bare(zyr::XClient& x, const std::string& program, const char* argument, const char* state,
-                  pid_t x_pid, std::vector<Share>& shares) {
+Share measure_bare_share(zyr::XClient& x, const std::string& program, const char* argument, const char* state,
+                         pid_t x_pid, std::chrono::seconds span) {
     const Started s = start(x, program, argument, "Bare");
     std::this_thread::sleep_for(500ms);
-    shares.push_back(measure_share(state, s.pid, x_pid, 5s));
+    Share share = measure_share(state, s.pid, x_pid, span);
     close_and_wait(x, s.window, s.pid, "Bare");
+    return share;
+}
+
+void measure_bare(zyr::XClient& x, const std::string& program, const char* argument, const char* state,
+                  pid_t x_pid, std::vector<Share>& shares) {
+    shares.push_back(measure_bare_share(x, program, argument, state, x_pid, 5s));
+}
+
+// As long as the chime's span.
+Share measure_share_of_bare(zyr::XClient& x, const std::string& program, pid_t x_pid) {
+    return measure_bare_share(x, program, "audio", "bare window, audio open", x_pid, 6s);
 }
 
 void print_shares(const std::vector<Share>& shares) {
@@ -253,6 +267,61 @@ void print_shares(const std::vector<Share>& shares) {
                     s.audio_thread, s.other_threads, s.x_server);
 }
 
+int cores_allowed() {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    return sched_getaffinity(0, sizeof set, &set) == 0 ? CPU_COUNT(&set) : 0;
+}
+
+std::string load_average() {
+    std::ifstream in("/proc/loadavg");
+    std::string one, five, fifteen;
+    in >> one >> five >> fifteen;
+    return one + " " + five + " " + fifteen;
+}
+
+// The title's chime (8 s from Enter) measured from its second second to its seventh.
+Share measure_chime(zyr::XClient& x, const std::string& program, pid_t x_pid) {
+    const Started s = start(x, program, nullptr, "Zyrkonada");
+    output_of("xdotool mousemove --window " + s.id + " 100 100 key Return");
+    std::this_thread::sleep_for(1000ms);
+    Share share = measure_share("chime", s.pid, x_pid, 6s);
+    close_and_wait(x, s.window, s.pid, "Zyrkonada");
+    return share;
+}
+
+// Rounds in turn, so that every program sees the same load; the best round of each is its figure.
+int measure_chimes(zyr::XClient& x, const std::vector<std::string>& lessons, const std::string& bare_program,
+                   int rounds, pid_t x_pid) {
+    std::printf("the title's chime beside a bare window holding audio open; %d rounds, %d cores, load %s\n",
+                rounds, cores_allowed(), load_average().c_str());
+    std::vector<std::string> names = {"bare window, audio open"};
+    for (std::size_t i = 0; i < lessons.size(); ++i) names.push_back(i == 0 ? "chime" : "chime, other");
+    std::vector<std::vector<Share>> taken(names.size());
+    for (int round = 0; round < rounds; ++round) {
+        taken[0].push_back(measure_share_of_bare(x, bare_program, x_pid));
+        for (std::size_t i = 0; i < lessons.size(); ++i)
+            taken[i + 1].push_back(measure_chime(x, lessons[i], x_pid));
+    }
+    std::vector<Share> best;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        for (Share& s : taken[i]) s.state = names[i];
+        print_shares(taken[i]);
+        best.push_back(
+            *std::min_element(taken[i].begin(), taken[i].end(),
+                              [](const Share& a, const Share& b) { return a.process < b.process; }));
+        best.back().state = "best: " + names[i];
+    }
+    print_shares(best);
+    for (std::size_t i = 1; i < best.size(); ++i)
+        std::printf("%s: %.2f x the bare window's process\n", names[i].c_str(),
+                    best[i].process / best[0].process);
+    std::printf("load after: %s\n", load_average().c_str());
+    for (std::size_t i = 0; i < lessons.size(); ++i)
+        std::printf("  %s: %s\n", names[i + 1].c_str(), lessons[i].c_str());
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -261,15 +330,21 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "no X display in $DISPLAY\n");
         return 1;
     }
-    const int runs = argc > 1 ? std::atoi(argv[1]) : 20;
-    std::string lesson_size = argc > 2 ? argv[2] : "";
-    if (const std::size_t by = lesson_size.find('x'); by != std::string::npos) lesson_size[by] = ' ';
     std::string dir = argv[0];
     dir = dir.substr(0, dir.rfind('/') + 1);
     const std::string bare_program = dir + "sdl_bare_window";
     const std::string lesson_program = dir + "zyrkonada";
     const pid_t x_pid = x_server_pid();
     if (x_pid < 0) std::fprintf(stderr, "X server of $DISPLAY not found: its share is left out\n");
+    if (argc > 1 && std::string(argv[1]) == "chime") {
+        std::vector<std::string> lessons = {lesson_program};
+        if (argc > 3) lessons.emplace_back(argv[3]);
+        return measure_chimes(x, lessons, bare_program, argc > 2 ? std::atoi(argv[2]) : 5, x_pid);
+    }
+
+    const int runs = argc > 1 ? std::atoi(argv[1]) : 20;
+    std::string lesson_size = argc > 2 ? argv[2] : "";
+    if (const std::size_t by = lesson_size.find('x'); by != std::string::npos) lesson_size[by] = ' ';
 
     // Start-up alone, alternating.
     std::vector<Launch> bare, lesson;
