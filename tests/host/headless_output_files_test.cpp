@@ -2,12 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The replay tool's WAV file: written as it goes, its header fixed at the end, never past its size limit;
 // and the files that take their name only when whole.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -158,6 +160,70 @@ TEST(WholeFile, TakesThePathsNameAndLeavesNothingBeside) {
         }
     }
     fs::remove_all(root);
+}
+
+// Where a hole reaches: the data after from, or the end.
+off_t data_after(int fd, off_t from) {
+    const off_t at = lseek(fd, from, SEEK_DATA);
+    return at < 0 ? lseek(fd, 0, SEEK_END) : at;
+}
+
+// Long silences are holes, read as zeros like the rest: the file holds the bytes a plain write gives,
+// old bytes punched out where it is written over, the last page written so that the file's size is whole.
+TEST(WavFile, LongSilencesAreHolesThatReadAsZeros) {
+    const fs::path path = fs::temp_directory_path() / ("zyr-wav-holes-" + std::to_string(getpid()) + ".wav");
+    {  // Holes are seen where the system keeps them and says so.
+        std::ofstream(path) << "x";
+        fs::resize_file(path, 1 << 20);
+        const int fd = open(path.c_str(), O_RDONLY);
+        const bool holes = lseek(fd, 0, SEEK_HOLE) < (1 << 20);
+        close(fd);
+        if (!holes) GTEST_SKIP() << "no holes in files here";
+    }
+    // Samples: sound, 200 KB of silence, sound, 20 KB of silence (too short for a hole), sound, then 100 KB
+    // of silence to the end of a page, where the speaker's blocks end; given in two writes that part within
+    // the first silence.
+    struct Run {
+        std::size_t samples;
+        std::int16_t level;
+    };
+    const std::vector<Run> runs{{1000, 0x0101}, {100000, 0}, {1000, -8000},
+                                {10000, 0},     {501, 8000}, {51317, 0}};
+    std::vector<std::int16_t> samples;
+    std::vector<std::size_t> starts;  // of each run, in bytes of the file
+    for (const Run& r : runs) {
+        starts.push_back(44 + 2 * samples.size());
+        samples.insert(samples.end(), r.samples, r.level);
+    }
+    ASSERT_EQ((44 + 2 * samples.size()) % 4096, 0u);
+    std::string expected(44, '\0');
+    expected.append(reinterpret_cast<const char*>(samples.data()), 2 * samples.size());
+    const auto span = std::span<const std::int16_t>(samples);
+    for (const std::size_t old_bytes : {std::size_t{0}, std::size_t{400000}}) {
+        fs::remove(path);
+        if (old_bytes > 0) std::ofstream(path) << std::string(old_bytes, 'x');
+        {
+            WavFile wav(path.string(), 44100);
+            wav.write(span.first(1500));
+            wav.write(span.subspan(1500));
+            wav.close();
+        }
+        const std::string bytes = file_bytes(path);
+        ASSERT_EQ(bytes.size(), expected.size()) << old_bytes;
+        EXPECT_TRUE(bytes.substr(44) == expected.substr(44))
+            << "other samples over an old file of " << old_bytes;
+        const int fd = open(path.c_str(), O_RDONLY);
+        const auto page_after = [](std::size_t at) { return static_cast<off_t>((at + 4095) / 4096 * 4096); };
+        EXPECT_GE(data_after(fd, page_after(starts[1])), static_cast<off_t>(starts[2]) - 4096)
+            << "the long silence is not a hole, over an old file of " << old_bytes;
+        EXPECT_GE(lseek(fd, page_after(starts[3]), SEEK_HOLE), static_cast<off_t>(starts[4]))
+            << "a short silence is left as a hole";
+        const off_t last_page = static_cast<off_t>(bytes.size() - 1) / 4096 * 4096;
+        EXPECT_EQ(data_after(fd, page_after(starts[5])), last_page)
+            << "the silence at the end is not a hole up to the last page";
+        close(fd);
+    }
+    fs::remove(path);
 }
 
 TEST(WavFile, AFileThatCannotBeWrittenThrows) {

@@ -230,24 +230,34 @@ std::string reason_on(Disk disk) {
     return disk == Disk::tmpfs ? "No space left on device" : "File too large";
 }
 
+// A whole run's file: its size, and the room it takes on a disk (less, where it has holes).
+struct WholeSize {
+    WholeSize(std::uint64_t size) : bytes(size), on_disk(size) {}  // a file without holes
+    WholeSize(std::uint64_t size, std::uint64_t room) : bytes(size), on_disk(room) {}
+    std::uint64_t bytes;
+    std::uint64_t on_disk;
+};
+
 // One output's runs on disks of each size: prepare makes a run's folder ready (an old file, say) and gives
-// its arguments; check(folder, ended, reason, must_fail) reads what the run left. On a tmpfs the whole file
-// needs its pages and the tool's others, so only a disk smaller than the file must fail.
+// its arguments; check(folder, ended, reason, must_fail) reads what the run left. A file size limit counts
+// the file's size; on a tmpfs the whole file needs the pages it takes and the tool's others, so only a disk
+// smaller than those must fail.
 template <typename Prepare, typename Check>
-void sweep(const fs::path& base, std::uint64_t whole_size, Prepare prepare, Check check) {
+void sweep(const fs::path& base, WholeSize whole, Prepare prepare, Check check) {
     for (Disk disk : {Disk::file_limit, Disk::tmpfs}) {
         const fs::path runs = base / (disk == Disk::tmpfs ? "tmpfs" : "limit");
         if (disk == Disk::tmpfs && !private_mounts_allowed(base / "probe")) {
             std::cout << "no tmpfs of its own here: the full tmpfs is not tried\n";
             continue;
         }
+        const std::uint64_t needed = disk == Disk::tmpfs ? whole.on_disk : whole.bytes;
         const std::vector<rlim_t> sizes =
-            disk == Disk::tmpfs ? pages_around(whole_size, 8) : limits_below(whole_size, 24, 997, 8000);
+            disk == Disk::tmpfs ? pages_around(needed, 8) : limits_below(needed, 24, 997, 8000);
         const std::vector<Ended> ends = run_all(runs, disk, sizes, prepare);
         for (std::size_t i = 0; i < sizes.size(); ++i) {
             SCOPED_TRACE((disk == Disk::tmpfs ? "tmpfs of " : "file size limit ") + std::to_string(sizes[i]) +
-                         " for " + std::to_string(whole_size) + " bytes");
-            check(runs / std::to_string(i), ends[i], reason_on(disk), sizes[i] < whole_size);
+                         " for " + std::to_string(needed) + " bytes");
+            check(runs / std::to_string(i), ends[i], reason_on(disk), sizes[i] < needed);
         }
     }
 }
@@ -311,7 +321,11 @@ TEST_F(ReplayOutputs, AWavCutShortByAFullDiskKeepsATrueHeaderOverItsFirstSamples
                   std::string::npos)
             << end.err;
     };
-    sweep(dir_ / "runs", whole.size(), prepare, check);
+    // Its silent pages are holes, which take no room on the disk.
+    struct stat whole_file {};
+    ASSERT_EQ(stat((dir_ / "whole" / "s.wav").c_str(), &whole_file), 0);
+    sweep(dir_ / "runs", WholeSize(whole.size(), static_cast<std::uint64_t>(whole_file.st_blocks) * 512),
+          prepare, check);
 
     // A disk that takes less than the header: no file at all.
     for (rlim_t small : {rlim_t{0}, rlim_t{43}}) {
@@ -541,7 +555,8 @@ Ended wait_at_most(const Started& run, int seconds) {
 // header saying its sizes are unknown; a stream that fails (a reader gone, a full device) ends the run with
 // code 4 and the path still there.
 TEST_F(ReplayOutputs, AFifoOrADeviceIsWrittenAsAStreamAndNeverRemoved) {
-    const std::vector<std::string> keys{"Enter", "@3000", "Esc"};
+    // Seconds of silence before Esc, which the file keeps as a hole and the stream gets as zeros.
+    const std::vector<std::string> keys{"Enter", "@12000", "Esc"};
     const auto with = [&](std::vector<std::string> args) {
         args.insert(args.end(), keys.begin(), keys.end());
         return args;

@@ -28,6 +28,11 @@ constexpr int reader_poll_ms = 10;
 // The log goes out a few kilobytes at a time.
 constexpr std::size_t log_block_bytes = 8192;
 constexpr std::uint64_t header_bytes = 44;
+// Silence over whole pages of the file is left as a hole where it lasts 16 pages or more: a shorter hole
+// costs the system more than the pages of zeros it spares (it splits the file's large pages).
+constexpr std::size_t file_page_bytes = 4096;
+constexpr std::size_t hole_min_bytes = 16 * file_page_bytes;
+constexpr std::array<char, file_page_bytes> zero_page{};
 
 void wait_for_stop(int timeout_ms) {
     stop_if_signalled();
@@ -116,12 +121,14 @@ bool OutputFile::wait_for_room() const {
 bool OutputFile::write(const void* data, std::size_t size) {
     const auto* bytes = static_cast<const char*>(data);
     while (size > 0) {
-        const ssize_t n = kind_ == OutputKind::regular ? ::pwrite(fd_, bytes, size, static_cast<off_t>(end_))
-                                                       : ::write(fd_, bytes, size);
+        const ssize_t n = kind_ == OutputKind::regular
+                              ? ::pwrite(fd_, bytes, size, static_cast<off_t>(end_ + skipped_))
+                              : ::write(fd_, bytes, size);
         if (n > 0) {
             bytes += n;
             size -= static_cast<std::size_t>(n);
-            end_ += static_cast<std::uint64_t>(n);
+            end_ += skipped_ + static_cast<std::uint64_t>(n);
+            skipped_ = 0;
         } else if (n < 0 && errno == EINTR) {
             if (kind_ == OutputKind::stream) stop_if_signalled();
         } else if (n < 0 && errno == EAGAIN) {
@@ -153,6 +160,15 @@ bool OutputFile::write_at(std::uint64_t offset, const void* data, std::size_t si
 bool OutputFile::cut(std::uint64_t size) {
     if (ftruncate(fd_, static_cast<off_t>(size)) != 0) return false;
     end_ = size;
+    return true;
+}
+
+bool OutputFile::zeros(std::uint64_t size) {
+    const std::uint64_t at = end_ + skipped_;
+    if (at < old_size_ && fallocate(fd_, FALLOC_FL_PUNCH_HOLE | FALLOC_FL_KEEP_SIZE, static_cast<off_t>(at),
+                                    static_cast<off_t>(std::min(size, old_size_ - at))) != 0)
+        return false;
+    skipped_ += size;
     return true;
 }
 
@@ -246,7 +262,7 @@ bool WavFile::write(std::span<const std::int16_t> samples) {
 // 16-bit little-endian: the samples' own bytes in one write where the machine is little-endian.
 void WavFile::put_samples(std::span<const std::int16_t> samples) {
     if constexpr (std::endian::native == std::endian::little) {
-        if (!out_.write(samples.data(), samples.size_bytes())) fail(errno);
+        put_bytes(reinterpret_cast<const char*>(samples.data()), samples.size_bytes());
     } else {
         std::array<char, 65536> bytes;
         for (std::size_t done = 0; done < samples.size();) {
@@ -256,10 +272,46 @@ void WavFile::put_samples(std::span<const std::int16_t> samples) {
                 bytes[2 * i] = static_cast<char>(v);
                 bytes[2 * i + 1] = static_cast<char>(v >> 8);
             }
-            if (!out_.write(bytes.data(), 2 * part)) fail(errno);
+            put_bytes(bytes.data(), 2 * part);
             done += part;
         }
     }
+}
+
+// In a regular file, long silences on whole pages are left as holes: they cost the system no page to fill
+// and the disk no block. A stream gets every byte.
+void WavFile::put_bytes(const char* bytes, std::size_t size) {
+    if (out_.kind() == OutputKind::stream) {
+        if (!out_.write(bytes, size)) fail(errno);
+        return;
+    }
+    const std::uint64_t start = out_.end();
+    const auto silent = [&](std::size_t at) {
+        return at + file_page_bytes <= size &&
+               std::memcmp(bytes + at, zero_page.data(), file_page_bytes) == 0;
+    };
+    std::size_t written = 0;  // the bytes before this one are in the file
+    // Pages from here on may start a hole; the page before is sound, or this write's first.
+    auto from = static_cast<std::size_t>((file_page_bytes - start % file_page_bytes) % file_page_bytes);
+    while (from + hole_min_bytes <= size) {
+        // A hole from here on takes in the page where the shortest one would end: a sound page there
+        // rules out the pages up to it, mostly at its first bytes.
+        std::size_t page = from + hole_min_bytes - file_page_bytes;
+        if (!silent(page)) {
+            from = page + file_page_bytes;
+            continue;
+        }
+        while (page > from && silent(page - file_page_bytes)) page -= file_page_bytes;
+        std::size_t end = from + hole_min_bytes;
+        while (silent(end)) end += file_page_bytes;
+        // The last page is written, so that the file's size takes in the hole before it.
+        if (end == size) end -= file_page_bytes;
+        from = end + file_page_bytes;
+        if (end - page < hole_min_bytes) continue;
+        if (!out_.write(bytes + written, page - written)) fail(errno);
+        written = out_.zeros(end - page) ? end : page;
+    }
+    if (!out_.write(bytes + written, size - written)) fail(errno);
 }
 
 void WavFile::close() {

@@ -40,6 +40,10 @@ class OutputFile {
     bool write_at(std::uint64_t offset, const void* data, std::size_t size);
     // A regular file only: cut to size, the next write going there.
     bool cut(std::uint64_t size);
+    // A regular file only: size zero bytes at end() as a hole, with nothing written (an old file's bytes
+    // there punched out); the next write goes after it, and end() counts the hole once that write has put a
+    // byte in. False, nothing changed, where the system cannot punch a hole: the zeros are to be written.
+    bool zeros(std::uint64_t size);
     bool close();
 
   private:
@@ -49,6 +53,7 @@ class OutputFile {
     OutputKind kind_ = OutputKind::regular;
     std::uint64_t old_size_ = 0;
     std::uint64_t end_ = 0;
+    std::uint64_t skipped_ = 0;  // a hole the next write goes past
 };
 
 // "<ms> <event>" lines, written a few kilobytes at a time; throws std::runtime_error when the file cannot
@@ -93,6 +98,7 @@ class WavFile {
 
   private:
     void put_samples(std::span<const std::int16_t> samples);
+    void put_bytes(const char* bytes, std::size_t size);
     bool put_header();
     [[noreturn]] void fail(int error);
     std::string salvage();
