@@ -16,115 +16,130 @@ namespace zyr {
 
 enum class Contrast : std::uint8_t { standard, high };
 
-// Each index keeps its hue, so the figures keep their meaning (the red column, the blue water), and the
-// yellow of the paragraphs stays yellow beside the white ones. The lightness of each was chosen against the
-// pairs the screens draw their texts in and the lines and shapes that touch (contrast_tour_test); where one
-// screen needs a colour light and another dark, each kind of screen has its palette, and the host shows the
-// one of the screen it shows. For the pages: texts on black and on their panels, blue axes and thermometer
-// glass on black.
-inline constexpr Palette high_contrast_palette = {{
-    {0x00, 0x00, 0x00},
-    {0x35, 0x35, 0xFF},
-    {0x00, 0x86, 0x00},
-    {0x00, 0x80, 0x80},
-    {0xE3, 0x00, 0x00},
-    {0xCF, 0x00, 0xCF},
-    {0x91, 0x47, 0x00},
-    {0xFC, 0xFC, 0xFC},
-    {0x56, 0x56, 0x56},
-    {0x58, 0x58, 0xFF},
-    {0x00, 0x94, 0x00},
-    {0x54, 0xFF, 0xFF},
-    {0xFF, 0x52, 0x52},
-    {0xCF, 0x00, 0xCF},
-    {0xFF, 0xFF, 0x60},
-    {0xFF, 0xFF, 0xFF},
-}};
 // One colour of a palette given anew.
 struct PaletteChange {
     int index;
     Rgb colour;
 };
 
-// The palette with some of its colours given anew: each screen's palette is the pages' one with its changes.
+// The palette with some of its colours given anew: each screen's palette is the standard one with its
+// changes.
 template <std::size_t count>
-constexpr Palette changed(Palette palette, const PaletteChange (&changes)[count]) {
-    for (const PaletteChange& c : changes) palette[static_cast<std::size_t>(c.index)] = c.colour;
-    return palette;
+constexpr Palette changed(Palette colours, const PaletteChange (&changes)[count]) {
+    for (const PaletteChange& c : changes) colours[static_cast<std::size_t>(c.index)] = c.colour;
+    return colours;
 }
 
-// For the menus and the end screen: light blue and red are titles on black, magenta and brown grounds of
-// their hatched yellow lines.
-inline constexpr Palette high_contrast_menus =
-    changed(high_contrast_palette, {
-                                       {GREEN, {0x00, 0x83, 0x00}},
-                                       {RED, {0xEB, 0x00, 0x00}},
-                                       {MAGENTA, {0xC0, 0x00, 0xC0}},
-                                       {BROWN, {0xA8, 0x54, 0x00}},
-                                       {LIGHTBLUE, {0x62, 0x62, 0xFF}},
-                                       {LIGHTGREEN, {0x4F, 0xFF, 0x4F}},
-                                   });
-// For the title: the menus' colours, its red a hatch under a yellow line and green the Enter button under
-// yellow.
-inline constexpr Palette high_contrast_title = changed(high_contrast_menus, {{RED, {0xE3, 0x00, 0x00}}});
-// For the thermometer pages: the tube dark grey near black, so the columns and the glass stand out against
-// it.
-inline constexpr Palette high_contrast_thermometers =
-    changed(high_contrast_palette, {
-                                       {BLUE, {0x3A, 0x3A, 0xFF}},
-                                       {BROWN, {0xA8, 0x54, 0x00}},
-                                       {DARKGRAY, {0x0A, 0x0A, 0x0A}},
-                                       {LIGHTGREEN, {0x4F, 0xFF, 0x4F}},
-                                   });
-// For the melting page: its panel dark grey near black under the red and blue particles.
-inline constexpr Palette high_contrast_melting =
-    changed(high_contrast_thermometers, {{BLUE, {0x50, 0x50, 0xFF}}});
-// For the specific heat page: red and light blue are formula letters on black and grounds of yellow button
-// labels, so its yellow (no paragraph there) is paler.
-inline constexpr Palette high_contrast_specific_heat =
-    changed(high_contrast_palette, {
-                                       {RED, {0xEB, 0x00, 0x00}},
-                                       {LIGHTBLUE, {0x5E, 0x5E, 0xFF}},
-                                       {YELLOW, {0xFF, 0xFF, 0xD8}},
-                                   });
-// For the mechanical equivalent page: J = W/Q is red on the blue panel, so the panel stays near black and its
-// yellow (no paragraph there) is paler.
-inline constexpr Palette high_contrast_mechanical =
-    changed(high_contrast_palette, {
-                                       {BLUE, {0x00, 0x00, 0x48}},
-                                       {RED, {0xE9, 0x00, 0x00}},
-                                       {BROWN, {0xA8, 0x54, 0x00}},
-                                       {LIGHTBLUE, {0x5D, 0x5D, 0xFF}},
-                                       {LIGHTGREEN, {0x4F, 0xFF, 0x4F}},
-                                       {YELLOW, {0xFF, 0xFF, 0xC0}},
-                                   });
-// For the test in text mode: light grey on blue, red and magenta cells.
-inline constexpr Palette high_contrast_test =
-    changed(high_contrast_palette, {
-                                       {MAGENTA, {0xCC, 0x00, 0xCC}},
-                                       {BROWN, {0xA8, 0x54, 0x00}},
-                                       {LIGHTGREEN, {0x4F, 0xFF, 0x4F}},
-                                   });
+// Each screen's colours keep their hue and stay near their standard lightness, so the figures keep their
+// meaning (the red column, the blue water) and the yellow paragraphs stay yellow beside the white ones;
+// their lightness was found for each screen (contrast_palettes, a tool beside the tests) against the texts
+// it draws and the figures that touch, and the projector's wash-out. A screen not named below meets all of
+// that in the standard palette.
+// The title: its blue field and green Enter button under white and yellow texts.
+inline constexpr Palette high_contrast_title = changed(palette, {
+                                                                    {BLUE, {0x4F, 0x4F, 0xA6}},
+                                                                    {GREEN, {0x29, 0x83, 0x29}},
+                                                                });
+// The menus and the end screen: the main menu's hatch dark under its yellow lines, the end screen's light
+// blue hatch the menu title's colour on black.
+inline constexpr Palette high_contrast_main_menu = changed(palette, {
+                                                                        {BLUE, {0x4F, 0x4F, 0xA6}},
+                                                                        {RED, {0xFC, 0x79, 0x73}},
+                                                                        {MAGENTA, {0x21, 0x00, 0x40}},
+                                                                        {LIGHTBLUE, {0x5D, 0x5F, 0xFC}},
+                                                                        {LIGHTRED, {0xFC, 0x79, 0x73}},
+                                                                        {YELLOW, {0xFF, 0xFF, 0xBE}},
+                                                                    });
+inline constexpr Palette high_contrast_submenus = changed(palette, {
+                                                                       {BLUE, {0x4F, 0x4F, 0xA6}},
+                                                                       {BROWN, {0x40, 0x1C, 0x00}},
+                                                                       {LIGHTBLUE, {0x80, 0x7D, 0xFA}},
+                                                                   });
+// The pages: the blue glass on black, red buttons under yellow labels.
+inline constexpr Palette high_contrast_pages = changed(palette, {
+                                                                    {BLUE, {0x4F, 0x4F, 0xA6}},
+                                                                    {RED, {0x94, 0x3E, 0x36}},
+                                                                });
+inline constexpr Palette high_contrast_heat_equation = changed(palette, {{RED, {0x94, 0x3E, 0x36}}});
+// The thermometer pages: the dark grey tube near black, so the columns and the glass stand out against it.
+inline constexpr Palette high_contrast_thermometer = changed(palette, {
+                                                                          {BLUE, {0x4E, 0x4B, 0xE8}},
+                                                                          {RED, {0x94, 0x3E, 0x36}},
+                                                                          {DARKGRAY, {0x16, 0x16, 0x16}},
+                                                                      });
+inline constexpr Palette high_contrast_celsius =
+    changed(high_contrast_thermometer, {{GREEN, {0x22, 0x89, 0x1D}}});
+// The Kelvin and Fahrenheit pages: the light blue tube dark under its white numbers, so the red column and
+// the green capillary stand 3 : 1 out of it.
+inline constexpr Palette high_contrast_two_scales = changed(palette, {
+                                                                         {BLUE, {0x49, 0x49, 0xC8}},
+                                                                         {GREEN, {0x22, 0x89, 0x1D}},
+                                                                         {RED, {0xDB, 0x2A, 0x2A}},
+                                                                         {DARKGRAY, {0x02, 0x02, 0x02}},
+                                                                         {LIGHTBLUE, {0x02, 0x02, 0x97}},
+                                                                         {YELLOW, {0xFF, 0xFF, 0x66}},
+                                                                     });
+inline constexpr Palette high_contrast_kelvin =
+    changed(high_contrast_two_scales, {{LIGHTMAGENTA, {0xBA, 0x46, 0xB9}}});
+// The melting page: the particles' panel black, the red and blue particles light on it.
+inline constexpr Palette high_contrast_melting = changed(palette, {
+                                                                      {BLUE, {0x63, 0x68, 0xE7}},
+                                                                      {RED, {0xB6, 0x03, 0x03}},
+                                                                      {DARKGRAY, {0x00, 0x00, 0x00}},
+                                                                  });
+// The specific heat page: red and light blue formula letters on black and grounds of yellow labels.
+inline constexpr Palette high_contrast_specific_heat = changed(palette, {
+                                                                            {RED, {0xE0, 0x28, 0x27}},
+                                                                            {MAGENTA, {0xCC, 0x0E, 0xCC}},
+                                                                            {LIGHTBLUE, {0x65, 0x65, 0xE1}},
+                                                                            {YELLOW, {0xFF, 0xFF, 0xBD}},
+                                                                        });
+inline constexpr Palette high_contrast_specific_heat_table = changed(palette, {{CYAN, {0x28, 0x83, 0x83}}});
+// The mechanical equivalent page: red J = W/Q on the blue panel, which stays dark.
+inline constexpr Palette high_contrast_mechanical = changed(palette, {
+                                                                         {BLUE, {0x00, 0x00, 0x40}},
+                                                                         {RED, {0xE9, 0x09, 0x09}},
+                                                                         {YELLOW, {0xFF, 0xFF, 0xBE}},
+                                                                     });
+// The exercise: white texts on its light magenta and green fields.
+inline constexpr Palette high_contrast_exercise = changed(palette, {
+                                                                       {BLUE, {0x4F, 0x4F, 0xA6}},
+                                                                       {GREEN, {0x22, 0x89, 0x1D}},
+                                                                       {RED, {0x94, 0x3E, 0x36}},
+                                                                       {LIGHTGREEN, {0x21, 0x9A, 0x21}},
+                                                                       {LIGHTMAGENTA, {0xBA, 0x46, 0xB9}},
+                                                                   });
+// The test in text mode: light grey on blue, red and magenta cells.
+inline constexpr Palette high_contrast_test = changed(palette, {
+                                                                   {BLUE, {0x4F, 0x4F, 0xA6}},
+                                                                   {RED, {0x94, 0x3E, 0x36}},
+                                                                   {MAGENTA, {0x96, 0x26, 0x94}},
+                                                                   {LIGHTGRAY, {0xD1, 0xD1, 0xD1}},
+                                                               });
 
 struct ScreenPalette {
     std::string_view screen;  // as the screen table names it
     const Palette& colours;
 };
 
-// Every screen not named here shows high_contrast_palette; the title, before the first screen, shows the
-// menus' one, and the end screen follows the main menu.
+// The title, before the first screen, is ""; the end screen follows the main menu.
 inline constexpr ScreenPalette high_contrast_screens[] = {
     {"", high_contrast_title},
-    {"main_menu", high_contrast_menus},
-    {"temperature_menu", high_contrast_menus},
-    {"calorimetry_menu", high_contrast_menus},
-    {"temperature_page", high_contrast_thermometers},
-    {"celsius_page", high_contrast_thermometers},
-    {"kelvin_page", high_contrast_thermometers},
-    {"fahrenheit_page", high_contrast_thermometers},
+    {"main_menu", high_contrast_main_menu},
+    {"temperature_menu", high_contrast_submenus},
+    {"calorimetry_menu", high_contrast_submenus},
+    {"calorimeter_page", high_contrast_pages},
+    {"vaporisation_page", high_contrast_pages},
+    {"heat_equation_page", high_contrast_heat_equation},
+    {"temperature_page", high_contrast_thermometer},
+    {"celsius_page", high_contrast_celsius},
+    {"kelvin_page", high_contrast_kelvin},
+    {"fahrenheit_page", high_contrast_two_scales},
     {"melting_page", high_contrast_melting},
     {"specific_heat_page", high_contrast_specific_heat},
+    {"specific_heat_table_page", high_contrast_specific_heat_table},
     {"mechanical_equivalent_page", high_contrast_mechanical},
+    {"calorimeter_exercise", high_contrast_exercise},
     {"test_run", high_contrast_test},
 };
 
@@ -133,7 +148,7 @@ constexpr const Palette& palette_for(Contrast contrast, std::string_view screen)
     if (contrast == Contrast::standard) return palette;
     for (const ScreenPalette& s : high_contrast_screens)
         if (s.screen == screen) return s.colours;
-    return high_contrast_palette;
+    return palette;
 }
 
 // "standard" or "high", as the command lines and the page spell them.

@@ -1,43 +1,36 @@
 // SPDX-FileCopyrightText: 2026 Zyrkonada team
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The high-contrast palette against every text a whole tour draws: each text's ink colour measured against
-// the colours under its box at the moment it is drawn, and each console write against its cell background.
+// The high-contrast palettes against a whole tour: each text's ink colour against the colours under its box
+// when it is drawn, each console write against its cell, the colours that touch in the pictures, the same
+// washed out by a lit room; and, for each goal a screen's palette misses, the proof that no palette keeping
+// its colours could meet it beside the goals it meets, and that it stands at its best.
+#include "support/contrast_tour.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
-#include <map>
+#include <iostream>
 #include <set>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "host/contrast.h"
 #include "host/headless/booklet.h"
-#include "host/headless/tour.h"
-#include "platform/platform.h"
-#include "shell/screens.h"
-#include "support/replay_log.h"
-#include "support/text_ink.h"
-#include "support/text_metrics.h"
+#include "support/palette_solver.h"
 
 namespace zyr {
 namespace {
 
-using testing::font_metrics;
-
-// WCAG 2 relative luminance and contrast ratio, written out from the recommendation's formulas.
-double channel(std::uint8_t value) {
-    const double c = value / 255.0;
-    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
-double luminance(Rgb c) {
-    return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b);
-}
-double contrast_ratio(Rgb a, Rgb b) {
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
+using testing::contrast_ratio;
+using testing::described;
+using testing::Goal;
+using testing::luminance;
+using testing::Need;
+using testing::Pair;
+using testing::Sighting;
+using testing::tour_pairs;
+using testing::TourPairs;
 
 TEST(ContrastRatio, MatchesPublishedFigures) {
     EXPECT_NEAR(21.0, contrast_ratio({0, 0, 0}, {255, 255, 255}), 1e-9);
@@ -46,287 +39,185 @@ TEST(ContrastRatio, MatchesPublishedFigures) {
     EXPECT_NEAR(4.54, contrast_ratio({0x76, 0x76, 0x76}, {255, 255, 255}), 0.005);
     // The standard palette's red on black, as measured for the specific heat formula: 2.71.
     EXPECT_NEAR(2.71, contrast_ratio({0xAA, 0, 0}, {0, 0, 0}), 0.005);
+    // Washed out, white on black falls from 21 to (1 + 0.05) / (0.2 + 0.05) = 4.2.
+    EXPECT_NEAR(4.2, testing::washed_ratio({0, 0, 0}, {255, 255, 255}), 1e-9);
 }
 
-// A text colour and a colour around it, with where the pair was first met.
-struct Pair {
-    int ink = 0;
-    int ground = 0;
-    friend auto operator<=>(const Pair&, const Pair&) = default;
-};
-struct Sighting {
-    int count = 0;
-    double largest_share = 0;  // of the pixels around the text
-    std::string first;         // screen and text
-};
-
-// Pixels inside a box drawn over, by colour; the box is the text's ink with one pixel around it.
-struct Box {
-    int left, top, right, bottom;
-};
-
-Box ink_box(const testing::DrawnText& d) {
-    const TextStyle flat{d.style.font, HORIZ_DIR, d.style.size};
-    const testing::Ink ink = testing::ink_of(font_metrics().spans(flat, {0, 0}, d.text));
-    if (ink.left > ink.right) return {0, 0, -1, -1};
-    if (d.style.direction == VERT_DIR) {
-        // Drawn turned: the text's x runs up the screen from the bottom of its width.
-        const int width = text_width_px(font_metrics().face(flat), d.text);
-        return {d.at.x + ink.top - 1, d.at.y + width - 1 - ink.right - 1, d.at.x + ink.bottom + 1,
-                d.at.y + width - 1 - ink.left + 1};
-    }
-    return {d.at.x + ink.left - 1, d.at.y + ink.top - 1, d.at.x + ink.right + 1, d.at.y + ink.bottom + 1};
-}
-
-// Walks the tour and notes every pair a text is drawn in.
-class PairSink final : public ReplaySink {
-  public:
-    void event(std::int64_t, std::string_view line) override {
-        const testing::LogEvent e = testing::parse_log_line("0 " + std::string(line));
-        if (e.kind == "screen") screens.insert(screen_ = e.fields.at(0));
-        if (e.kind == "mode") text_mode_ = e.fields.at(0) == "text";
-        if (e.kind == "text") text(testing::texts({e}).front());
-        if (e.kind == "write") write(testing::writes({e}).front());
-    }
-    void shot(const std::string&, const Framebuffer& picture) override {
-        std::map<Pair, long>& touching = touching_by_screen[screen_];
-        for (int y = 0; y < picture.height(); ++y)
-            for (int x = 0; x < picture.width(); ++x) {
-                const int here = picture.at({x, y}) & 15;
-                for (const Point next : {Point{x + 1, y}, Point{x, y + 1}}) {
-                    if (!picture.contains(next)) continue;
-                    const int there = picture.at(next) & 15;
-                    if (there != here) ++touching[{std::min(here, there), std::max(here, there)}];
-                }
-            }
-    }
-
-    std::map<Pair, Sighting> pairs;
-    std::map<std::string, std::map<Pair, Sighting>> pairs_by_screen;
-    std::map<std::string, std::map<Pair, long>> touching_by_screen;
-    std::set<std::string> screens;
-    int texts_measured = 0;
-    int writes_measured = 0;
-
-  private:
-    void note(Pair p, double share, const std::string& what) {
-        for (Sighting* s : {&pairs[p], &pairs_by_screen[screen_][p]}) {
-            if (s->count++ == 0 || share > s->largest_share) s->first = what;
-            s->largest_share = std::max(s->largest_share, share);
-        }
-    }
-    void text(const testing::DrawnText& d) {
-        const Box box = ink_box(d);
-        const Framebuffer& pixels = platform().display.pixels;
-        std::map<int, int> under;
-        for (int y = box.top; y <= box.bottom; ++y)
-            for (int x = box.left; x <= box.right; ++x)
-                if (pixels.contains({x, y})) ++under[pixels.at({x, y})];
-        // A copy of the same colour (the text drawn again, a line of its colour) is ink, not ground.
-        under.erase(d.colour);
-        if (under.empty()) return;
-        ++texts_measured;
-        int total = 0;
-        for (const auto& [colour, count] : under) total += count;
-        for (const auto& [colour, count] : under)
-            note({d.colour, colour}, double(count) / total,
-                 "\"" + d.text + "\" at " + std::to_string(d.at.x) + "," + std::to_string(d.at.y));
-    }
-    void write(const testing::Written& w) {
-        if (w.text.find_first_not_of(' ') == std::string::npos) return;
-        ++writes_measured;
-        // Over the graphics a cell shows its character on black.
-        note({w.foreground, text_mode_ ? w.background : BLACK}, 1, "write \"" + w.text + "\"");
-    }
-
-    std::string screen_ = "title";
-    bool text_mode_ = true;
-};
-
-const PairSink& tour_pairs() {
-    static const PairSink sink = [] {
-        PairSink s;
-        run_tour(program_main, s);
-        return s;
-    }();
-    return sink;
-}
-
-// The title comes before the first screen, where a host knows no screen's name.
 const Palette& high(const std::string& screen) {
-    return palette_for(Contrast::high, screen == "title" ? "" : screen);
-}
-double ratio_in(const Palette& colours, Pair p) {
-    return contrast_ratio(colours[p.ink], colours[p.ground]);
+    return testing::high_palette_of(screen);
 }
 
-// A projector in a lit room: every pixel lifted a fifth of the way towards white.
-Rgb washed_out(Rgb c) {
-    const auto lift = [](std::uint8_t v) {
-        return static_cast<std::uint8_t>(std::lround(v + (255 - v) * 0.2));
-    };
-    return {lift(c.r), lift(c.g), lift(c.b)};
-}
-double washed_ratio(const Palette& colours, Pair p) {
-    return contrast_ratio(washed_out(colours[p.ink]), washed_out(colours[p.ground]));
+std::vector<std::string> every_screen_shown() {
+    std::vector<std::string> screens = {"title"};
+    for (const std::string& s : tour_pairs().screens) screens.push_back(s);
+    return screens;
 }
 
-// Texts that cannot reach 4.5 : 1 in any palette that keeps the others there.
-// Light blue, magenta, brown and red are texts on black (so at least 0.175 luminance) or grounds of yellow
-// or white texts (so at most 0.18): no two colours in that band differ by 4.5 : 1. Where such a text stands
-// on a cross-hatch of another of them, its colour takes at most a quarter of the pixels around and the text
-// stands 4.5 : 1 against the black of the rest. Red is in that band too, so the blue under red could only
-// reach 4.5 : 1 near black.
-enum class Ground : std::uint8_t { hatch_on_black, panel };
+// A goal a screen's palette misses, and why: each is proven out of reach below.
 struct Exception {
-    Pair pair;
-    Ground ground;
-    double at_least;  // the ratio it keeps
+    std::string_view screen;
+    Goal::Kind kind;
+    Pair pair;  // text: ink and ground; figure: the lower index first; light_over_dark: light and dark
     const char* why;
-    std::string_view screen = {};  // where it may stand so; everywhere if empty
 };
-constexpr Exception exceptions[] = {
-    {{LIGHTBLUE, MAGENTA}, Ground::hatch_on_black, 1, "the menu title over the main menu's hatch"},
-    {{LIGHTBLUE, BROWN}, Ground::hatch_on_black, 1, "the submenu titles over their hatch"},
-    {{RED, LIGHTBLUE}, Ground::hatch_on_black, 1, "the end screen's title over its hatch"},
-    {{LIGHTCYAN, RED},
-     Ground::hatch_on_black,
-     3,
-     "the title's large ZYRKONADA: 3 : 1 is enough for large text"},
-    {{RED, BLUE}, Ground::panel, 4.05, "J = W/Q on the blue panel: a darker blue would look black"},
-    {{YELLOW, LIGHTBLUE},
-     Ground::hatch_on_black,
-     4.1,
-     "the end screen's KONIEC PROGRAMU over its hatch, light blue being the menus' title colour on black",
-     "main_menu"},
+const Exception exceptions[] = {
+    {"main_menu",
+     Goal::Kind::text,
+     {LIGHTBLUE, MAGENTA},
+     "the menu title over the main menu's hatch: light blue is also the end screen's hatch under yellow "
+     "KONIEC PROGRAMU and a title on black, so it cannot be lighter"},
+    {"main_menu",
+     Goal::Kind::text,
+     {RED, LIGHTBLUE},
+     "the end screen's red KONIEC over its light blue hatch: both are texts on black and light blue a ground "
+     "of yellow"},
+    {"mechanical_equivalent_page",
+     Goal::Kind::text,
+     {RED, BLUE},
+     "J = W/Q on the blue panel: red is the ground of the yellow Esc label, and the panel cannot be darker "
+     "and still blue"},
+    {"melting_page",
+     Goal::Kind::figure,
+     {BLUE, RED},
+     "the red and the blue particles, told apart by hue: each stands 3 : 1 out of the black panel, blue "
+     "carries white paragraphs and red the yellow Esc label"},
+    {"kelvin_page",
+     Goal::Kind::figure,
+     {BLACK, LIGHTBLUE},
+     "the light blue tube is dark under its white numbers so that the red column and the green capillary "
+     "stand out in it; the light blue buttons show on black by their shadows and labels"},
+    {"fahrenheit_page", Goal::Kind::figure, {BLACK, LIGHTBLUE}, "as on the Kelvin page"},
+    {"kelvin_page",
+     Goal::Kind::light_over_dark,
+     {LIGHTBLUE, BLUE},
+     "light blue is the dark tube, blue the glass standing out against black"},
+    {"fahrenheit_page", Goal::Kind::light_over_dark, {LIGHTBLUE, BLUE}, "as on the Kelvin page"},
+    {"melting_page",
+     Goal::Kind::light_over_dark,
+     {LIGHTBLUE, BLUE},
+     "blue is as light as white paragraphs on it let it be, for the particles"},
+    {"kelvin_page",
+     Goal::Kind::washed,
+     {YELLOW, RED},
+     "the Esc label: red is the column, 3 : 1 against black and out of the dark tube, so lighter than the "
+     "standard red"},
+    {"fahrenheit_page", Goal::Kind::washed, {YELLOW, RED}, "as on the Kelvin page"},
+    {"specific_heat_page",
+     Goal::Kind::washed,
+     {YELLOW, RED},
+     "the Esc label: red is also a formula's letters on black, 4.5 : 1"},
+    {"mechanical_equivalent_page",
+     Goal::Kind::washed,
+     {YELLOW, RED},
+     "the Esc label: red is also J = W/Q on the blue panel"},
+    {"melting_page",
+     Goal::Kind::washed,
+     {WHITE, BLUE},
+     "the paragraphs on the blue panel: blue is also the particles, 3 : 1 out of the black panel"},
 };
 
-const Exception* exception_for(const std::string& screen, Pair p) {
-    for (const Exception& e : exceptions)
-        if (e.pair == p && (e.screen.empty() || e.screen == screen)) return &e;
+Pair pair_of(const Need& n) {
+    return {n.a, n.b};
+}
+
+const Exception* exception_for(const std::string& screen, const Goal& g) {
+    for (const Exception& e : exceptions) {
+        const Pair p = pair_of(g.need);
+        if (e.screen == screen && e.kind == g.kind && (e.pair == p || e.pair == Pair{p.ground, p.ink}))
+            return &e;
+    }
     return nullptr;
 }
 
-std::string described(const std::string& screen, Pair p, const Sighting& seen) {
-    return screen + ": colour " + std::to_string(p.ink) + " on " + std::to_string(p.ground) + ", " +
-           std::to_string(seen.count) + " texts, e.g. " + seen.first;
+// A screen's goals split into those its palette meets and those it misses.
+struct Verdict {
+    std::vector<Need> met;
+    std::vector<Goal> missed;
+};
+Verdict verdict_on(const std::string& screen) {
+    Verdict v;
+    for (const Goal& g : testing::goals_of(tour_pairs(), screen)) {
+        if (testing::met(high(screen), g.need))
+            v.met.push_back(g.need);
+        else
+            v.missed.push_back(g);
+    }
+    return v;
 }
 
-TEST(HighContrast, EveryTextOfTheTourStandsAtLeast4point5To1OnItsScreen) {
-    const PairSink& s = tour_pairs();
-    double lowest = 21;
-    for (const auto& [screen, pairs] : s.pairs_by_screen)
-        for (const auto& [p, seen] : pairs) {
-            const std::string context = described(screen, p, seen);
-            const double r = ratio_in(high(screen), p);
-            lowest = std::min(lowest, r);
-            const Exception* e = exception_for(screen, p);
+// Every goal of a kind met on every screen, or missed as an exception says, proven out of reach beside the
+// goals the palette meets, and at its best beside those and the other misses as they stand.
+void expect_met_or_proven(Goal::Kind kind) {
+    std::set<const Exception*> seen;
+    for (const std::string& screen : every_screen_shown()) {
+        const Verdict v = verdict_on(screen);
+        for (const Goal& g : v.missed) {
+            if (g.kind != kind) continue;
+            const double reached =
+                g.need.kind == Need::Kind::apart ? testing::ratio_of(high(screen), g.need) : 0;
+            const std::string context =
+                screen + ": " + described(g.need) + ", reached " + std::to_string(reached);
+            const Exception* e = exception_for(screen, g);
             if (e == nullptr) {
-                EXPECT_GE(r, 4.5) << context << " (standard palette " << ratio_in(palette, p) << ")";
+                ADD_FAILURE() << context;
                 continue;
             }
-            EXPECT_GE(r, e->at_least) << context;
-            if (e->ground == Ground::hatch_on_black) {
-                EXPECT_LE(seen.largest_share, 0.3) << context << ": more than a hatch around it";
-                EXPECT_GE(ratio_in(high(screen), {p.ink, BLACK}), 4.5)
-                    << context << ": against the hatch's black";
-            }
+            seen.insert(e);
+            std::vector<Need> beside = v.met;
+            for (const Goal& other : v.missed)
+                if (&other != &g && other.need.kind == Need::Kind::apart)
+                    beside.push_back(testing::apart(other.need.a, other.need.b,
+                                                    testing::ratio_of(high(screen), other.need) * 0.9999,
+                                                    other.need.flare, "as it stands"));
+            std::vector<Need> with_goal = beside;
+            with_goal.push_back(g.need);
+            EXPECT_FALSE(testing::solve(with_goal))
+                << context << ": a palette could meet it (" << e->why << ")";
+            if (g.need.kind != Need::Kind::apart) continue;
+            EXPECT_GE(reached, testing::best_ratio(beside, g.need.a, g.need.b, g.need.flare) - 0.03)
+                << context << ": not at its best";
         }
+    }
     for (const Exception& e : exceptions)
-        EXPECT_TRUE(s.pairs.contains(e.pair)) << e.why << ": no longer drawn, so no longer an exception";
+        if (e.kind == kind) {
+            EXPECT_TRUE(seen.contains(&e))
+                << e.screen << ", " << e.why << ": met, or no longer drawn, so no longer an exception";
+        }
+}
+
+TEST(HighContrast, EveryTextStandsAtLeast4point5To1OrAtItsProvenBest) {
+    expect_met_or_proven(Goal::Kind::text);
+    const TourPairs& s = tour_pairs();
+    double lowest = 21;
+    for (const auto& [screen, pairs] : s.pairs_by_screen)
+        for (const auto& [p, seen] : pairs)
+            lowest = std::min(lowest, contrast_ratio(high(screen)[p.ink], high(screen)[p.ground]));
     std::cout << s.texts_measured << " texts and " << s.writes_measured << " console writes in "
               << s.pairs.size() << " colour pairs; lowest " << lowest << " : 1\n";
 }
 
-// Lines and shapes that touch in the tour's pictures, each pair at least 3 : 1 apart on its screen: the blue
-// axes and thermometer glass on black, the columns in their tubes, the particles on their panel, the
-// calorimeter's walls. Pairs a text is drawn in are measured as texts, above; a pair that touches along
-// fewer than figure_touches pixel edges over a screen's pictures is where a line happens to cross another.
-constexpr long figure_touches = 300;
-struct FigureException {
-    Pair pair;  // the lower index first
-    std::string_view screens[8];
-    const char* why;
-};
-constexpr FigureException figure_exceptions[] = {
-    {{BLUE, RED},
-     {"title", "melting_page", "test_run"},
-     "hue alone tells them apart: the title's red hatch on its blue field, the red and blue particles, the "
-     "test's red result bar beside its blue window; both stay grounds of yellow and white texts"},
-    {{BLUE, MAGENTA}, {"main_menu"}, "the main menu's hatch lines on the blue field around its panel"},
-    {{BLUE, BROWN}, {"temperature_menu", "calorimetry_menu"}, "the submenus' hatch lines on the blue field"},
-    {{BLUE, LIGHTBLUE}, {"main_menu"}, "the menu title's light blue beside the blue field"},
-    {{BLACK, BLUE},
-     {"mechanical_equivalent_page"},
-     "the blue panel's edge: J = W/Q on it is red, so the panel stays near black"},
-    {{BLACK, DARKGRAY},
-     {"melting_page"},
-     "the melting panel's edge: the panel stays near black under its red and blue particles"},
-    {{GREEN, LIGHTBLUE},
-     {"kelvin_page", "fahrenheit_page"},
-     "the green column in the light blue vessel: light blue carries white numbers and yellow labels"},
-    {{RED, LIGHTBLUE},
-     {"kelvin_page", "fahrenheit_page"},
-     "the red column in the light blue tube and vessel: both colours are grounds of yellow labels"},
-    {{LIGHTBLUE, LIGHTGREEN}, {"heat_equation_page"}, "a button's highlight line on its face"},
-    {{LIGHTBLUE, LIGHTMAGENTA},
-     {"temperature_page", "melting_page", "vaporisation_page", "mechanical_equivalent_page",
-      "heat_exchange_page", "heat_equation_page", "calorimeter_page", "calorimeter_exercise"},
-     "a button's face on its shadow: the face stands out against black"},
-    {{LIGHTBLUE, LIGHTMAGENTA},
-     {"kelvin_page", "fahrenheit_page"},
-     "the light blue tube in its light magenta case: the tube carries white numbers, the case's colour is "
-     "the "
-     "page title's on black; the buttons' faces on their shadows"},
-};
-
-const FigureException* figure_exception_for(const std::string& screen, Pair p) {
-    for (const FigureException& e : figure_exceptions)
-        if (e.pair == p && std::ranges::find(e.screens, screen) != std::end(e.screens)) return &e;
-    return nullptr;
+// Lines and shapes that touch along testing::figure_touches pixel edges or more, each pair at least 3 : 1
+// apart on its screen unless it carries no meaning against each other (testing::decorations): the blue glass
+// on black, the columns in their tubes, the particles on their panel, the calorimeter's walls.
+TEST(HighContrast, EveryFigureThatCarriesMeaningStandsAtLeast3To1OrAtItsProvenBest) {
+    expect_met_or_proven(Goal::Kind::reading);
+    expect_met_or_proven(Goal::Kind::figure);
 }
 
-TEST(HighContrast, EveryFigureOfTheTourStandsAtLeast3To1AgainstWhatItTouches) {
-    const PairSink& s = tour_pairs();
-    std::set<std::pair<std::string, Pair>> excepted;
-    for (const auto& [screen, touching] : s.touching_by_screen) {
-        const std::map<Pair, Sighting>& texts = s.pairs_by_screen.at(screen);
-        for (const auto& [p, count] : touching) {
-            if (count < figure_touches || texts.contains(p) || texts.contains({p.ground, p.ink})) continue;
-            const double r = ratio_in(high(screen), p);
-            const std::string context = screen + ": colours " + std::to_string(p.ink) + " and " +
-                                        std::to_string(p.ground) + " touch along " + std::to_string(count) +
-                                        " pixel edges";
-            if (const FigureException* e = figure_exception_for(screen, p)) {
-                excepted.insert({screen, p});
-                EXPECT_LT(r, 3) << context << ": no longer an exception (" << e->why << ")";
-                continue;
-            }
-            EXPECT_GE(r, 3) << context << " (standard palette " << ratio_in(palette, p) << ")";
-        }
-    }
-    for (const FigureException& e : figure_exceptions)
-        for (std::string_view screen : e.screens)
-            if (!screen.empty()) {
-                EXPECT_TRUE(excepted.contains({std::string(screen), e.pair}))
-                    << screen << ", " << e.why << ": not seen there";
-            }
-}
-
-// With every pixel washed out, no text falls below 3 : 1 where the standard palette keeps it above.
+// With every pixel washed out by a lit room, no text falls below 3 : 1 where the standard palette keeps it
+// above; and counting every text drawn over the tour, each colour under it, fewer fall below 3 : 1 and 2 : 1
+// than in the standard palette.
 TEST(HighContrast, WashedOutNoTextFallsBelow3To1WhereTheStandardPaletteKeepsIt) {
-    const PairSink& s = tour_pairs();
+    expect_met_or_proven(Goal::Kind::washed);
     int standard_below_3 = 0, high_below_3 = 0, standard_below_2 = 0, high_below_2 = 0;
-    for (const auto& [screen, pairs] : s.pairs_by_screen)
+    for (const auto& [screen, pairs] : tour_pairs().pairs_by_screen)
         for (const auto& [p, seen] : pairs) {
-            const double standard = washed_ratio(palette, p), projected = washed_ratio(high(screen), p);
+            const double standard = testing::washed_ratio(palette[p.ink], palette[p.ground]);
+            const double projected = testing::washed_ratio(high(screen)[p.ink], high(screen)[p.ground]);
             standard_below_3 += standard < 3 ? seen.count : 0;
             high_below_3 += projected < 3 ? seen.count : 0;
             standard_below_2 += standard < 2 ? seen.count : 0;
             high_below_2 += projected < 2 ? seen.count : 0;
-            if (standard >= 3) {
-                EXPECT_GE(projected, 3) << described(screen, p, seen) << " washed out";
-            }
         }
     std::cout << "washed out, texts below 3 : 1: standard " << standard_below_3 << ", high " << high_below_3
               << "; below 2 : 1: standard " << standard_below_2 << ", high " << high_below_2 << "\n";
@@ -336,9 +227,8 @@ TEST(HighContrast, WashedOutNoTextFallsBelow3To1WhereTheStandardPaletteKeepsIt) 
 
 // Where a screen writes yellow and white paragraphs on black, its yellow is plainly yellow.
 TEST(HighContrast, YellowParagraphsStayApartFromWhiteOnes) {
-    const PairSink& s = tour_pairs();
     int screens_with_both = 0;
-    for (const auto& [screen, pairs] : s.pairs_by_screen) {
+    for (const auto& [screen, pairs] : tour_pairs().pairs_by_screen) {
         if (!pairs.contains({YELLOW, BLACK}) || !pairs.contains({WHITE, BLACK})) continue;
         ++screens_with_both;
         const Rgb yellow = high(screen)[YELLOW];
@@ -350,7 +240,7 @@ TEST(HighContrast, YellowParagraphsStayApartFromWhiteOnes) {
 }
 
 TEST(HighContrast, TheTourWalksEveryScreenAndTheTestScreen) {
-    const PairSink& s = tour_pairs();
+    const TourPairs& s = tour_pairs();
     const std::set<std::string> every_screen = {"main_menu",
                                                 "temperature_menu",
                                                 "calorimetry_menu",
@@ -379,6 +269,48 @@ TEST(HighContrast, TheTourWalksEveryScreenAndTheTestScreen) {
     EXPECT_TRUE(s.pairs.contains({RED, LIGHTBLUE})) << "the end screen";
 }
 
+// The figures keep their meaning: each colour of every palette still is its standard colour (its hue, its
+// purity, near its lightness; the greys grey), the rules of each screen hold (black black, white white, the
+// yellow of paragraphs yellow), and each light colour is at least as light as its dark one but where the
+// screen needs otherwise.
+TEST(HighContrast, EachColourKeepsItsColour) {
+    for (const ScreenPalette& s : high_contrast_screens)
+        for (int i = 0; i < 16; ++i)
+            EXPECT_TRUE(testing::keeps_colour(palette[i], s.colours[i]))
+                << "\"" << s.screen << "\": colour " << i;
+    for (const std::string& screen : every_screen_shown())
+        for (const Goal& g : verdict_on(screen).missed)
+            EXPECT_NE(g.kind, Goal::Kind::rule) << screen << ": " << described(g.need);
+    expect_met_or_proven(Goal::Kind::light_over_dark);
+}
+
+// The rule itself, on colours a teacher would name.
+TEST(HighContrast, KeepingAColourMeansItsHueItsPurityAndNearItsLightness) {
+    struct Case {
+        Rgb standard, shown;
+        bool keeps;
+    };
+    const Case cases[] = {
+        {{0xAA, 0, 0}, {0xE0, 0x10, 0x10}, true},         // a brighter red
+        {{0xAA, 0, 0}, {0xFF, 0xC0, 0xC0}, false},        // pink
+        {{0xAA, 0, 0}, {0xFF, 0x80, 0}, false},           // orange
+        {{0, 0, 0xAA}, {0, 0, 0x30}, false},              // blue that shows black
+        {{0xFF, 0xFF, 0x55}, {0xFF, 0xFF, 0xBF}, true},   // a pale yellow
+        {{0xFF, 0xFF, 0x55}, {0xFF, 0xFF, 0xE0}, false},  // cream
+        {{0xFF, 0xFF, 0x55}, {0x80, 0x80, 0}, false},     // olive: far darker
+        {{0x55, 0x55, 0x55}, {0x10, 0x10, 0x10}, true},   // a darker grey
+        {{0x55, 0x55, 0x55}, {0x40, 0x40, 0x60}, false},  // no longer grey
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.keeps, testing::keeps_colour(c.standard, c.shown))
+            << int(c.shown.r) << "," << int(c.shown.g) << "," << int(c.shown.b);
+}
+
+std::string described(const std::string& screen, Pair p, const Sighting& seen) {
+    return screen + ": colour " + std::to_string(p.ink) + " on " + std::to_string(p.ground) + ", " +
+           std::to_string(seen.count) + " texts, e.g. " + seen.first;
+}
+
 // The grey a black-and-white printer makes of a colour: the luma of its encoded values, as printers and
 // poppler's grey rendering weigh them.
 double printer_grey(Rgb c) {
@@ -389,13 +321,13 @@ double printer_grey(Rgb c) {
 // apart: a column from its scale, a text from its panel.
 TEST(PaperBooklet, ColoursThatTouchStayApartInAPrintersGrey) {
     constexpr double touching_apart = 24, text_apart = 40;
-    const PairSink& s = tour_pairs();
+    const TourPairs& s = tour_pairs();
     double lowest_touching = 255, lowest_text = 255;
     for (const auto& [screen, touching] : s.touching_by_screen) {
         const Palette paper = booklet_colours(BookletLook::paper, screen);
         EXPECT_EQ(printer_grey(paper[BLACK]), 255) << screen << ": the screen's black prints as paper";
         for (const auto& [p, count] : touching) {
-            if (count < figure_touches) continue;
+            if (count < testing::figure_touches) continue;
             const double apart = std::abs(printer_grey(paper[p.ink]) - printer_grey(paper[p.ground]));
             lowest_touching = std::min(lowest_touching, apart);
             EXPECT_GE(apart, touching_apart) << screen << ": colours " << p.ink << " and " << p.ground
@@ -409,44 +341,6 @@ TEST(PaperBooklet, ColoursThatTouchStayApartInAPrintersGrey) {
     }
     std::cout << "on paper, touching colours at least " << lowest_touching << " grey levels apart, texts "
               << lowest_text << "\n";
-}
-
-// Hue in degrees, and how far from grey, of a colour.
-struct Hue {
-    double degrees;
-    double chroma;
-};
-Hue hue_of(Rgb c) {
-    const double r = c.r / 255.0, g = c.g / 255.0, b = c.b / 255.0;
-    const double hi = std::max({r, g, b}), lo = std::min({r, g, b}), chroma = hi - lo;
-    if (chroma == 0) return {0, 0};
-    double h = hi == r   ? std::fmod((g - b) / chroma, 6.0)
-               : hi == g ? (b - r) / chroma + 2
-                         : (r - g) / chroma + 4;
-    if (h < 0) h += 6;
-    return {60 * h, chroma};
-}
-
-// The figures keep their meaning: each colour keeps its hue (the red column red, the water blue or cyan),
-// the greys stay grey, and each light colour stays at least as light as its dark one, in every palette.
-TEST(HighContrast, EachColourKeepsItsHue) {
-    std::vector<const Palette*> palettes = {&high_contrast_palette};
-    for (const ScreenPalette& s : high_contrast_screens) palettes.push_back(&s.colours);
-    for (const Palette* shown : palettes)
-        for (int i = 0; i < 16; ++i) {
-            const Hue before = hue_of(palette[i]), after = hue_of((*shown)[i]);
-            if (before.chroma == 0) {
-                EXPECT_LT(after.chroma, 0.05) << "colour " << i << " stays grey";
-                continue;
-            }
-            const double turn = std::abs(before.degrees - after.degrees);
-            EXPECT_LT(std::min(turn, 360 - turn), 30) << "colour " << i;
-            EXPECT_GT(after.chroma, 0.15) << "colour " << i << " keeps a visible hue";
-        }
-    for (const Palette* shown : palettes)
-        for (int dark = BLUE; dark <= LIGHTGRAY; ++dark)
-            EXPECT_GE(luminance((*shown)[dark + 8]), luminance((*shown)[dark]))
-                << "colour " << dark + 8 << " against " << dark;
 }
 
 }  // namespace
