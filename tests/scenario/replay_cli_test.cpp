@@ -257,14 +257,14 @@ TEST_F(ReplayCli, NoDisplayEndsWithTheErrorLineAndCode1) {
 // through the high-contrast palette of the screen shown (the title's before the first screen, the
 // thermometer pages' own on the temperature page); without the option the shot keeps the standard palette.
 TEST_F(ReplayCli, ContrastHighWritesTheShotsThroughTheHighContrastPaletteOfTheirScreen) {
-    const std::string shots = "shot:title Enter F2 shot:page";
+    const std::string shots = "shot:title Enter shot:menu";
     ASSERT_EQ(run("--shots '" + path("standard") + "' " + shots).code, 3);
     ASSERT_EQ(run("--contrast high --shots '" + path("high") + "' " + shots).code, 3);
     struct Case {
         const char* shot;
         const char* screen;
     };
-    for (const Case c : {Case{"title", ""}, Case{"page", "temperature_page"}}) {
+    for (const Case c : {Case{"title", ""}, Case{"menu", "main_menu"}}) {
         const std::vector<std::uint32_t> standard =
             read_rgb(path(("standard/" + std::string(c.shot) + ".png").c_str()));
         const std::vector<std::uint32_t> high =
@@ -285,7 +285,7 @@ TEST_F(ReplayCli, ContrastHighWritesTheShotsThroughTheHighContrastPaletteOfTheir
     EXPECT_EQ(read_rgb(path("standard/title.png"))[5 * 640 + 5], 0x0000AAu)
         << "the title's blue field, EGA blue";
     EXPECT_NE(&zyr::palette_for(zyr::Contrast::high, ""),
-              &zyr::palette_for(zyr::Contrast::high, "temperature_page"));
+              &zyr::palette_for(zyr::Contrast::high, "main_menu"));
 }
 
 TEST_F(ReplayCli, HelpAndVersionAnswerOnStandardOutputWithExitCode0) {
