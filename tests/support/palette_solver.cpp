@@ -83,7 +83,9 @@ std::optional<State> start(const std::vector<Need>& needs) {
     State s;
     s.low.fill(0);
     s.high.fill(1);
-    s.ways.assign(needs.size(), Way::open);
+    // Only a pair apart has a way round to decide.
+    s.ways.clear();
+    for (const Need& n : needs) s.ways.push_back(n.kind == Need::Kind::apart ? Way::open : Way::a_lighter);
     for (const Need& n : needs)
         if (n.kind == Need::Kind::within) {
             s.low[n.a] = std::max(s.low[n.a], n.low);
