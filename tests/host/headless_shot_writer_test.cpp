@@ -1,18 +1,22 @@
 // SPDX-FileCopyrightText: 2026 Zyrkonada team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The replay tool's shots compressed beside the run: each file whole and in the order taken, an equal picture
-// compressed once, and the log never ahead of a shot that fails.
+// compressed once, and the log never ahead of a shot that fails; the worker pool they share with the booklet.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "host/headless/output_files.h"
 #include "host/headless/shot_writer.h"
+#include "host/headless/worker_pool.h"
 #include "platform/png_writer.h"
 #include "support/file_bytes.h"
 
@@ -48,6 +52,56 @@ class ShotWriterTest : public ::testing::Test {
 
     fs::path dir_;
 };
+
+// Tasks run in the order given, at once without threads; those not begun when dropped never run, and one
+// under way is finished before the pool goes.
+TEST(WorkerPool, RunsTasksInOrderDropsThoseNotBegunAndFinishesTheOneUnderWay) {
+    {
+        WorkerPool none(0);
+        bool ran = false;
+        none.run([&] { ran = true; });
+        EXPECT_TRUE(ran) << "without threads a task runs at once";
+    }
+    std::vector<int> order;  // written by the one thread, read once it is done
+    {
+        WorkerPool one(1);
+        std::promise<void> last;
+        for (int i = 1; i <= 5; ++i) one.run([&order, i] { order.push_back(i); });
+        one.run([&] { last.set_value(); });
+        last.get_future().wait();
+    }
+    EXPECT_EQ(order, (std::vector<int>{1, 2, 3, 4, 5}));
+
+    std::atomic<int> ran{0};
+    {
+        WorkerPool one(1);
+        std::promise<void> started, go_on, after_drop;
+        one.run([&] {
+            started.set_value();
+            go_on.get_future().wait();
+        });
+        for (int i = 0; i < 3; ++i) one.run([&] { ++ran; });
+        started.get_future().wait();
+        one.drop_waiting();
+        one.run([&] { after_drop.set_value(); });  // taken again after the drop
+        go_on.set_value();
+        after_drop.get_future().wait();
+    }
+    EXPECT_EQ(ran.load(), 0) << "tasks dropped before they began ran";
+
+    std::atomic<bool> finished{false};
+    {
+        WorkerPool one(1);
+        std::promise<void> started;
+        one.run([&] {
+            started.set_value();
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            finished = true;
+        });
+        started.get_future().wait();
+    }
+    EXPECT_TRUE(finished) << "the pool went before its task under way ended";
+}
 
 // Without workers each shot is written as it is taken; with them, beside the run.
 constexpr int worker_counts[] = {0, 1, 3};

@@ -5,6 +5,7 @@
 #include <cairo-pdf.h>
 #include <cairo.h>
 #include <fontconfig/fontconfig.h>
+#include <libdeflate.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -19,7 +20,6 @@
 #include <mutex>
 #include <stdexcept>
 #include <string_view>
-#include <thread>
 #include <vector>
 
 #include "host/contrast.h"
@@ -27,8 +27,8 @@
 #include "host/headless/booklet_words.h"
 #include "host/headless/output_files.h"
 #include "host/headless/pdf_pictures.h"
-#include "host/headless/shot_writer.h"
 #include "host/headless/tour.h"
+#include "host/headless/worker_pool.h"
 #include "platform/png_writer.h"
 
 namespace zyr {
@@ -176,25 +176,14 @@ Palette booklet_colours(BookletLook look, std::string_view screen) {
 
 namespace {
 
-// The tour's pictures as the PDF holds them: each compressed once, as a shot is, on worker threads while the
-// tour goes on, and drawn by cairo from a stand-in of a few pixels that put_pictures replaces with it once
-// the PDF is written. An equal picture in the same colours is drawn from the same stand-in, so the PDF holds
-// it once.
+// The tour's pictures as the PDF holds them: each compressed once, as a shot is, on the shots' worker
+// threads while the tour goes on, and drawn by cairo from a stand-in of a few pixels that put_pictures
+// replaces with it once the PDF is written. An equal picture in the same colours is drawn from the same
+// stand-in, so the PDF holds it once. A picture's rows go once compressed: equal digests are told apart by
+// its compressed rows, so the memory of the tour's pictures is taken once, not once each.
 class Pictures {
   public:
-    explicit Pictures(int workers) {
-        for (int i = 0; i < std::max(workers, 1); ++i) workers_.emplace_back([this] { work(); });
-    }
-    ~Pictures() {
-        {
-            const std::lock_guard lock(mutex_);
-            closing_ = true;
-        }
-        work_waiting_.notify_all();
-        for (std::thread& t : workers_) t.join();
-    }
-    Pictures(const Pictures&) = delete;
-    Pictures& operator=(const Pictures&) = delete;
+    explicit Pictures(int workers) : pool_(std::max(workers, 1)) {}
 
     // The stand-in for the picture in colours, made the first time it is seen.
     cairo_surface_t* stand_in(const Framebuffer& picture, const Palette& colours) {
@@ -202,8 +191,8 @@ class Pictures {
         pack_picture(picture, *rows);
         const std::uint64_t digest = digest_of(*rows);
         for (const Seen& seen : seen_)
-            if (seen.digest == digest && seen.colours == colours && seen.rows->width == rows->width &&
-                seen.rows->rows == rows->rows)
+            if (seen.digest == digest && same_colours(seen.picture->colours, colours) &&
+                same_rows(seen, *rows))
                 return seen.surface.get();
         Surface surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, stand_in_width, stand_in_height),
                         cairo_surface_destroy);
@@ -214,19 +203,21 @@ class Pictures {
         for (std::size_t i = 0; i < greys.size(); ++i)
             pixels[i] = std::uint32_t{greys[i]} << 16 | std::uint32_t{greys[i]} << 8 | greys[i];
         cairo_surface_mark_dirty(surface.get());
+        PdfPicture* slot = nullptr;
         {
             const std::lock_guard lock(mutex_);
             pictures_.push_back({picture.width(), picture.height(), {}, colours});
-            to_compress_.push_back({rows, &pictures_.back()});
+            slot = &pictures_.back();
+            ++compressing_;
         }
-        work_waiting_.notify_one();
-        seen_.push_back({digest, std::move(rows), colours, std::move(surface)});
+        seen_.push_back({digest, slot, std::move(surface)});
+        pool_.run([this, rows = std::move(rows), slot] { compress(*rows, *slot); });
         return seen_.back().surface.get();
     }
     // Every picture seen, once all are compressed.
     std::vector<PdfPicture> all() {
         std::unique_lock lock(mutex_);
-        all_done_.wait(lock, [&] { return to_compress_.empty() && compressing_ == 0; });
+        compressed_.wait(lock, [&] { return compressing_ == 0; });
         if (failed_) throw std::bad_alloc();
         return {pictures_.begin(), pictures_.end()};
     }
@@ -234,47 +225,55 @@ class Pictures {
   private:
     struct Seen {
         std::uint64_t digest;
-        std::shared_ptr<const PackedPicture> rows;
-        Palette colours;
+        const PdfPicture* picture;
         Surface surface;
     };
-    struct Job {
-        std::shared_ptr<const PackedPicture> rows;
-        PdfPicture* picture;
-    };
 
-    void work() {
+    static bool same_colours(const Palette& a, const Palette& b) {
+        return std::equal(a.begin(), a.end(), b.begin(),
+                          [](Rgb x, Rgb y) { return x.r == y.r && x.g == y.g && x.b == y.b; });
+    }
+
+    // Whether rows are the seen picture's, by its compressed rows once they are made.
+    bool same_rows(const Seen& seen, const PackedPicture& rows) {
+        if (seen.picture->width != rows.width || seen.picture->height != rows.height) return false;
         std::unique_lock lock(mutex_);
-        for (;;) {
-            work_waiting_.wait(lock, [&] { return closing_ || !to_compress_.empty(); });
-            if (to_compress_.empty()) return;
-            const Job job = to_compress_.front();
-            to_compress_.pop_front();
-            ++compressing_;
-            lock.unlock();
-            std::vector<std::uint8_t> compressed;
-            try {
-                compressed = compress_rows(*job.rows);
-            } catch (const std::bad_alloc&) {
-            }
-            lock.lock();
-            failed_ = failed_ || compressed.empty();
-            job.picture->compressed_rows = std::move(compressed);
-            --compressing_;
-            if (to_compress_.empty() && compressing_ == 0) all_done_.notify_all();
+        compressed_.wait(lock, [&] { return compressing_ == 0 || !seen.picture->compressed_rows.empty(); });
+        const std::vector<std::uint8_t>& packed = seen.picture->compressed_rows;
+        lock.unlock();
+        if (packed.empty()) throw std::bad_alloc();
+        const std::unique_ptr<libdeflate_decompressor, decltype(&libdeflate_free_decompressor)> inflate(
+            libdeflate_alloc_decompressor(), libdeflate_free_decompressor);
+        if (!inflate) throw std::bad_alloc();
+        std::vector<std::uint8_t> unpacked(rows.rows.size());
+        std::size_t size = 0;
+        return libdeflate_zlib_decompress(inflate.get(), packed.data(), packed.size(), unpacked.data(),
+                                          unpacked.size(), &size) == LIBDEFLATE_SUCCESS &&
+               size == unpacked.size() && unpacked == rows.rows;
+    }
+
+    void compress(const PackedPicture& rows, PdfPicture& picture) {
+        std::vector<std::uint8_t> compressed;
+        try {
+            compressed = compress_rows(rows);
+        } catch (const std::bad_alloc&) {
         }
+        {
+            const std::lock_guard lock(mutex_);
+            failed_ = failed_ || compressed.empty();
+            picture.compressed_rows = std::move(compressed);
+            --compressing_;
+        }
+        compressed_.notify_all();
     }
 
     std::vector<Seen> seen_;
     std::mutex mutex_;
-    std::condition_variable work_waiting_;
-    std::condition_variable all_done_;
+    std::condition_variable compressed_;
     std::deque<PdfPicture> pictures_;  // by stand-in number; a deque keeps each in place as more come
-    std::deque<Job> to_compress_;
     int compressing_ = 0;
     bool failed_ = false;
-    bool closing_ = false;
-    std::vector<std::thread> workers_;
+    WorkerPool pool_;  // last, so that its tasks end before what they use goes
 };
 
 // The picture in the print palette, one image pixel a screen pixel, scaled without smoothing.

@@ -2,8 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "host/headless/shot_writer.h"
 
-#include <sched.h>
-
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
@@ -23,13 +21,6 @@ constexpr std::size_t known_pictures = 32;
 constexpr std::size_t held_log_limit = 1 << 20;
 
 }  // namespace
-
-int shot_workers_for_cores() {
-    cpu_set_t set;
-    CPU_ZERO(&set);
-    const int cores = sched_getaffinity(0, sizeof set, &set) == 0 ? CPU_COUNT(&set) : 1;
-    return std::clamp(cores - 1, 0, 4);
-}
 
 struct ShotWriter::Job {
     std::string path;
@@ -55,40 +46,22 @@ struct ShotWriter::Known {
 };
 
 ShotWriter::ShotWriter(std::string dir, LogFile* log, int workers)
-    : dir_(std::move(dir)), log_(log), most_under_way_(static_cast<std::size_t>(std::max(workers, 0)) + 2) {
-    for (int i = 0; i < workers; ++i) workers_.emplace_back([this] { work(); });
-    if (workers > 0) workers_.emplace_back([this] { write_files(); });
+    : dir_(std::move(dir)),
+      log_(log),
+      most_under_way_(static_cast<std::size_t>(std::max(workers, 0)) + 2),
+      pool_(std::max(workers, 0)) {
+    if (workers > 0) file_writer_ = std::thread([this] { write_files(); });
 }
 
 ShotWriter::~ShotWriter() {
+    pool_.drop_waiting();
     {
         const std::lock_guard lock(mutex_);
         stopping_ = true;
-        to_encode_.clear();
         to_write_.clear();
     }
-    work_waiting_.notify_all();
     job_done_.notify_all();
-    for (std::thread& t : workers_) t.join();
-}
-
-void ShotWriter::work() {
-    for (;;) {
-        std::shared_ptr<Job> job;
-        {
-            std::unique_lock lock(mutex_);
-            work_waiting_.wait(lock, [&] { return stopping_ || !to_encode_.empty(); });
-            if (stopping_) return;
-            job = std::move(to_encode_.front());
-            to_encode_.pop_front();
-        }
-        encode(*job);
-        {
-            const std::lock_guard lock(mutex_);
-            job->done.store(true, std::memory_order_release);
-        }
-        job_done_.notify_all();
-    }
+    if (file_writer_.joinable()) file_writer_.join();
 }
 
 // The files in the order taken, each once the run has written the log lines before it, so that neither runs
@@ -181,7 +154,7 @@ void ShotWriter::take(const std::string& name, const Framebuffer& picture, const
     job->colours = colours;
     job->number = taken_++;
     under_way_.push_back(job);
-    if (workers_.empty()) {
+    if (pool_.threads() == 0) {
         encode(*job);
         write_file(*job);
         job->done = true;
@@ -190,10 +163,16 @@ void ShotWriter::take(const std::string& name, const Framebuffer& picture, const
     }
     {
         const std::lock_guard lock(mutex_);
-        to_encode_.push_back(job);
-        to_write_.push_back(std::move(job));
+        to_write_.push_back(job);
     }
-    work_waiting_.notify_one();
+    pool_.run([this, job] {
+        encode(*job);
+        {
+            const std::lock_guard lock(mutex_);
+            job->done.store(true, std::memory_order_release);
+        }
+        job_done_.notify_all();
+    });
 }
 
 void ShotWriter::log_line(std::int64_t ms, std::string_view event) {
@@ -215,8 +194,8 @@ void ShotWriter::finish() {
 
 void ShotWriter::drop() {
     under_way_.clear();
+    pool_.drop_waiting();
     const std::lock_guard lock(mutex_);
-    to_encode_.clear();
     to_write_.clear();
     writes_failed_ = true;
 }

@@ -18,13 +18,11 @@
 #include <vector>
 
 #include "host/headless/output_files.h"
+#include "host/headless/worker_pool.h"
 #include "platform/framebuffer.h"
 #include "platform/png_writer.h"
 
 namespace zyr {
-
-// Workers for a machine's cores: the drawing keeps one of them, at most four compress.
-int shot_workers_for_cores();
 
 class ShotWriter {
   public:
@@ -55,7 +53,6 @@ class ShotWriter {
   private:
     struct Job;
     struct Known;
-    void work();
     void encode(Job& job);
     void write_files();
     static void write_file(Job& job);
@@ -68,9 +65,7 @@ class ShotWriter {
     std::uint64_t taken_ = 0;
 
     mutable std::mutex mutex_;
-    std::condition_variable work_waiting_;
     std::condition_variable job_done_;
-    std::deque<std::shared_ptr<Job>> to_encode_;
     std::deque<std::shared_ptr<Job>> to_write_;  // by the file writer, in the order taken
     std::uint64_t released_ = 0;                 // the shots whose log lines after them are written
     bool writes_failed_ = false;
@@ -78,7 +73,8 @@ class ShotWriter {
     std::deque<std::shared_ptr<Known>> known_order_;              // the oldest first, to bound memory
     int compressed_ = 0;
     bool stopping_ = false;
-    std::vector<std::thread> workers_;
+    std::thread file_writer_;
+    WorkerPool pool_;  // last, so that its tasks end before what they use goes
 };
 
 }  // namespace zyr
