@@ -40,15 +40,11 @@ inline constexpr Palette high_contrast_title = changed(palette, {
                                                                     {BLUE, {0x4F, 0x4F, 0xA6}},
                                                                     {GREEN, {0x29, 0x83, 0x29}},
                                                                 });
-// The menus and the end screen: the main menu's hatch dark under its yellow lines, the end screen's light
-// blue hatch the menu title's colour on black.
+// The menus: their hatch dark under the yellow lines and the light blue titles.
 inline constexpr Palette high_contrast_main_menu = changed(palette, {
                                                                         {BLUE, {0x4F, 0x4F, 0xA6}},
-                                                                        {RED, {0xFC, 0x79, 0x73}},
                                                                         {MAGENTA, {0x21, 0x00, 0x40}},
-                                                                        {LIGHTBLUE, {0x5D, 0x5F, 0xFC}},
-                                                                        {LIGHTRED, {0xFC, 0x79, 0x73}},
-                                                                        {YELLOW, {0xFF, 0xFF, 0xBE}},
+                                                                        {LIGHTBLUE, {0x74, 0x6E, 0xE7}},
                                                                     });
 inline constexpr Palette high_contrast_submenus = changed(palette, {
                                                                        {BLUE, {0x4F, 0x4F, 0xA6}},
@@ -109,6 +105,12 @@ inline constexpr Palette high_contrast_exercise = changed(palette, {
                                                                        {LIGHTGREEN, {0x21, 0x9A, 0x21}},
                                                                        {LIGHTMAGENTA, {0xBA, 0x46, 0xB9}},
                                                                    });
+// The end screen: its light blue hatch dark under red KONIEC and yellow KONIEC PROGRAMU.
+inline constexpr Palette high_contrast_end = changed(palette, {
+                                                                  {BLUE, {0x4F, 0x4F, 0xA6}},
+                                                                  {RED, {0xFF, 0x55, 0x55}},
+                                                                  {LIGHTBLUE, {0x0E, 0x0E, 0x90}},
+                                                              });
 // The test in text mode: light grey on blue, red and magenta cells.
 inline constexpr Palette high_contrast_test = changed(palette, {
                                                                    {BLUE, {0x4F, 0x4F, 0xA6}},
@@ -117,12 +119,15 @@ inline constexpr Palette high_contrast_test = changed(palette, {
                                                                    {LIGHTGRAY, {0xD1, 0xD1, 0xD1}},
                                                                });
 
+// The end screen's name where a host looks up its palette, as the screen table names end_of_program.
+inline constexpr std::string_view end_screen_name = "end_of_program";
+
 struct ScreenPalette {
     std::string_view screen;  // as the screen table names it
     const Palette& colours;
 };
 
-// The title, before the first screen, is ""; the end screen follows the main menu.
+// The title, before the first screen, is "".
 inline constexpr ScreenPalette high_contrast_screens[] = {
     {"", high_contrast_title},
     {"main_menu", high_contrast_main_menu},
@@ -141,6 +146,7 @@ inline constexpr ScreenPalette high_contrast_screens[] = {
     {"mechanical_equivalent_page", high_contrast_mechanical},
     {"calorimeter_exercise", high_contrast_exercise},
     {"test_run", high_contrast_test},
+    {end_screen_name, high_contrast_end},
 };
 
 // The palette a host shows for a screen ("" before the first one).

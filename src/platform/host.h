@@ -101,6 +101,9 @@ class Host {
     virtual void on_read(std::uint8_t) {}
     virtual void on_mode(DisplayMode) {}
     virtual void on_screen(std::string_view) {}
+    // The end screen, after the last screen: a host showing each screen in its own palette shows it in its
+    // own.
+    virtual void on_end_screen() {}
     // The key areas the screen shows, after each change: one drawn, one painted over, the screen cleared.
     virtual void on_key_areas(std::span<const KeyArea>) {}
     virtual void on_sound_cue(SoundCue) {}

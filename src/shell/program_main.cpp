@@ -16,6 +16,7 @@ namespace zyr {
 namespace {
 
 [[noreturn]] void end_of_lesson() {
+    platform().host.on_end_screen();
     show_end_screen();
     farewell_tune();
     delay(300);

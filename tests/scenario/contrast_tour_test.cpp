@@ -61,16 +61,6 @@ struct Exception {
     const char* why;
 };
 const Exception exceptions[] = {
-    {"main_menu",
-     Goal::Kind::text,
-     {LIGHTBLUE, MAGENTA},
-     "the menu title over the main menu's hatch: light blue is also the end screen's hatch under yellow "
-     "KONIEC PROGRAMU and a title on black, so it cannot be lighter"},
-    {"main_menu",
-     Goal::Kind::text,
-     {RED, LIGHTBLUE},
-     "the end screen's red KONIEC over its light blue hatch: both are texts on black and light blue a ground "
-     "of yellow"},
     {"mechanical_equivalent_page",
      Goal::Kind::text,
      {RED, BLUE},
@@ -92,6 +82,10 @@ const Exception exceptions[] = {
      {LIGHTBLUE, BLUE},
      "light blue is the dark tube, blue the glass standing out against black"},
     {"fahrenheit_page", Goal::Kind::light_over_dark, {LIGHTBLUE, BLUE}, "as on the Kelvin page"},
+    {"end_of_program",
+     Goal::Kind::light_over_dark,
+     {LIGHTBLUE, BLUE},
+     "light blue is the end screen's hatch, dark under its texts; blue the field around it"},
     {"melting_page",
      Goal::Kind::light_over_dark,
      {LIGHTBLUE, BLUE},
@@ -261,7 +255,8 @@ TEST(HighContrast, TheTourWalksEveryScreenAndTheTestScreen) {
                                                 "heat_equation_page",
                                                 "calorimeter_page",
                                                 "calorimeter_exercise",
-                                                "test_run"};
+                                                "test_run",
+                                                "end_of_program"};
     EXPECT_EQ(every_screen, s.screens);
     // The test's ten questions with their verdicts, and its result, are console writes in text mode.
     EXPECT_GE(s.writes_measured, 10 * 6);

@@ -133,11 +133,12 @@ class PairSink final : public ReplaySink {
   public:
     void event(std::int64_t, std::string_view line) override {
         const LogEvent e = parse_log_line("0 " + std::string(line));
-        if (e.kind == "screen") seen.screens.insert(screen_ = e.fields.at(0));
         if (e.kind == "mode") text_mode_ = e.fields.at(0) == "text";
         if (e.kind == "text") text(texts({e}).front());
         if (e.kind == "write") write(writes({e}).front());
     }
+    // As the shots' palette follows it: the end screen too.
+    void screen(std::string_view name) override { seen.screens.insert(screen_ = name); }
     void shot(const std::string&, const Framebuffer& picture) override {
         std::map<Pair, long>& touching = seen.touching_by_screen[screen_];
         for (int y = 0; y < picture.height(); ++y)
@@ -217,7 +218,8 @@ const std::vector<Decoration> decorations = {
      "the submenus' hatch: the texts over it count"},
     {{BLACK, RED}, {"title"}, "the title's hatch: the texts over it count"},
     {{BLACK, DARKGRAY}, {"melting_page"}, "the edge of the particles' panel: the particles on it count"},
-    {{BLUE, LIGHTBLUE}, {"main_menu"}, "the end screen's light blue hatch beside the blue field"},
+    {{BLUE, LIGHTBLUE}, {"end_of_program"}, "the end screen's light blue hatch beside the blue field"},
+    {{BLACK, LIGHTBLUE}, {"end_of_program"}, "the end screen's hatch: the texts over it count"},
     {{BLACK, BLUE},
      {"mechanical_equivalent_page"},
      "the edge of the blue panel that carries J = W/Q: the texts on it count, and red J = W/Q stands on it"},

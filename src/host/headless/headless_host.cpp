@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "catalogue/catalogues.h"
+#include "host/contrast.h"
 #include "host/headless/event_log.h"
 #include "host/stop_signals.h"
 #include "platform/platform.h"
@@ -254,6 +255,10 @@ void HeadlessHost::on_screen(std::string_view name) {
     sink_.screen(name);
     log([&] { return "screen " + std::string(name); });
     if (spoken_) spoken_->screen(name);
+}
+// Only the shots' palette follows the end screen: the log and the spoken text stay as the lesson's.
+void HeadlessHost::on_end_screen() {
+    sink_.screen(end_screen_name);
 }
 
 void HeadlessHost::on_key_areas(std::span<const KeyArea> areas) {

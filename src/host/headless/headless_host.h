@@ -44,6 +44,7 @@ class HeadlessHost final : public Host {
     void on_read(std::uint8_t byte) override;
     void on_mode(DisplayMode mode) override;
     void on_screen(std::string_view name) override;
+    void on_end_screen() override;
     void on_key_areas(std::span<const KeyArea> areas) override;
     void on_sound_cue(SoundCue cue) override {
         if (spoken_) spoken_->sound_cue(cue);

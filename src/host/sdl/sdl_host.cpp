@@ -547,8 +547,11 @@ void SdlHost::present() {
 // A screen with a palette of its own is shown through it at once, over what the last screen left.
 void SdlHost::on_screen(std::string_view name) {
     if (spoken_) spoken_->screen(name);
+    show_palette_of(name);
+}
+void SdlHost::show_palette_of(std::string_view screen) {
     const Palette& before = shown_palette();
-    screen_ = name;
+    screen_ = screen;
     if (&shown_palette() != &before) repaint_needed_ = true;
 }
 

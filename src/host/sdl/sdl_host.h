@@ -45,6 +45,7 @@ class SdlHost final : public Host {
     void set_tone_hz(int hz) override;
     TimeOfDay time_of_day() override;
     void on_screen(std::string_view name) override;
+    void on_end_screen() override { show_palette_of(end_screen_name); }
 
     // With a speech output each screen's texts are said, a screen at a time, cut short by the next key;
     // F12 says the screen again.
@@ -70,6 +71,7 @@ class SdlHost final : public Host {
     static void wake_for_stop(int signal);
 
   private:
+    void show_palette_of(std::string_view screen);  // shows the picture in that screen's palette
     void pump_events();
     void wait_event_ms(int timeout_ms);
     void handle_event(const SDL_Event& event);

@@ -218,12 +218,16 @@ void WebHost::on_mode(DisplayMode) {
 }
 
 void WebHost::on_screen(std::string_view name) {
-    const Palette& before = shown_palette();
-    screen_ = name;
-    if (&shown_palette() != &before) take_colours();
+    show_palette_of(name);
     const ScreenTitle& title = screen_title(name);
     zyr_web_name_screen(title.topic.data(), title.label.data());
     spoken_.screen(name);
+}
+
+void WebHost::show_palette_of(std::string_view screen) {
+    const Palette& before = shown_palette();
+    screen_ = screen;
+    if (&shown_palette() != &before) take_colours();
 }
 
 // What the screen said since the program last waited goes to the live region at once, as one addition.

@@ -44,6 +44,7 @@ class WebHost final : public Host {
     void on_draw(const DrawEvent& event) override;
     void on_mode(DisplayMode mode) override;
     void on_screen(std::string_view name) override;
+    void on_end_screen() override { show_palette_of(end_screen_name); }
     void on_line_start(LineUse use) override;
     void on_line(std::string_view text) override;
     void on_key_areas(std::span<const KeyArea> areas) override;
@@ -63,6 +64,7 @@ class WebHost final : public Host {
     const Palette& shown_palette() const { return palette_for(contrast_, screen_); }
 
   private:
+    void show_palette_of(std::string_view screen);  // shows the picture in that screen's palette
     // The page's clock (performance.now()), which the frame rate and the cursor blink keep to.
     class PageClock final : public PaceClock {
       public:
