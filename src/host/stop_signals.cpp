@@ -31,6 +31,10 @@ void note_signal(int signal) {
     }
 }
 
+void open_stop_pipe() {
+    if (stop_pipe[0] < 0 && pipe2(stop_pipe, O_CLOEXEC | O_NONBLOCK) != 0) stop_pipe[0] = stop_pipe[1] = -1;
+}
+
 sigset_t stop_set() {
     sigset_t set;
     sigemptyset(&set);
@@ -49,7 +53,7 @@ void stop_if_signalled() {
 }
 
 void catch_stop_signals() {
-    if (stop_pipe[0] < 0 && pipe2(stop_pipe, O_CLOEXEC | O_NONBLOCK) != 0) stop_pipe[0] = stop_pipe[1] = -1;
+    open_stop_pipe();
     struct sigaction action {};
     action.sa_handler = note_signal;
     sigemptyset(&action.sa_mask);
@@ -61,6 +65,7 @@ int stop_signal_fd() {
 }
 
 void watch_stop_signals(void (*on_stop)(int signal)) {
+    open_stop_pipe();
     const sigset_t set = stop_set();
     pthread_sigmask(SIG_BLOCK, &set, nullptr);
     std::thread([set, on_stop] {

@@ -22,8 +22,9 @@ void stop_if_signalled();
 // Notes the stop signals instead of dying at once; the program polls stop_signal() as it runs.
 void catch_stop_signals();
 
-// Readable once a stop signal came (-1 before catch_stop_signals): a write that waits for a slow reader
-// waits on it too, so no reader can hold a stop up.
+// Readable once a stop signal came (-1 before catch_stop_signals or watch_stop_signals): a write that waits
+// for a slow reader waits on it too, so no reader can hold a stop up, and the window's event wait wakes on
+// it.
 int stop_signal_fd();
 
 // Takes the stop signals on a thread of their own, which notes them and calls on_stop(signal) (to wake the

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Zyrkonada team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window host's waits on a fake clock and a counting screen (SDL's dummy video driver underneath): a
-// delay waits for window events and sleeps precisely only its last stretch, chained delays keep their
-// deadlines, a blinking cursor uploads its own cell alone twice in each blink period, and nothing is uploaded
-// while nothing changes.
+// delay wakes once, at its deadline, chained delays keep their deadlines, quiet waits are not followed by a
+// look into the event queues, a blinking cursor uploads its own cell alone twice in each blink period, and
+// nothing is uploaded while nothing changes.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -34,31 +34,29 @@ struct Upload {
     std::vector<PictureRect> areas;  // none: the whole window
 };
 
-// Event waits last their whole timeout and wake 0.3 ms late; precise sleeps end 20 us after their deadline.
+// Event waits end 20 us after their deadline, or after a window event due before it; as the real wait, they
+// bring news when an event came, or when SDL holds one and they were told to look.
 class FakeSystem final : public HostSystem {
   public:
     std::int64_t now_ns() override { return t_ns; }
-    void sleep_until_ns(std::int64_t deadline_ns) override {
-        sleeps_ns.push_back(deadline_ns);
-        if (deadline_ns > t_ns) t_ns = deadline_ns;
-        t_ns += 20 * us;
-        if (on_advance) on_advance();
-    }
-    void wait_for_events_ms(int timeout_ms) override {
-        waits_ms.push_back(timeout_ms);
-        // An event due within the wait (a key pressed on the window) ends it then, as SDL's own wait does.
-        const std::int64_t end = t_ns + timeout_ms * ms;
-        t_ns = (event_due_ns > t_ns && event_due_ns < end ? event_due_ns : end) + 300 * us;
+    WaitEnd wait_for_events_until_ns(std::int64_t deadline_ns, EventQueues queues) override {
+        waits_ns.push_back(deadline_ns);
+        queues_told.push_back(queues);
+        // An event due within the wait (a key pressed on the window) ends it then, as the real wait does.
+        const bool event = event_due_ns > t_ns && event_due_ns < deadline_ns;
+        t_ns = std::max(t_ns, event ? event_due_ns : deadline_ns) + 20 * us;
         if (on_advance) on_advance();
         if (on_wait) on_wait();
+        const bool queued = queues == EventQueues::unknown && SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+        return event || queued ? WaitEnd::news : WaitEnd::deadline;
     }
     void present(std::span<const PictureRect> areas) override {
         uploads.push_back({t_ns, {areas.begin(), areas.end()}});
     }
 
     std::int64_t t_ns = 0;
-    std::vector<std::int64_t> sleeps_ns;
-    std::vector<int> waits_ms;
+    std::vector<std::int64_t> waits_ns;  // their deadlines
+    std::vector<EventQueues> queues_told;
     std::vector<Upload> uploads;
     std::function<void()> on_wait;
     std::function<void()> on_advance;  // after the clock moved
@@ -87,45 +85,63 @@ class SdlHostWaits : public ::testing::Test {
     PlatformScope scope{host};
 };
 
-TEST_F(SdlHostWaits, DelaysWaitForEventsAndSleepOnlyTheirLastStretch) {
+TEST_F(SdlHostWaits, DelaysWakeOnceAtTheirDeadlines) {
     struct Case {
         const char* what;
         int delay_ms;
         std::int64_t gap_before_ns;  // time the program spends between this delay and the one before
         std::int64_t deadline_ns;    // after the first delay's start
-        bool waits_for_events;
     };
     // A program drawing between its pauses ends the chain; a tune's delays one after another keep it.
     const Case cases[] = {
-        {"80 ms", 80, 0, 80 * ms, true},
-        {"10 ms right after it: the chained deadline", 10, 0, 90 * ms, true},
-        {"1 ms right after it", 1, 0, 91 * ms, false},
-        {"40 ms after 5 ms of drawing: from its own call", 40, 5 * ms, 91 * ms + 20 * us + 5 * ms + 40 * ms,
-         true},
-        {"3 ms after 5 ms of drawing", 3, 5 * ms, 136 * ms + 40 * us + 5 * ms + 3 * ms, false},
+        {"80 ms", 80, 0, 80 * ms},
+        {"10 ms right after it: the chained deadline", 10, 0, 90 * ms},
+        {"1 ms right after it", 1, 0, 91 * ms},
+        {"40 ms after 5 ms of drawing: from its own call", 40, 5 * ms, 91 * ms + 20 * us + 5 * ms + 40 * ms},
+        {"3 ms after 5 ms of drawing", 3, 5 * ms, 136 * ms + 40 * us + 5 * ms + 3 * ms},
     };
     const std::int64_t start = system.t_ns;
-    std::int64_t last_wait_end = 0;
-    system.on_wait = [&] { last_wait_end = system.t_ns; };
     for (const Case& c : cases) {
         system.t_ns += c.gap_before_ns;
-        const std::int64_t called = system.t_ns;
-        system.sleeps_ns.clear();
-        system.waits_ms.clear();
-        last_wait_end = called;
+        system.waits_ns.clear();
         host.delay_ms(c.delay_ms);
-        ASSERT_EQ(system.sleeps_ns.size(), 1U) << c.what;
-        const std::int64_t deadline = system.sleeps_ns[0];
-        EXPECT_EQ(deadline - start, c.deadline_ns) << c.what;
-        EXPECT_EQ(!system.waits_ms.empty(), c.waits_for_events) << c.what;
-        EXPECT_LE(system.waits_ms.size(), 3U) << c.what << ": woke too often";
-        // SDL's event waits count whole milliseconds and wake late: they stop a millisecond or more early,
-        // and the precise sleep after them is short, so that a closed window is seen at once.
-        if (c.waits_for_events) {
-            EXPECT_LE(last_wait_end, deadline - 1 * ms) << c.what;
-        }
-        EXPECT_LE(deadline - last_wait_end, 4 * ms) << c.what << ": a long stretch without events";
+        ASSERT_EQ(system.waits_ns.size(), 1U) << c.what << ": one wait for events, to the deadline";
+        EXPECT_EQ(system.waits_ns[0] - start, c.deadline_ns) << c.what;
     }
+}
+
+// A wait that ended at its deadline saw the window's queues empty: the next one is told so and the host does
+// not look into them in between, unless news came or a second passed (SDL's pump keeps the screensaver off).
+TEST_F(SdlHostWaits, QuietWaitsLeaveTheQueuesAloneUntilNewsOrASecondPassed) {
+    page_chime();  // the first frame shown, then 100 quiet delays
+    ASSERT_EQ(system.queues_told.size(), 100U);
+    EXPECT_EQ(std::count(system.queues_told.begin() + 1, system.queues_told.end(), EventQueues::seen_empty),
+              99)
+        << "a quiet delay after a quiet delay";
+
+    const auto queue_escape = [] {
+        SDL_Event down{};
+        down.type = SDL_KEYDOWN;
+        down.key.keysym.sym = SDLK_ESCAPE;
+        SDL_PushEvent(&down);
+    };
+    // A key pressed on the window ends the wait under way and is read at once.
+    system.event_due_ns = system.t_ns + 30 * ms;
+    system.on_wait = [&] {
+        if (system.t_ns < system.event_due_ns) return;
+        queue_escape();
+        system.on_wait = nullptr;
+    };
+    delay(80);
+    ASSERT_FALSE(platform().keys.empty()) << "a key pressed on the window";
+    platform().keys.pop();
+    // An event queued behind the waits' back (by another thread of SDL's) is read by the pump's regular turn.
+    delay(80);
+    queue_escape();
+    const std::int64_t queued_at = system.t_ns;
+    while (platform().keys.empty() && system.t_ns < queued_at + 3000 * ms) delay(80);
+    ASSERT_FALSE(platform().keys.empty()) << "an event queued behind the waits' back";
+    EXPECT_LE(system.t_ns - queued_at, 1000 * ms + 80 * ms);
 }
 
 TEST_F(SdlHostWaits, ABlinkingCursorUploadsItsCellAloneAndNothingElseChanges) {
@@ -160,7 +176,7 @@ TEST_F(SdlHostWaits, ABlinkingCursorUploadsItsCellAloneAndNothingElseChanges) {
         EXPECT_NEAR(static_cast<double>(blinks[i]) / ms, expected_ms, 2.0 + expected_ms * 0.005)
             << "blink " << i;
     }
-    EXPECT_LE(system.waits_ms.size(), blinks.size() + 2) << "woke between blinks";
+    EXPECT_LE(system.waits_ns.size(), blinks.size() + 2) << "woke between blinks";
 }
 
 TEST_F(SdlHostWaits, NothingIsUploadedWhileNothingChanges) {
@@ -184,12 +200,12 @@ TEST_F(SdlHostWaits, NothingIsUploadedWhileNothingChanges) {
     for (const Case& c : cases) {
         c.screen();
         system.uploads.clear();
-        system.waits_ms.clear();
+        system.waits_ns.clear();
         type_at(system.t_ns + 5000 * ms, 'x');
         host.wait_for_key();
         platform().keys.pop();
         ASSERT_EQ(system.uploads.size(), 1U) << c.what << ": the first frame only";
-        EXPECT_LE(system.waits_ms.size(), 7U) << c.what << ": woke more than about once a second";
+        EXPECT_LE(system.waits_ns.size(), 7U) << c.what << ": woke more than about once a second";
     }
 }
 
@@ -226,10 +242,9 @@ TEST_F(SdlHostPace, DelaysAndTheirChainsLastOneNthOnTheHostClock) {
         FakeSystem& system = window.system;
         const std::int64_t start = system.t_ns;
         page_chime();
-        ASSERT_EQ(system.sleeps_ns.size(), 100U) << "speed " << c.speed;
-        EXPECT_EQ(system.sleeps_ns.front() - start, c.first_deadline_ns) << "speed " << c.speed;
-        EXPECT_EQ(system.sleeps_ns.back() - start, c.chime_ns)
-            << "speed " << c.speed << ": chained deadlines";
+        ASSERT_EQ(system.waits_ns.size(), 100U) << "speed " << c.speed << ": one wakeup per delay";
+        EXPECT_EQ(system.waits_ns.front() - start, c.first_deadline_ns) << "speed " << c.speed;
+        EXPECT_EQ(system.waits_ns.back() - start, c.chime_ns) << "speed " << c.speed << ": chained deadlines";
     }
 }
 

@@ -631,6 +631,57 @@ void exit_unless_connected(const zyr::XClient& x, const std::string& name) {
     std::_Exit(3);
 }
 
+// The main menu waits for its key in waits of up to a second: a key typed on the window ends the wait under
+// way at once, wherever in it the key comes.
+TEST_F(SdlWindow, AKeyEndsTheMainMenusWaitAtOnce) {
+    zyr::ReplayOptions replay;
+    replay.script = "Enter shot:menu";
+    const std::vector<std::uint32_t> menu =
+        as_rgb(zyr::run_replay(replay, zyr::program_main).shots.at("menu"));
+    const auto shown = show_lesson({ZYR_LESSON_BINARY, "--speed", "8"});
+    ASSERT_EQ(shown->fault, "");
+    zyr::XClient& x = *shown->x;
+    shown->press("Return");
+    std::string difference;
+    ASSERT_TRUE(shows(x, shown->window, menu, 10s, difference))
+        << "main menu after the chime: " << difference;
+    for (int round = 0; round < 5; ++round) {
+        std::this_thread::sleep_for(300ms + round * 130ms);
+        const auto typed = std::chrono::steady_clock::now();
+        shown->press("F8");
+        while (std::chrono::steady_clock::now() - typed < 3s &&
+               first_difference(x.capture(shown->window, 0, 0, picture_width, picture_height), menu) ==
+                   "equal")
+            std::this_thread::sleep_for(5ms);
+        const auto waited =
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - typed);
+        EXPECT_LT(waited, 400ms) << "round " << round << ": F8 took the main menu away only after this long";
+        shown->press("Escape");
+        ASSERT_TRUE(shows(x, shown->window, menu, 20s, difference)) << "main menu after Esc: " << difference;
+    }
+    EXPECT_EQ(shown->close(), std::optional<int>(0));
+}
+
+// A stop signal ends the main menu's wait at once too, wherever in the wait it comes: four lessons, the
+// signal a quarter of a second later into the wait each time.
+TEST_F(SdlWindow, AStopSignalEndsTheMainMenusWaitAtOnce) {
+    zyr::ReplayOptions replay;
+    replay.script = "Enter shot:menu";
+    const std::vector<std::uint32_t> menu =
+        as_rgb(zyr::run_replay(replay, zyr::program_main).shots.at("menu"));
+    for (int round = 0; round < 4; ++round) {
+        const auto shown = show_lesson({ZYR_LESSON_BINARY, "--speed", "8"});
+        ASSERT_EQ(shown->fault, "");
+        shown->press("Return");
+        std::string difference;
+        ASSERT_TRUE(shows(*shown->x, shown->window, menu, 10s, difference)) << "main menu: " << difference;
+        std::this_thread::sleep_for(300ms + round * 250ms);
+        kill(shown->lesson->pid, SIGTERM);
+        EXPECT_TRUE(shown->lesson->wait_exit(400ms).has_value())
+            << "round " << round << ": the lesson still ran 400 ms after the signal";
+    }
+}
+
 // SDL wakes its waiting loop by a message to the window over a second connection, which the X server may
 // serve after the pupil's close destroyed the window: that answer alone must not end the lesson with 1.
 TEST_F(SdlWindow, BadWindowForAMessageToTheDestroyedWindowIsLetPassAnyOtherXErrorEndsTheProgram) {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "catalogue/catalogues.h"
+#include "host/sdl/event_wait.h"
 #include "host/sdl/key_translation.h"
 #include "host/sdl/picture_scaling.h"
 #include "host/sdl/program_clock.h"
@@ -32,8 +33,6 @@ namespace zyr {
 
 namespace {
 
-// The last stretch of a delay is slept precisely instead of waiting for window events.
-constexpr std::int64_t precise_tail_ns = 2'500'000;
 // A delay that follows the previous one this closely continues its deadline, so long tunes keep time.
 constexpr std::int64_t chain_gap_ns = 1 * ns_per_ms;
 constexpr std::int64_t chain_overshoot_ns = 20 * ns_per_ms;
@@ -59,6 +58,9 @@ bool is_modifier(SDL_Keycode key) {
     }
 }
 constexpr int idle_key_wait_ms = 1000;
+// While nothing comes, SDL's event pump is skipped, but not for longer than this: it also keeps the
+// screensaver off and serves input methods.
+constexpr std::int64_t sdl_pump_interval_ns = 1000 * ns_per_ms;
 // Closing the audio device waits for its thread (up to a buffer); not done this close to a delay's end.
 constexpr std::int64_t release_room_ns = 20 * ns_per_ms;
 constexpr std::int64_t never_ns = std::numeric_limits<std::int64_t>::max();
@@ -123,18 +125,14 @@ void open_stop_wakes(bool open) {
     stop_wakes_open = open;
 }
 
-// The system's clock and sleeps; uploads go to the host's window.
+// The system's clock and event waits; uploads go to the host's window.
 class SdlSystem final : public HostSystem {
   public:
     explicit SdlSystem(SDL_Window* const& window) : window_(window) {}
 
     std::int64_t now_ns() override { return clock_ns(); }
-    void sleep_until_ns(std::int64_t deadline_ns) override { zyr::sleep_until_ns(deadline_ns); }
-    void wait_for_events_ms(int timeout_ms) override {
-        if (SDL_WasInit(SDL_INIT_VIDEO) == 0)
-            SDL_Delay(static_cast<Uint32>(timeout_ms));
-        else
-            SDL_WaitEventTimeout(nullptr, timeout_ms);
+    WaitEnd wait_for_events_until_ns(std::int64_t deadline_ns, EventQueues queues) override {
+        return events_.until_ns(window_, deadline_ns, queues);
     }
     void present(std::span<const PictureRect> areas) override {
         if (areas.empty()) {
@@ -148,6 +146,7 @@ class SdlSystem final : public HostSystem {
 
   private:
     SDL_Window* const& window_;
+    EventWait events_;
 };
 
 }  // namespace
@@ -230,7 +229,8 @@ bool SdlHost::open_graphics() {
 void SdlHost::close_graphics() {}
 
 // Deadlines are on the program's clock, which a pace key may speed up and a pause stop in the middle of a
-// delay: each turn of the wait finds the deadline on the host's clock again.
+// delay: each turn of the wait finds the deadline on the host's clock again. Without news the delay wakes
+// once, at its deadline.
 void SdlHost::delay_ms(int ms) {
     note_other_call();
     say_news();
@@ -245,13 +245,14 @@ void SdlHost::delay_ms(int ms) {
         }
         const std::int64_t host_deadline = host_ns_at(deadline);
         release_speaker_if_idle(host_deadline - release_room_ns);
-        const std::int64_t coarse_ms = (host_deadline - system_->now_ns() - precise_tail_ns) / ns_per_ms;
-        if (coarse_ms < 1) break;
+        const std::int64_t now = system_->now_ns();
+        if (now >= host_deadline) break;
         const int due_ms =
             std::min(ms_until_frame_due(), ms_until_speaker_release(host_deadline - release_room_ns));
-        wait_event_ms(static_cast<int>(std::min<std::int64_t>(coarse_ms, due_ms)));
+        wait_events_until_ns(std::min(host_deadline, now + due_ms * ns_per_ms));
+        // Events that come with the deadline are taken in by the program's next call.
+        if (system_->now_ns() >= host_deadline) break;
     }
-    system_->sleep_until_ns(host_ns_at(deadline));
     delays_.returned(deadline, program_ns());
 }
 
@@ -435,8 +436,12 @@ void SdlHost::stop_video() {
 void SdlHost::pump_events() {
     end_if_closed();
     if (!video_started_) return;
+    const std::int64_t now = system_->now_ns();
+    if (queues_ == EventQueues::seen_empty && now - last_pump_ns_ < sdl_pump_interval_ns) return;
+    last_pump_ns_ = now;
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
+        queues_ = EventQueues::unknown;  // what an event leads to may talk to the server
         // A close waiting behind other events goes first: each fullscreen toggle holds SDL up for a while,
         // and a burst of them would keep the close waiting for as long as they come.
         if (SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_QUIT, SDL_QUIT) > 0) close_requested_ = true;
@@ -447,8 +452,13 @@ void SdlHost::pump_events() {
 }
 
 void SdlHost::wait_event_ms(int timeout_ms) {
-    system_->wait_for_events_ms(timeout_ms);
+    wait_events_until_ns(system_->now_ns() + timeout_ms * ns_per_ms);
     pump_events();
+}
+
+void SdlHost::wait_events_until_ns(std::int64_t deadline_ns) {
+    const WaitEnd end = system_->wait_for_events_until_ns(deadline_ns, queues_);
+    queues_ = end == WaitEnd::deadline ? EventQueues::seen_empty : EventQueues::unknown;
 }
 
 void SdlHost::handle_event(const SDL_Event& event) {
@@ -528,6 +538,7 @@ void SdlHost::present_if_changed(Urgency urgency) {
 }
 
 void SdlHost::present() {
+    queues_ = EventQueues::unknown;  // waiting for the server's answers reads its events too
     SDL_Surface* surface = SDL_GetWindowSurface(window_);
     if (surface == nullptr) {
         report_sdl_error_once(surface_error_said_, "the window has no surface to draw on");

@@ -74,6 +74,7 @@ class SdlHost final : public Host {
     void show_palette_of(std::string_view screen);  // shows the picture in that screen's palette
     void pump_events();
     void wait_event_ms(int timeout_ms);
+    void wait_events_until_ns(std::int64_t deadline_ns);
     void handle_event(const SDL_Event& event);
     void end_if_closed();
     void destroy_window();
@@ -113,6 +114,8 @@ class SdlHost final : public Host {
     bool surface_error_said_ = false;
     bool close_requested_ = false;
     bool repaint_needed_ = false;
+    EventQueues queues_ = EventQueues::unknown;
+    std::int64_t last_pump_ns_ = 0;
     // The part of the window's surface the window shows, found at each whole frame.
     std::pair<int, int> shown_area_{0, 0};
     Framebuffer text_picture_;
