@@ -487,6 +487,29 @@ TEST_F(SdlWindow, HighContrastShowsTheTitleThroughTheHighContrastPalette) {
     EXPECT_EQ(*code, 0);
 }
 
+// The end screen has a palette of its own: the window switches to it after the main menu's Esc.
+TEST_F(SdlWindow, HighContrastShowsTheEndScreenThroughItsOwnPalette) {
+    zyr::ReplayOptions replay;
+    replay.script = "Enter Esc";
+    replay.shot_after_last_step = zyr::TimedShot{1, "end"};
+    const zyr::ReplayResult run = zyr::run_replay(replay, zyr::program_main);
+    ASSERT_TRUE(run.shots.contains("end")) << "headless run of the end screen";
+    const std::vector<std::uint32_t> end =
+        as_rgb(run.shots.at("end"), zyr::palette_for(zyr::Contrast::high, zyr::end_screen_name));
+    ASSERT_NE(end, as_rgb(run.shots.at("end"), zyr::palette_for(zyr::Contrast::high, "main_menu")))
+        << "the end screen's palette shows it as the main menu's does";
+
+    const auto shown = show_lesson({ZYR_LESSON_BINARY, "--contrast", "high", "--mute"});
+    ASSERT_EQ(shown->fault, "");
+    shown->press("Return");
+    shown->press("Escape");
+    std::string difference;
+    EXPECT_TRUE(shows(*shown->x, shown->window, end, 30s, difference))
+        << "end screen in high contrast: " << difference;
+    const std::optional<int> code = shown->close();
+    ASSERT_TRUE(code.has_value()) << "the lesson did not end when its window was closed";
+}
+
 // --lang en: the window draws the English title, as the headless host does with the same option.
 TEST_F(SdlWindow, LangEnShowsTheEnglishTitle) {
     const std::optional<zyr::Framebuffer> english = headless_title("en");
