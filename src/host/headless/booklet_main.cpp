@@ -12,6 +12,8 @@
 
 #include "catalogue/languages.h"
 #include "host/headless/booklet.h"
+#include "host/headless/worker_pool.h"
+#include "host/headless/worker_pool.h"
 #include "host/stop_signals.h"
 #include "shell/screens.h"
 
@@ -28,6 +30,7 @@ int failed(const std::string& message) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    zyr::keep_freed_memory();
     zyr::catch_stop_signals();
     // A file size limit (EFBIG) is a failed write like a full disk, said as one.
     std::signal(SIGXFSZ, SIG_IGN);

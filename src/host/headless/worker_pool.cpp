@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "host/headless/worker_pool.h"
 
+#include <malloc.h>
 #include <sched.h>
 
 #include <algorithm>
@@ -13,6 +14,12 @@ int shot_workers_for_cores() {
     CPU_ZERO(&set);
     const int cores = sched_getaffinity(0, sizeof set, &set) == 0 ? CPU_COUNT(&set) : 1;
     return std::clamp(cores - 1, 0, 4);
+}
+
+void keep_freed_memory() {
+    // Below 32 MB from the heap, never mapped on their own; the heap kept up to 64 MB free at its top.
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
 }
 
 WorkerPool::WorkerPool(int threads) {

@@ -16,6 +16,11 @@ namespace zyr {
 // Workers for a machine's cores: the drawing keeps one of them, at most four compress.
 int shot_workers_for_cores();
 
+// The pictures' buffers come and go at the same sizes (a shot's rows, its file's bytes, cairo's deflate state
+// for each page): freed, they are kept for the next rather than handed back to the system and faulted in
+// again. Called once, first thing in main.
+void keep_freed_memory();
+
 class WorkerPool {
   public:
     // With no threads, run does each task at once.
