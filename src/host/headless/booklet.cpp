@@ -16,10 +16,12 @@
 #include <cstring>
 #include <ctime>
 #include <deque>
+#include <exception>
 #include <memory>
 #include <mutex>
 #include <stdexcept>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "host/contrast.h"
@@ -186,9 +188,7 @@ class Pictures {
     explicit Pictures(int workers) : pool_(std::max(workers, 1)) {}
 
     // The stand-in for the picture in colours, made the first time it is seen.
-    cairo_surface_t* stand_in(const Framebuffer& picture, const Palette& colours) {
-        auto rows = std::make_shared<PackedPicture>();
-        pack_picture(picture, *rows);
+    cairo_surface_t* stand_in(std::shared_ptr<const PackedPicture> rows, const Palette& colours) {
         const std::uint64_t digest = digest_of(*rows);
         for (const Seen& seen : seen_)
             if (seen.digest == digest && same_colours(seen.picture->colours, colours) &&
@@ -206,7 +206,7 @@ class Pictures {
         PdfPicture* slot = nullptr;
         {
             const std::lock_guard lock(mutex_);
-            pictures_.push_back({picture.width(), picture.height(), {}, colours});
+            pictures_.push_back({rows->width, rows->height, {}, colours});
             slot = &pictures_.back();
             ++compressing_;
         }
@@ -276,14 +276,19 @@ class Pictures {
     WorkerPool pool_;  // last, so that its tasks end before what they use goes
 };
 
-// The picture in the print palette, one image pixel a screen pixel, scaled without smoothing.
-void draw_picture(cairo_t* cr, Pictures& pictures, const Framebuffer& picture, const Palette& colours,
-                  double x, double y) {
-    cairo_surface_t* stand_in = pictures.stand_in(picture, colours);
+// A picture the tour took, packed at once, and the colours it prints in.
+struct TakenPicture {
+    std::shared_ptr<const PackedPicture> rows;
+    Palette colours{};
+};
+
+// The picture, one image pixel a screen pixel, scaled without smoothing.
+void draw_picture(cairo_t* cr, Pictures& pictures, const TakenPicture& picture, double x, double y) {
+    cairo_surface_t* stand_in = pictures.stand_in(picture.rows, picture.colours);
     cairo_save(cr);
     cairo_translate(cr, x, y);
-    cairo_scale(cr, booklet_pt_per_pixel * picture.width() / stand_in_width,
-                booklet_pt_per_pixel * picture.height() / stand_in_height);
+    cairo_scale(cr, booklet_pt_per_pixel * picture.rows->width / stand_in_width,
+                booklet_pt_per_pixel * picture.rows->height / stand_in_height);
     cairo_set_source_surface(cr, stand_in, 0, 0);
     cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
     cairo_rectangle(cr, 0, 0, stand_in_width, stand_in_height);
@@ -315,10 +320,13 @@ struct BookletFile {
     }
 };
 
-// Takes the tour's shots as they come and lays them out two to a page.
-class BookletSink final : public ReplaySink {
+// The booklet's first pages and then the tour's pictures two to a page, laid out by a thread of its own as
+// the tour hands them over, so that cairo's work (its fonts, each page's captions and streams) goes on beside
+// the tour's drawing. The tour waits when a few pictures are waiting already; a failure here ends it at its
+// next picture.
+class PagePrinter {
   public:
-    BookletSink(cairo_t* cr, Pictures& pictures, std::vector<Entry> all, const std::string& path,
+    PagePrinter(cairo_t* cr, Pictures& pictures, std::vector<Entry> all, const std::string& path,
                 BookletLook look, const BookletFile& file, const BookletWords& words)
         : cr_(cr),
           pictures_(pictures),
@@ -326,24 +334,86 @@ class BookletSink final : public ReplaySink {
           path_(path),
           look_(look),
           file_(file),
-          words_(words) {}
+          words_(words),
+          thread_([this] { print(); }) {}
+    ~PagePrinter() {
+        {
+            const std::lock_guard lock(mutex_);
+            closing_ = true;
+            waiting_.clear();
+        }
+        changed_.notify_all();
+        thread_.join();
+    }
+    PagePrinter(const PagePrinter&) = delete;
+    PagePrinter& operator=(const PagePrinter&) = delete;
 
-    void event(std::int64_t, std::string_view) override {}
-    bool takes_events() const override { return false; }
-    void screen(std::string_view name) override { screen_ = name; }
-    void shot(const std::string&, const Framebuffer& picture) override {
-        if (next_ >= entries_.size()) throw std::runtime_error("the tour took more pictures than it lists");
-        // A file that failed (a full disk) ends the tour at once: nothing drawn after it would be kept.
+    // On the tour's thread: the picture as it is now, to print in colours.
+    void add(const Framebuffer& picture, const Palette& colours) {
+        if (given_ >= entries_.size()) throw std::runtime_error("the tour took more pictures than it lists");
+        auto rows = std::make_shared<PackedPicture>();
+        pack_picture(picture, *rows);
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [&] { return failure_ || waiting_.size() < most_waiting; });
+        if (failure_) std::rethrow_exception(failure_);
+        waiting_.push_back({std::move(rows), colours});
+        ++given_;
+        lock.unlock();
+        changed_.notify_all();
+    }
+    // Waits for every picture given to be laid out.
+    void finish() {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [&] { return failure_ || laid_out_ == given_; });
+        if (failure_) std::rethrow_exception(failure_);
+    }
+    std::size_t taken() const { return given_; }
+
+  private:
+    static constexpr std::size_t most_waiting = 8;
+
+    void print() {
+        try {
+            title_page(cr_, look_, words_);
+            contents_page(cr_, entries_, words_);
+            for (;;) {
+                TakenPicture next;
+                {
+                    std::unique_lock lock(mutex_);
+                    changed_.wait(lock, [&] { return closing_ || !waiting_.empty(); });
+                    if (waiting_.empty()) return;
+                    next = std::move(waiting_.front());
+                    waiting_.pop_front();
+                }
+                changed_.notify_all();
+                lay_out(next);
+                {
+                    const std::lock_guard lock(mutex_);
+                    ++laid_out_;
+                }
+                changed_.notify_all();
+            }
+        } catch (...) {
+            {
+                const std::lock_guard lock(mutex_);
+                failure_ = std::current_exception();
+            }
+            changed_.notify_all();
+        }
+    }
+
+    void lay_out(const TakenPicture& picture) {
+        // A file that failed (a full disk) ends the tour: nothing drawn after it would be kept.
         file_.check(path_, cairo_surface_status(cairo_get_target(cr_)));
         const int slot = static_cast<int>(next_) % booklet_pictures_per_page;
         const double slot_height = (a4_height_pt - 2 * picture_margin_pt) / booklet_pictures_per_page;
         // On whole pixels at 96 dpi, where a picture's pixel is one dot.
-        const double x = on_pixel_grid((a4_width_pt - picture.width() * booklet_pt_per_pixel) / 2);
+        const double x = on_pixel_grid((a4_width_pt - picture.rows->width * booklet_pt_per_pixel) / 2);
         const double y = on_pixel_grid(picture_margin_pt + slot * slot_height);
-        draw_picture(cr_, pictures_, picture, booklet_colours(look_, screen_), x, y);
+        draw_picture(cr_, pictures_, picture, x, y);
         cairo_set_source_rgb(cr_, 0, 0, 0);
         const Entry& e = entries_[next_];
-        const double caption_y = y + picture.height() * booklet_pt_per_pixel + caption_pt + 4;
+        const double caption_y = y + picture.rows->height * booklet_pt_per_pixel + caption_pt + 4;
         const std::string topic = words_(e.topic, "topic");
         text_at(cr_, x, caption_y, caption_pt, CAIRO_FONT_WEIGHT_BOLD, topic);
         cairo_text_extents_t extents;
@@ -351,24 +421,45 @@ class BookletSink final : public ReplaySink {
         text_at(cr_, x + extents.x_advance, caption_y, caption_pt, CAIRO_FONT_WEIGHT_NORMAL,
                 std::string(": ") + words_(e.step));
         ++next_;
-        if (slot == booklet_pictures_per_page - 1 || next_ == entries_.size()) end_page();
-    }
-    std::size_t taken() const { return next_; }
-
-  private:
-    void end_page() {
-        page_number(cr_, page_of(next_ - 1));
-        cairo_show_page(cr_);
+        if (slot == booklet_pictures_per_page - 1 || next_ == entries_.size()) {
+            page_number(cr_, page_of(next_ - 1));
+            cairo_show_page(cr_);
+        }
     }
 
     cairo_t* cr_;
     Pictures& pictures_;
-    std::vector<Entry> entries_;
-    std::string path_;
-    BookletLook look_;
+    const std::vector<Entry> entries_;
+    const std::string& path_;
+    const BookletLook look_;
     const BookletFile& file_;
     const BookletWords& words_;
-    std::size_t next_ = 0;
+    std::size_t given_ = 0;  // by the tour's thread
+    std::size_t next_ = 0;   // the entry laid out next, by the printer's
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::deque<TakenPicture> waiting_;
+    std::size_t laid_out_ = 0;
+    std::exception_ptr failure_;
+    bool closing_ = false;
+    std::thread thread_;  // last: it starts once all the rest is there
+};
+
+// Takes the tour's shots as they come, in the palette of the screen shown.
+class BookletSink final : public ReplaySink {
+  public:
+    BookletSink(PagePrinter& printer, BookletLook look) : printer_(printer), look_(look) {}
+
+    void event(std::int64_t, std::string_view) override {}
+    bool takes_events() const override { return false; }
+    void screen(std::string_view name) override { screen_ = name; }
+    void shot(const std::string&, const Framebuffer& picture) override {
+        printer_.add(picture, booklet_colours(look_, screen_));
+    }
+
+  private:
+    PagePrinter& printer_;
+    BookletLook look_;
     std::string screen_;  // the screen shown, whose palette its pictures print in
 };
 
@@ -449,14 +540,17 @@ ReplayEnd print_tour(BookletFile& file, const std::string& path, const std::func
     date_from_source_epoch(pdf.get());
     Context cr(cairo_create(pdf.get()), cairo_destroy);
     const std::vector<Entry> all = entries();
-    title_page(cr.get(), look, words);
-    contents_page(cr.get(), all, words);
     Pictures pictures(shot_workers_for_cores());
-    BookletSink sink(cr.get(), pictures, all, path, look, file, words);
-    const ReplayEnd end = run_tour(program, sink, language);
-    if (sink.taken() != all.size())
-        throw std::runtime_error("the tour took " + std::to_string(sink.taken()) + " pictures of " +
-                                 std::to_string(all.size()));
+    ReplayEnd end;
+    {
+        PagePrinter printer(cr.get(), pictures, all, path, look, file, words);
+        BookletSink sink(printer, look);
+        end = run_tour(program, sink, language);
+        printer.finish();
+        if (printer.taken() != all.size())
+            throw std::runtime_error("the tour took " + std::to_string(printer.taken()) + " pictures of " +
+                                     std::to_string(all.size()));
+    }
     key_pages(cr.get(), page_of(all.size() - 1) + 1, words);
     file.check(path, cairo_status(cr.get()));
     cr.reset();
