@@ -366,6 +366,37 @@ TEST_F(ReplayCli, RunningOutOfMemoryIsOneLineAndExitCode4) {
 #endif
 }
 
+// The booklet's threads under a limit on address space: on small stacks and one heap they leave cairo and
+// fontconfig the room they need, and where there is too little the booklet fails in one line, no crash.
+TEST_F(ReplayCli, TheBookletUnderAnAddressSpaceLimitIsWholeOrOneLine) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer reserves more address space than the limits below";
+#else
+    struct Case {
+        int limit_kib;
+        int code;
+    };
+    for (const Case c : {Case{50000, 0}, Case{22000, 4}}) {
+        fs::remove(path("b.pdf"));
+        const std::string command = "ulimit -v " + std::to_string(c.limit_kib) + "; '" +
+                                    std::string(ZYR_REPLAY_BINARY) + "' --booklet '" + path("b.pdf") +
+                                    "' 2>'" + path("err.txt") + "'";
+        const int status = std::system(("bash -c \"" + command + "\"").c_str());
+        ASSERT_TRUE(WIFEXITED(status)) << c.limit_kib << " KiB: ended by signal " << WTERMSIG(status);
+        EXPECT_EQ(WEXITSTATUS(status), c.code) << c.limit_kib << " KiB: " << file_bytes(path("err.txt"));
+        const std::string err = file_bytes(path("err.txt"));
+        if (c.code == 0) {
+            EXPECT_TRUE(file_bytes(path("b.pdf")).ends_with("%%EOF\n"));
+            continue;
+        }
+        EXPECT_FALSE(fs::exists(path("b.pdf")));
+        EXPECT_TRUE(err.starts_with("zyrkonada-replay: ") && err.ends_with("; no booklet written\n") &&
+                    std::count(err.begin(), err.end(), '\n') == 1)
+            << err;
+    }
+#endif
+}
+
 // Writes past a small file size fail as on a full disk: the WAV keeps a header true to what reached it, a
 // shot cut short is removed, and the log's last line says so.
 TEST_F(ReplayCli, AFullDiskLeavesATrueWavHeaderAndNoCutShot) {

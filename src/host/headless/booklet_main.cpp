@@ -3,6 +3,8 @@
 // zyrkonada-booklet [--look paper|screen] [--lang CODE] FILE.pdf: the printed booklet, a tour of its own
 // written into one file that appears only when whole. zyrkonada-replay --booklet starts it in its own place,
 // so that only this program loads cairo and the fonts; its messages are the replay tool's.
+#include <malloc.h>
+
 #include <csignal>
 #include <iostream>
 #include <new>
@@ -12,7 +14,6 @@
 
 #include "catalogue/languages.h"
 #include "host/headless/booklet.h"
-#include "host/headless/worker_pool.h"
 #include "host/headless/worker_pool.h"
 #include "host/stop_signals.h"
 #include "shell/screens.h"
@@ -30,7 +31,10 @@ int failed(const std::string& message) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    zyr::keep_freed_memory();
+    zyr::set_up_memory();
+    // One heap for every thread: each thread's own would take 64 MB of address space, and under a limit on it
+    // cairo and fontconfig crash where they would fail for want of memory.
+    mallopt(M_ARENA_MAX, 1);
     zyr::catch_stop_signals();
     // A file size limit (EFBIG) is a failed write like a full disk, said as one.
     std::signal(SIGXFSZ, SIG_IGN);

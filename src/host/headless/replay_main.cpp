@@ -22,7 +22,6 @@
 #include "host/headless/replay_options.h"
 #include "host/headless/shot_writer.h"
 #include "host/headless/worker_pool.h"
-#include "host/headless/worker_pool.h"
 #include "host/printable.h"
 #include "host/stop_signals.h"
 #include "shell/screens.h"
@@ -217,7 +216,7 @@ int answer(const std::string& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    zyr::keep_freed_memory();
+    zyr::set_up_memory();
     zyr::catch_stop_signals();
     // A reader gone (EPIPE) or a file size limit (EFBIG) is a write that fails, said as any other: the tool
     // keeps what it wrote and says so, where these signals would kill it with its files half written.

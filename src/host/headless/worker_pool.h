@@ -5,6 +5,7 @@
 #pragma once
 
 #include <condition_variable>
+#include <cstddef>
 #include <deque>
 #include <functional>
 #include <mutex>
@@ -16,14 +17,15 @@ namespace zyr {
 // Workers for a machine's cores: the drawing keeps one of them, at most four compress.
 int shot_workers_for_cores();
 
-// The pictures' buffers come and go at the same sizes (a shot's rows, its file's bytes, cairo's deflate state
-// for each page): freed, they are kept for the next rather than handed back to the system and faulted in
-// again. Called once, first thing in main.
-void keep_freed_memory();
+// How the replay programs take memory, set first thing in main. The pictures' buffers come and go at the
+// same sizes (a shot's rows, its file's bytes, cairo's deflate state for each page): freed, they are kept for
+// the next rather than handed back to the system and faulted in again. Threads get stacks of 1 MB, not 8:
+// under a limit on address space the workers' stacks would otherwise take what a run without them needs.
+void set_up_memory();
 
 class WorkerPool {
   public:
-    // With no threads, run does each task at once.
+    // As many threads as the system gives, up to threads; with none, run does each task at once.
     explicit WorkerPool(int threads);
     // Drops the tasks not begun and waits for those under way.
     ~WorkerPool();
