@@ -123,32 +123,25 @@ const Exception* exception_for(const std::string& screen, const Goal& g) {
     return nullptr;
 }
 
-// A screen's goals split into those its palette meets and those it misses.
-struct Verdict {
-    std::vector<Need> met;
-    std::vector<Goal> missed;
-};
-Verdict verdict_on(const std::string& screen) {
-    Verdict v;
-    for (const Goal& g : testing::goals_of(tour_pairs(), screen)) {
-        if (testing::met(high(screen), g.need))
-            v.met.push_back(g.need);
-        else
-            v.missed.push_back(g);
-    }
-    return v;
-}
-
-// Every goal of a kind met on every screen, or missed as an exception says, proven out of reach beside the
-// goals the palette meets, and at its best beside those and the other misses as they stand.
+// Every goal of a kind met on every screen, or missed as an exception says: proven out of reach beside the
+// goals that weigh more (goals_of gives them first), those met and those missed as they stand, and at its
+// best beside them.
 void expect_met_or_proven(Goal::Kind kind) {
     std::set<const Exception*> seen;
     for (const std::string& screen : every_screen_shown()) {
-        const Verdict v = verdict_on(screen);
-        for (const Goal& g : v.missed) {
-            if (g.kind != kind) continue;
+        std::vector<Need> before;
+        for (const Goal& g : testing::goals_of(tour_pairs(), screen)) {
+            const bool met = testing::met(high(screen), g.need);
             const double reached =
                 g.need.kind == Need::Kind::apart ? testing::ratio_of(high(screen), g.need) : 0;
+            if (met || g.kind != kind) {
+                if (met)
+                    before.push_back(g.need);
+                else if (g.need.kind == Need::Kind::apart)
+                    before.push_back(
+                        testing::apart(g.need.a, g.need.b, reached * 0.9999, g.need.flare, "as it stands"));
+                continue;
+            }
             const std::string context =
                 screen + ": " + described(g.need) + ", reached " + std::to_string(reached);
             const Exception* e = exception_for(screen, g);
@@ -157,19 +150,22 @@ void expect_met_or_proven(Goal::Kind kind) {
                 continue;
             }
             seen.insert(e);
-            std::vector<Need> beside = v.met;
-            for (const Goal& other : v.missed)
-                if (&other != &g && other.need.kind == Need::Kind::apart)
-                    beside.push_back(testing::apart(other.need.a, other.need.b,
-                                                    testing::ratio_of(high(screen), other.need) * 0.9999,
-                                                    other.need.flare, "as it stands"));
-            std::vector<Need> with_goal = beside;
+            std::vector<Need> with_goal = before;
             with_goal.push_back(g.need);
-            EXPECT_FALSE(testing::solve(with_goal))
-                << context << ": a palette could meet it (" << e->why << ")";
-            if (g.need.kind != Need::Kind::apart) continue;
-            EXPECT_GE(reached, testing::best_ratio(beside, g.need.a, g.need.b, g.need.flare) - 0.03)
-                << context << ": not at its best";
+            if (testing::solve(with_goal)) {
+                ADD_FAILURE() << context << ": a palette could meet it (" << e->why << ")";
+                continue;
+            }
+            // The proof: the fewest of those needs that already cannot all hold.
+            std::cout << context << "; out of reach:\n";
+            for (const std::size_t i : testing::conflict(with_goal))
+                std::cout << "    " << described(with_goal[i]) << "\n";
+            if (g.need.kind == Need::Kind::apart) {
+                EXPECT_GE(reached, testing::best_ratio(before, g.need.a, g.need.b, g.need.flare) - 0.03)
+                    << context << ": not at its best";
+                before.push_back(
+                    testing::apart(g.need.a, g.need.b, reached * 0.9999, g.need.flare, "as it stands"));
+            }
         }
     }
     for (const Exception& e : exceptions)
@@ -274,8 +270,10 @@ TEST(HighContrast, EachColourKeepsItsColour) {
             EXPECT_TRUE(testing::keeps_colour(palette[i], s.colours[i]))
                 << "\"" << s.screen << "\": colour " << i;
     for (const std::string& screen : every_screen_shown())
-        for (const Goal& g : verdict_on(screen).missed)
-            EXPECT_NE(g.kind, Goal::Kind::rule) << screen << ": " << described(g.need);
+        for (const Goal& g : testing::goals_of(tour_pairs(), screen))
+            if (g.kind == Goal::Kind::rule) {
+                EXPECT_TRUE(testing::met(high(screen), g.need)) << screen << ": " << described(g.need);
+            }
     expect_met_or_proven(Goal::Kind::light_over_dark);
 }
 
