@@ -9,7 +9,8 @@ Web Audio speaker, and in the text-mode test, where the cursor blinks), beside a
 way. With SHOTS_DIR it also saves the page as PNG at a phone size (with touch) and a laptop size.
   /usr/bin/python3 bench/web_page_figures.py [SITE_DIR] [LOADS, default 10] [SHOTS_DIR]
 With --blink it measures, in Chromium, Firefox ESR and WebKitGTK (or the engines named), the processor time
-while the text-mode test waits for an answer beside a blank page, at 1096 x 822 and 3840 x 2160:
+while the text-mode test waits for an answer beside a blank page and a bare page blinking a block of the
+cursor's size, at 1096 x 822 and 3840 x 2160; WebKit with its compositing off and through Mesa's llvmpipe:
   /usr/bin/python3 bench/web_page_figures.py --blink [SITE_DIR [ENGINE...]]
 """
 import base64
@@ -135,8 +136,24 @@ def cpu_per_second(driver, seconds=10):
 
 
 # The cursor blink's cost in each engine: the processor time of the browser's processes per second while the
-# text-mode test waits for an answer, beside a blank page, at a laptop's page and at 4K.
+# text-mode test waits for an answer, at a laptop's page and at 4K, beside two pages measured the same way: a
+# blank one, and a bare one that only blinks a block of the cursor's size at its rate, the least that any
+# blinking cursor costs there.
 BLINK_PAGE_SIZES = [(1096, 822), (3840, 2160)]
+BARE_BLINK_JS = """
+document.body.style.cssText = 'margin: 0; background: #000';
+const cursor = document.createElement('div');
+cursor.style.cssText = 'position: absolute; left: 100px; top: 100px; width: 36px; height: 70px; background: #aaa';
+document.body.appendChild(cursor);
+setInterval(() => { cursor.style.visibility = cursor.style.visibility ? '' : 'hidden'; }, 229);"""
+
+# WebKitGTK composites its pages through OpenGL; under Xvfb that is Mesa's llvmpipe, which rasterises the
+# whole window on the processor for every frame that changes a pixel, a cost that follows the window's size
+# and that a device's GPU bears instead. With compositing off WebKit paints only what changed, as the other
+# two engines do here: what the page itself costs. Both are measured; the first says how much went to llvmpipe.
+ENGINE_MODES = {"chromium": [("chromium", {})], "firefox": [("firefox", {})],
+                "webkit": [("webkit, compositing off", {"WEBKIT_DISABLE_COMPOSITING_MODE": "1"}),
+                           ("webkit, compositing through llvmpipe", {})]}
 
 
 def open_engine(engine, width, height, root):
@@ -164,59 +181,102 @@ def press(driver, key):
         ActionChains(driver).send_keys({"Enter": Keys.ENTER, "F9": Keys.F9, "Escape": Keys.ESCAPE}[key]).perform()
 
 
+def thread_seconds(pids):
+    """Processor seconds of each thread of the processes, by (pid, tid): (name, seconds)."""
+    found = {}
+    for pid in pids:
+        try:
+            for tid in os.listdir(f"/proc/{pid}/task"):
+                with open(f"/proc/{pid}/task/{tid}/stat") as f:
+                    stat = f.read()
+                fields = stat.rsplit(")", 1)[1].split()
+                found[pid, tid] = (stat[stat.index("(") + 1:stat.rindex(")")],
+                                   (int(fields[11]) + int(fields[12])) / TICKS)
+        except OSError:
+            pass
+    return found
+
+
 def tree_cpu_per_second(root_pid, seconds=10):
+    """The processor time per second of the process tree, and the share of Mesa's llvmpipe threads in it."""
     pids = descendants(root_pid)
-    start_cpu, start = cpu_seconds(pids), time.monotonic()
+    before, start = thread_seconds(pids), time.monotonic()
     time.sleep(seconds)
-    return (cpu_seconds(pids) - start_cpu) / (time.monotonic() - start)
+    after, took = thread_seconds(pids), time.monotonic() - start
+    spent = {key: s - before.get(key, (name, 0))[1] for key, (name, s) in after.items()}
+    llvmpipe = sum(s for key, s in spent.items() if after[key][0].startswith("llvmpipe"))
+    return sum(spent.values()) / took, llvmpipe / took
+
+
+def to_the_test(driver, url):
+    """The text-mode test's first question, waiting for its answer with the cursor blinking."""
+    driver.get(url)
+    driver.execute_script("localStorage.setItem('zyrkonada.speed', '8')")  # through the chimes
+    driver.get(url)
+    wait_for(driver, "the title", "return window.zyrFirstPresentMs !== undefined")
+    press(driver, "Enter")
+    wait_for(driver, "the main menu", "return document.title.includes('Menu')")
+    press(driver, "F9")
+    time.sleep(0.5)
+    press(driver, "Escape")
+    wait_for(driver, "the test's first question", "return window.zyrTyping === true")
+    time.sleep(1)
+
+
+def wait_for(driver, what, script, timeout_s=60):
+    deadline = time.monotonic() + timeout_s
+    while not driver.execute_script(script):
+        if time.monotonic() > deadline:
+            raise RuntimeError(f"the page did not reach {what} in {timeout_s} s")
+        time.sleep(0.1)
 
 
 def blink_figures(engine, url):
     import tempfile
-    for width, height in BLINK_PAGE_SIZES:
-        with tempfile.TemporaryDirectory() as root:
-            holder, open_driver, root_pid = open_engine(engine, width, height, root)
-            driver = open_driver(holder)
-            try:
-                driver.get("about:blank")
-                time.sleep(1)
-                blank = tree_cpu_per_second(root_pid(driver))
-                driver.get(url)
-                driver.execute_script("localStorage.setItem('zyrkonada.speed', '8')")  # through the chimes
-                driver.get(url)
-                while driver.execute_script("return window.zyrFirstPresentMs || null") is None:
-                    time.sleep(0.05)
-                press(driver, "Enter")
-                while "Menu" not in driver.execute_script("return document.title"):
-                    time.sleep(0.1)
-                press(driver, "F9")
-                time.sleep(0.5)
-                press(driver, "Escape")
-                deadline = time.monotonic() + 30
-                while time.monotonic() < deadline and not driver.execute_script("return window.zyrTyping === true"):
-                    time.sleep(0.1)
-                time.sleep(1)
-                counts = "return Object.assign({whole: 0, areas: 0}, window.zyrPresents)"
-                before = driver.execute_script(counts)
-                busy = tree_cpu_per_second(root_pid(driver))
-                after = driver.execute_script(counts)
-                box = driver.execute_script("return window.zyrLayout.box")
-                driver.execute_script("localStorage.removeItem('zyrkonada.speed')")
-                print(f"{engine} at {width} x {height} (picture {box[0]} x {box[1]} device px): blank page "
-                      f"{blank:.3f} s/s, text-mode test waiting (cursor blinking) {busy:.3f} s/s = "
-                      f"{busy / max(blank, 1e-3):.1f} x the blank page; redrawn meanwhile: "
-                      f"{after['whole'] - before['whole']} whole pictures, {after['areas'] - before['areas']} cursor cells")
-            finally:
-                driver.quit()
-                if holder is not None:
-                    holder.close()
+    for mode, environment in ENGINE_MODES[engine]:
+        for width, height in BLINK_PAGE_SIZES:
+            saved = {name: os.environ.get(name) for name in environment}
+            os.environ.update(environment)  # the browser inherits it through its driver
+            with tempfile.TemporaryDirectory() as root:
+                holder, open_driver, root_pid = open_engine(engine, width, height, root)
+                driver = open_driver(holder)
+                try:
+                    driver.get("about:blank")
+                    time.sleep(1)
+                    blank, _ = tree_cpu_per_second(root_pid(driver))
+                    driver.execute_script(BARE_BLINK_JS)
+                    time.sleep(1)
+                    bare, bare_llvmpipe = tree_cpu_per_second(root_pid(driver))
+                    to_the_test(driver, url)
+                    counts = "return Object.assign({whole: 0, areas: 0}, window.zyrPresents)"
+                    before = driver.execute_script(counts)
+                    busy, busy_llvmpipe = tree_cpu_per_second(root_pid(driver))
+                    after = driver.execute_script(counts)
+                    box = driver.execute_script("return window.zyrLayout.box")
+                    driver.execute_script("localStorage.removeItem('zyrkonada.speed')")
+                    gl = (f" (llvmpipe {bare_llvmpipe:.3f}, {busy_llvmpipe:.3f})"
+                          if bare_llvmpipe + busy_llvmpipe > 0.001 else "")
+                    print(f"{mode} at {width} x {height} (picture {box[0]} x {box[1]} device px), processor s/s: "
+                          f"blank page {blank:.3f}, bare blinking block {bare:.3f}, text-mode test waiting "
+                          f"(cursor blinking) {busy:.3f}{gl} = {busy / max(blank, 1e-3):.1f} x the blank page, "
+                          f"{busy / max(bare, 1e-3):.1f} x the bare blink; redrawn meanwhile: "
+                          f"{after['whole'] - before['whole']} whole pictures, "
+                          f"{after['areas'] - before['areas']} cursor cells; load {os.getloadavg()[0]:.1f}",
+                          flush=True)
+                finally:
+                    driver.quit()
+                    if holder is not None:
+                        holder.close()
+                    for name, value in saved.items():
+                        os.environ.pop(name) if value is None else os.environ.update({name: value})
 
 
 def main():
     if len(sys.argv) > 1 and sys.argv[1] == "--blink":
         site = sys.argv[2] if len(sys.argv) > 2 else "build/web/site"
         server = serve(site)
-        url = f"http://127.0.0.1:{server.server_address[1]}/index.html"
+        # The Polish page, whatever language the browser prefers: the wait below reads its title.
+        url = f"http://127.0.0.1:{server.server_address[1]}/index.html?lang=pl"
         for engine in sys.argv[3:] or ["chromium", "firefox", "webkit"]:
             blink_figures(engine, url)
         server.shutdown()
