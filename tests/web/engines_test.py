@@ -8,8 +8,11 @@ Audio) and WebKitGTK (WebKitWebDriver and its MiniBrowser under Xvfb). In each e
             menu, a click on its "F1 -" line, the heat page, Enter, Esc back to the menu: every stop equal
             pixel for pixel to the replay's shot;
   keys      the on-screen keys clicked from the title to the heat page;
-  layout    the controls' boxes (inside the viewport, off the picture, at least 24 x 24 px) and contrasts at
-            a laptop's and a landscape phone's size;
+  layout    the controls' boxes (inside the viewport, off the picture, at least 44 x 44 px on touch, 24 x 24
+            elsewhere, the picture large enough; with the settings open where the buttons wait behind them) and
+            contrasts at a laptop's size and at phones' upright and turned;
+  keyboard  Tab through every control with a ring that stands out and back to the picture, Enter and Space
+            press, Esc gives the keys back; on a small phone the same through "Ustawienia";
   offline   the service worker: the lesson opening again with the server stopped;
   failures  zyrkonada.wasm or zyrkonada.js missing, opened as file://, and the fonts note covering no key.
 Exits 77 (skipped) when an engine, its driver, Xvfb, PulseAudio or the npm tools are missing.
@@ -64,6 +67,12 @@ class FirefoxDriver:
     def execute_async_script(self, script, *args):
         return self.command("js_async", script=script, args=list(args))
 
+    def resize(self, width, height):
+        self.command("viewport", width=width, height=height)
+
+    def take_focus(self):
+        pass  # headless Firefox's window never has the system focus
+
     def press(self, *keys):
         self.command("press", keys=list(keys))
 
@@ -110,9 +119,26 @@ class WebKitDriver:
     def press(self, *keys):
         from selenium.webdriver.common.action_chains import ActionChains
         from selenium.webdriver.common.keys import Keys
-        named = {"Enter": Keys.ENTER, "Escape": Keys.ESCAPE, "Tab": Keys.TAB, "F1": Keys.F1, "F8": Keys.F8,
-                 "F9": Keys.F9}
-        ActionChains(self.driver).send_keys(*[named[k] for k in keys]).perform()
+        named = {"Enter": Keys.ENTER, "Escape": Keys.ESCAPE, "Tab": Keys.TAB, "Space": Keys.SPACE, "F1": Keys.F1,
+                 "F8": Keys.F8, "F9": Keys.F9}
+        for key in keys:
+            chain = ActionChains(self.driver)
+            if key.startswith("Shift+"):
+                chain.key_down(Keys.SHIFT).send_keys(named[key[len("Shift+"):]]).key_up(Keys.SHIFT)
+            else:
+                chain.send_keys(named[key])
+            chain.perform()
+
+    def resize(self, width, height):
+        self.driver.set_window_size(width, height)  # the window, its toolbar included
+
+    def take_focus(self):
+        """The X input focus for this browser's windows: with no window manager on Xvfb nobody gives it, and
+        without it no element of the page matches :focus. One session at a time can have it."""
+        for browser in child_processes(self.driver.service.process.pid):
+            found = subprocess.run(["xdotool", "search", "--pid", str(browser)], capture_output=True, text=True)
+            for window in found.stdout.split():
+                subprocess.run(["xdotool", "windowfocus", window], capture_output=True)
 
     def click_css(self, selector):
         self.driver.find_element("css selector", selector).click()
@@ -126,6 +152,19 @@ class WebKitDriver:
 
     def page_errors(self):
         return []  # WebKitWebDriver gives no console log
+
+
+def child_processes(pid):
+    """The processes whose parent is pid."""
+    children = []
+    for entry in os.listdir("/proc"):
+        try:
+            with open(f"/proc/{entry}/stat") as f:
+                if entry.isdigit() and int(f.read().rsplit(")", 1)[1].split()[1]) == pid:
+                    children.append(int(entry))
+        except OSError:
+            pass
+    return children
 
 
 class EngineJourney(Journey):
@@ -189,40 +228,62 @@ class OnScreenKeysJourney(EngineJourney):
         self.picture("heat")
 
 
-class EngineLayoutJourney(EngineJourney):
-    """The controls' boxes and contrasts in this engine, measured as in Chromium's layout journey."""
+class EngineLayoutJourney(EngineJourney, base.LayoutJourney):
+    """The controls' boxes, as in Chromium's layout journey (with the settings open where the buttons wait
+    behind them), and their contrasts at rest, at each size of the table in one session."""
+    sizes = [(1024, 768)]
+
     def steps(self):
-        self.picture("title")
+        for width, height in self.sizes:
+            self.driver.resize(width, height)
+            self.driver.refresh()
+            self.picture("title")
+            self.show_keys()
+            vw, vh = self.js("return [document.documentElement.clientWidth, document.documentElement.clientHeight]")
+            touch = self.js("return document.body.classList.contains('touch')")
+            what = f"{width} x {height} ({vw} x {vh} inside){' with touch' if touch else ''}"
+            self.measure_settings_too(what, 44 if touch else 24)
+            self.contrasts(what)
+
+    def show_keys(self):
         if self.js("return document.getElementById('keys').hidden"):
             self.driver.click_css("#keys-toggle")
-        found = self.js(base.CONTROLS_JS)
-        vw, vh = found["viewport"]
-        picture = found["picture"]
-        self.check("the picture is on the page", picture[2] - picture[0] > 100, f"{found}")
-        for c in found["controls"]:
-            left, top, right, bottom = c["box"]
-            self.check(f"{c['name']!r} lies inside the viewport",
-                       left >= -0.5 and top >= -0.5 and right <= vw + 0.5 and bottom <= vh + 0.5, f"{c['box']}")
-            self.check(f"{c['name']!r} lies off the picture", not base.overlap(c["box"], picture),
-                       f"box {c['box']}, picture {picture}")
-            self.check(f"{c['name']!r} is at least 24 x 24 px", right - left >= 23.5 and bottom - top >= 23.5,
-                       f"{c['box']}")
+
+    def contrasts(self, what):
         worst = {"text": 99, "edge": 99}
-        for index in range(len(found["controls"])):
+        count = len(self.js(base.SHOWN_CONTROLS_JS))
+        for index in range(count):
             seen = self.js("const shown = [...document.querySelectorAll('#controls > *, #keys button, #notice button')]"
                            ".filter((e) => e.getClientRects().length > 0);"
                            " return (function () {" + base.CONTRAST_JS + "}).apply(null, [shown[arguments[0]]]);", index)
             for part in worst:
                 worst[part] = min(worst[part], seen[part])
-        self.check("every control's text and edge stand out at 4.5 : 1", min(worst.values()) >= base.MIN_CONTRAST,
-                   f"{worst}")
-        self.notes.append(f"{vw} x {vh}: picture {picture[2] - picture[0]:.0f} x {picture[3] - picture[1]:.0f} "
-                          f"at ({picture[0]:.0f}, {picture[1]:.0f}), {len(found['controls'])} controls, lowest "
-                          f"contrast at rest: text {worst['text']:.1f} : 1, edge {worst['edge']:.1f} : 1")
+        self.check(f"{what}: every control's text and edge stand out at 4.5 : 1",
+                   min(worst.values()) >= base.MIN_CONTRAST, f"{worst}")
+        self.notes.append(f"{what}: lowest contrast at rest over {count} controls: text {worst['text']:.1f} : 1, "
+                          f"edge {worst['edge']:.1f} : 1")
 
 
 class PhoneLayoutJourney(EngineLayoutJourney):
-    size = (844, 390)
+    """Phones upright and turned, with touch where the engine gives it (Firefox; WebKitGTK has none)."""
+    touch = True
+    sizes = [(320, 480), (480, 320), (360, 780), (780, 360), (844, 390), (390, 844)]
+
+
+class EngineKeyboardJourney(EngineJourney, base.SettingsKeyboardJourney):
+    """Chromium's keyboard journey, then its settings journey on a small phone, in one session."""
+    def start(self):
+        super().start()
+        self.driver.take_focus()
+
+    def press_named(self, *names):
+        self.driver.press(*names)
+
+    def steps(self):
+        base.KeyboardJourney.steps(self)
+        self.driver.resize(480, 320)
+        self.driver.refresh()
+        base.SettingsKeyboardJourney.steps(self)
 
 
 class EngineOfflineJourney(EngineJourney):
@@ -340,6 +401,7 @@ def main():
         for engine in engines:
             journeys += [LessonJourney("journey", url, engine), OnScreenKeysJourney("keys", url, engine),
                          EngineLayoutJourney("layout", url, engine), PhoneLayoutJourney("phone layout", url, engine),
+                         EngineKeyboardJourney("keyboard", url, engine),
                          EngineOfflineJourney("offline", engine, args.site, root),
                          EngineFailuresJourney("failures", engine, args.site, root)]
         took_s = base.run_side_by_side(journeys)

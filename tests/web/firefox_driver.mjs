@@ -31,7 +31,16 @@ const commands = {
   reload: () => page.reload().then(() => null),
   js: (c) => run(c.script, c.args || [], false),
   js_async: (c) => run(c.script, c.args || [], true),
-  press: async (c) => { for (const key of c.keys) await page.keyboard.press(key); return null; },
+  press: async (c) => {  // "Shift+Tab": the modifiers held around the key
+    for (const key of c.keys) {
+      const modifiers = key.split('+'), main = modifiers.pop();
+      for (const m of modifiers) await page.keyboard.down(m);
+      await page.keyboard.press(main === 'Space' ? ' ' : main);
+      for (const m of modifiers.reverse()) await page.keyboard.up(m);
+    }
+    return null;
+  },
+  viewport: (c) => page.setViewport({width: c.width, height: c.height}).then(() => null),
   click: (c) => page.click(c.selector).then(() => null),
   mouse_click: (c) => page.mouse.click(c.x, c.y).then(() => null),
   screenshot: (c) => page.screenshot({path: c.path}).then(() => null),

@@ -681,10 +681,40 @@ return {text: ratio(text, faceSeen), edge: Math.max(ratio(border, behind), ratio
 
 MIN_CONTRAST = 4.5
 ON_SCREEN_KEYS = ["F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F9", "Esc", "PgUp", "PgDn", "Enter"]
+PAGE_CONTROLS = ["Klawisze", "Całe piksele", "Tempo", "Pauza", "Kontrast", "Pełny ekran", "Licencja"]
 
 
 def overlap(a, b, slack=0.5):
     return a[0] < b[2] - slack and a[2] > b[0] + slack and a[1] < b[3] - slack and a[3] > b[1] + slack
+
+
+# The picture spans at least this share of the page's width or of its height, wherever the panel goes (below
+# it the panel of a small phone took two thirds of the page), and half of it while the settings are open.
+LEAST_PICTURE_SHARE = 0.6
+LEAST_PICTURE_SHARE_IN_SETTINGS = 0.5
+SETTINGS_SHOWN_JS = "return document.getElementById('settings').getClientRects().length > 0"
+
+
+def check_boxes(journey, what, found, least_px, least_share=LEAST_PICTURE_SHARE):
+    """Each control inside the viewport, off the picture, at least least_px square and holding its label; the
+    picture on the page and large enough."""
+    vw, vh = found["viewport"]
+    picture = found["picture"]
+    width, height = picture[2] - picture[0], picture[3] - picture[1]
+    journey.check(f"{what}: the picture spans {least_share:.0%} of the page's width or height",
+                  max(width / vw, height / vh) >= least_share, f"{width:.0f} x {height:.0f} on {vw} x {vh}")
+    for c in found["controls"]:
+        left, top, right, bottom = c["box"]
+        journey.check(f"{what}: {c['name']!r} lies inside the viewport",
+                      left >= -0.5 and top >= -0.5 and right <= vw + 0.5 and bottom <= vh + 0.5,
+                      f"box {c['box']}, viewport {vw} x {vh}")
+        journey.check(f"{what}: {c['name']!r} lies off the picture", not overlap(c["box"], picture),
+                      f"box {c['box']}, picture {picture}")
+        journey.check(f"{what}: {c['name']!r} is at least {least_px} x {least_px} px",
+                      right - left >= least_px - 0.5 and bottom - top >= least_px - 0.5, f"box {c['box']}")
+        journey.check(f"{what}: {c['name']!r} holds its label", c["label_fits"], f"box {c['box']}")
+    journey.notes.append(f"{what}: picture {width:.0f} x {height:.0f} CSS px at ({picture[0]:.0f}, "
+                         f"{picture[1]:.0f}), {len(found['controls'])} controls")
 
 
 class LayoutJourney(Journey):
@@ -702,30 +732,29 @@ class LayoutJourney(Journey):
         self.driver.refresh()  # touch is read once, at the start
         self.picture("title")
 
-    def measure(self, what, least_px):
+    def measure(self, what, least_px, least_share=LEAST_PICTURE_SHARE):
         # Headless Chromium lays out (and runs resize observers) when asked for a frame.
         layout = self.driver.execute_async_script("""
             const done = arguments[0];
             requestAnimationFrame(() => requestAnimationFrame(() => done(true)));""")
         found = self.js(CONTROLS_JS)
-        vw, vh = found["viewport"]
-        picture = found["picture"]
-        self.check(f"{what}: the picture is on the page", layout and picture[2] - picture[0] > 100, f"{found}")
+        self.check(f"{what}: the page was laid out", layout)
         names = [c["name"] for c in found["controls"]]
         self.check(f"{what}: the controls are all shown", len(names) >= 5, f"{names}")
-        for c in found["controls"]:
-            left, top, right, bottom = c["box"]
-            self.check(f"{what}: {c['name']!r} lies inside the viewport",
-                       left >= -0.5 and top >= -0.5 and right <= vw + 0.5 and bottom <= vh + 0.5,
-                       f"box {c['box']}, viewport {vw} x {vh}")
-            self.check(f"{what}: {c['name']!r} lies off the picture", not overlap(c["box"], picture),
-                       f"box {c['box']}, picture {picture}")
-            self.check(f"{what}: {c['name']!r} is at least {least_px} x {least_px} px",
-                       right - left >= least_px - 0.5 and bottom - top >= least_px - 0.5, f"box {c['box']}")
-            self.check(f"{what}: {c['name']!r} holds its label", c["label_fits"], f"box {c['box']}")
-        self.notes.append(f"{what}: picture {picture[2] - picture[0]:.0f} x {picture[3] - picture[1]:.0f} CSS px"
-                          f" at ({picture[0]:.0f}, {picture[1]:.0f}), {len(names)} controls")
+        check_boxes(self, what, found, least_px, least_share)
         return found
+
+    def measure_settings_too(self, what, least_px):
+        """The controls, and where they wait behind "Ustawienia", once more with it open: all of them shown."""
+        self.measure(what, least_px)
+        if not self.js(SETTINGS_SHOWN_JS):
+            return
+        self.js("document.getElementById('settings').click()")
+        found = self.measure(what + " with its settings open", least_px, LEAST_PICTURE_SHARE_IN_SETTINGS)
+        names = [c["name"] for c in found["controls"]]
+        self.check(f"{what}: the settings show every button of the page", len(names) == len(PAGE_CONTROLS) + 1
+                   and all(any(n.startswith(c) for n in names) for c in PAGE_CONTROLS), f"{names}")
+        self.js("document.getElementById('settings').click()")
 
     def contrasts(self, what):
         from selenium.webdriver.common.action_chains import ActionChains
@@ -761,16 +790,27 @@ class LayoutJourney(Journey):
             for w, h in ((width, height), (height, width)):
                 self.show(w, h, ratio, touch)
                 what = f"{w} x {h} at {ratio}{' with touch' if touch else ''}"
-                self.measure(what, 44 if touch else 24)
+                self.measure_settings_too(what, 44 if touch else 24)
                 if not touch:
                     self.js("document.getElementById('keys-toggle').click()")
                     self.measure(what + " and its keys shown", 24)
                     self.js("document.getElementById('keys-toggle').click()")
         self.show(360, 780, 3, True)
         self.contrasts("on a phone")
+        self.show(480, 320, 1, True)
+        self.js("document.getElementById('settings').click()")
+        self.contrasts("on a small phone with its settings open")
         self.show(1536, 730, 1.25, False)
         self.js("document.getElementById('keys-toggle').click()")
         self.contrasts("on a laptop")
+
+
+FOCUSED_JS = """const e = document.activeElement;
+                return e.id === 'screen' ? 'picture' : e.textContent.trim() || e.id;"""
+SHOWN_CONTROLS_JS = """return [...document.querySelectorAll('#keys button, #controls > *')]
+                       .filter((e) => e.getClientRects().length > 0).map((e) => e.textContent.trim());"""
+FOCUS_RING_JS = "return (function () {" + CONTRAST_JS + "}).apply(null, [document.activeElement]).ring;"
+SPEAKER_CHANGES_JS = "return window.zyrSpeaker.changes.length"
 
 
 class KeyboardJourney(Journey):
@@ -778,56 +818,115 @@ class KeyboardJourney(Journey):
     that stands out and comes back to the picture; Enter there presses the control and not the lesson's key;
     Esc gives the keys back to the lesson."""
 
-    def focused(self):
-        return self.js("const e = document.activeElement; return e.id === 'screen' ? 'picture' :"
-                       " e.textContent.trim() || e.id;")
-
-    def steps(self):
+    def press_named(self, *names):
+        from selenium.webdriver.common.action_chains import ActionChains
         from selenium.webdriver.common.keys import Keys
-        self.picture("title")
-        self.js("document.getElementById('keys-toggle').click()")  # the on-screen keys too
-        self.check("the picture has the keys at first", self.focused() == "picture", self.focused())
-        wanted = [b.text for b in self.driver.find_elements("css selector", "#keys button, #controls > *")]
+        for name in names:
+            chain = ActionChains(self.driver)
+            if name.startswith("Shift+"):
+                chain.key_down(Keys.SHIFT).send_keys(Keys.TAB).key_up(Keys.SHIFT)
+            else:
+                chain.send_keys({"Tab": Keys.TAB, "Enter": Keys.ENTER, "Space": Keys.SPACE,
+                                 "Escape": Keys.ESCAPE}[name])
+            chain.perform()
+
+    def focused(self):
+        return self.js(FOCUSED_JS)
+
+    def show_keys(self):
+        if self.js("return document.getElementById('keys').hidden"):
+            self.js("document.getElementById('keys-toggle').click()")  # the on-screen keys too
+
+    def system_focus(self):
+        """Whether the page has the system's focus, without which no element matches :focus and Enter presses
+        no button: headless Firefox never gives it (it matches :focus only in a focused window)."""
+        if self.js("return document.hasFocus()"):
+            return True
+        if not any("no system focus" in note for note in self.notes):
+            self.notes.append("the page has no system focus here: focus rings and presses by Enter and Space "
+                              "are not seen, only where Tab and Esc lead")
+        return False
+
+    def tab_round(self, wanted):
+        """Tab from where the focus is until it comes back to the picture: each control reached shows a ring."""
         reached = []
         for _ in range(len(wanted) + 1):
-            self.keys(Keys.TAB)
+            self.press_named("Tab")
             name = self.focused()
             if name == "picture":
                 break
             reached.append(name)
-            element = self.driver.switch_to.active_element
-            ring = self.js(CONTRAST_JS, element)["ring"]
+            if not self.system_focus():
+                continue
+            ring = self.js(FOCUS_RING_JS)
             self.check(f"{name!r} shows a focus ring that stands out", ring >= MIN_CONTRAST, f"{ring:.2f} : 1")
         self.check("Tab reaches every control in turn", reached == wanted, f"reached {reached}, not {wanted}")
         self.check("and then comes back to the picture", self.focused() == "picture", self.focused())
-        self.back_tab()
+
+    def lesson_read_nothing(self, keys):
+        time.sleep(0.5)
+        changes = self.js(SPEAKER_CHANGES_JS)
+        self.check(f"the lesson did not read {keys}", changes == 0, f"{changes} tone changes")
+
+    def steps(self):
+        self.picture("title")
+        self.show_keys()
+        self.check("the picture has the keys at first", self.focused() == "picture", self.focused())
+        wanted = self.js(SHOWN_CONTROLS_JS)
+        self.tab_round(wanted)
+        self.press_named("Shift+Tab")
         self.check("Shift+Tab goes back to the last control", self.focused() == wanted[-1], self.focused())
         for _ in wanted:
             if self.focused() == "Tempo ×1":
                 break
-            self.back_tab()
-        self.keys(Keys.ENTER)
-        self.check("Enter presses the focused control",
-                   self.js("return window.zyrSpeed()") == 2 and self.focused() == "Tempo ×2", self.focused())
-        self.keys(Keys.SPACE)
-        self.check("and so does Space", self.js("return window.zyrSpeed()") == 4, self.focused())
-        time.sleep(0.5)
-        self.check("the lesson did not read those keys", self.js("return window.zyrSpeaker.changes.length") == 0,
-                   f"{self.js('return window.zyrSpeaker.changes.length')} tone changes")
-        self.keys(Keys.ESCAPE)
+            self.press_named("Shift+Tab")
+        if self.system_focus():
+            self.press_named("Enter")
+            self.check("Enter presses the focused control",
+                       self.js("return window.zyrSpeed()") == 2 and self.focused() == "Tempo ×2", self.focused())
+            self.press_named("Space")
+            self.check("and so does Space", self.js("return window.zyrSpeed()") == 4, self.focused())
+            self.lesson_read_nothing("those keys")
+        self.press_named("Escape")
         self.check("Esc gives the keys back to the picture", self.focused() == "picture", self.focused())
-        time.sleep(0.5)
-        self.check("the lesson did not read the Esc either",
-                   self.js("return window.zyrSpeaker.changes.length") == 0,
-                   f"{self.js('return window.zyrSpeaker.changes.length')} tone changes")
-        self.keys(Keys.ENTER)  # the lesson's again: its chime, at the pace chosen, and the menu
+        self.lesson_read_nothing("the Esc either")
+        self.press_named("Enter")  # the lesson's again: its chime, at the pace chosen, and the menu
         self.picture("menu")
 
-    def back_tab(self):
-        from selenium.webdriver.common.action_chains import ActionChains
-        from selenium.webdriver.common.keys import Keys
-        ActionChains(self.driver).key_down(Keys.SHIFT).send_keys(Keys.TAB).key_up(Keys.SHIFT).perform()
 
+class SettingsKeyboardJourney(KeyboardJourney):
+    """On a small phone the page's buttons wait behind "Ustawienia": Tab reaches it after the keys, Enter opens
+    it and Tab then goes through the buttons it shows, Esc from there closes it and gives the keys back."""
+
+    def prepare(self):
+        self.cdp("Emulation.setDeviceMetricsOverride", width=480, height=320, deviceScaleFactor=1, mobile=True)
+        self.cdp("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
+
+    def settings_open(self):
+        return self.js("return document.getElementById('settings').getAttribute('aria-expanded') === 'true'")
+
+    def steps(self):
+        self.picture("title")
+        self.show_keys()
+        self.check("the buttons wait behind Ustawienia", self.js(SETTINGS_SHOWN_JS), self.js(SHOWN_CONTROLS_JS))
+        closed = self.js(SHOWN_CONTROLS_JS)
+        self.tab_round(closed)
+        self.press_named("Shift+Tab")
+        if self.system_focus():
+            self.press_named("Enter")
+        else:
+            self.js("document.activeElement.click()")  # as a press from the keyboard does
+        self.check("Enter opens the settings and keeps the focus on Ustawienia",
+                   self.settings_open() and self.focused() == "Ustawienia", self.focused())
+        shown = self.js(SHOWN_CONTROLS_JS)
+        self.check("the settings show the page's buttons in place of the keys", len(shown) == len(PAGE_CONTROLS) + 1
+                   and all(any(n.startswith(c) for n in shown) for c in PAGE_CONTROLS), f"{shown}")
+        self.tab_round(shown[1:])
+        self.press_named("Shift+Tab", "Escape")
+        self.check("Esc closes the settings and gives the keys back to the picture",
+                   not self.settings_open() and self.focused() == "picture", self.focused())
+        self.check("with the keys shown again", self.js(SHOWN_CONTROLS_JS) == closed, self.js(SHOWN_CONTROLS_JS))
+        self.lesson_read_nothing("the page's keys")
 
 
 class PictureButtonsJourney(Journey):
@@ -1277,6 +1376,7 @@ def main():
         journeys = [MenusJourney("menus", url), ExerciseJourney("exercise", url),
                     FarewellJourney("farewell", url), ContrastJourney("contrast", url), PageJourney("page", url),
                     LayoutJourney("layout", url), KeyboardJourney("keyboard", url),
+                    SettingsKeyboardJourney("settings keyboard", url),
                     PictureButtonsJourney("picture buttons", url), TouchJourney("touch", url),
                     FailuresJourney("failures", args.site, os.path.join(root, "variants")),
                     OfflineJourney("offline", args.site, root), PaceJourney("pace", url),

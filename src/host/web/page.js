@@ -211,7 +211,7 @@
   // The panel beside the picture or below it, whichever leaves the larger picture. Beside, it takes the width
   // the 4:3 picture leaves (within bounds), or more where all it holds would not fit in the page's height.
   var sideWidthPx = {least: 150, most: 360, step: 30};
-  function arrange() {
+  function bestPlace() {
     var body = document.body, page = document.documentElement, panel = byId('panel');
     var width = page.clientWidth, height = page.clientHeight;
     body.dataset.arrangement = 'below';
@@ -226,11 +226,28 @@
       if (scale > best.scale) best = {scale: scale, side: side};
       break;  // a wider panel only leaves less
     }
+    return best;
+  }
+
+  // The page's buttons go behind "Ustawienia" only where that leaves a clearly larger picture.
+  var compactGain = 1.15;
+  var settingsOpen = false;
+  function arrange() {
+    var body = document.body;
+    body.classList.remove('compact', 'settings-open');
+    var whole = bestPlace();
+    body.classList.add('compact');
+    var compact = bestPlace();
+    var useCompact = compact.scale > whole.scale * compactGain;
+    settingsOpen = settingsOpen && useCompact;
+    body.classList.toggle('compact', useCompact);
+    body.classList.toggle('settings-open', settingsOpen);
+    byId('settings').setAttribute('aria-expanded', settingsOpen ? 'true' : 'false');
+    var best = !useCompact ? whole : settingsOpen ? bestPlace() : compact;
     body.style.setProperty('--side-width', best.side + 'px');
     body.dataset.arrangement = best.side > 0 ? 'side' : 'below';
     layout();
   }
-
 
   window.addEventListener('resize', arrange);
   if (window.ResizeObserver) new ResizeObserver(layout).observe(byId('stage'));
@@ -280,10 +297,17 @@
     event.stopPropagation();
     if (event.key === 'Escape') {
       event.preventDefault();
+      if (settingsOpen) showSettings(false);
       giveKeysBack();
     }
   }, true);
 
+
+  function showSettings(open) {
+    settingsOpen = open;
+    arrange();
+  }
+  control('settings', function () { showSettings(!settingsOpen); });
 
   control('whole-pixels', function (button) {
     wholePixels = !wholePixels;
