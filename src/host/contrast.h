@@ -33,8 +33,8 @@ constexpr Palette changed(Palette colours, const PaletteChange (&changes)[count]
 // Each screen's colours keep their hue and stay near their standard lightness, so the figures keep their
 // meaning (the red column, the blue water) and the yellow paragraphs stay yellow beside the white ones;
 // their lightness was found for each screen (contrast_palettes, a tool beside the tests) against the texts
-// it draws and the figures that touch, and the projector's wash-out. A screen not named below meets all of
-// that in the standard palette.
+// it draws and the figures that touch, and the projector's wash-out (a channel value or two moved by hand
+// where its rounding fell just short). A screen not named below meets all of that in the standard palette.
 // The title: its blue field and green Enter button under white and yellow texts.
 inline constexpr Palette high_contrast_title = changed(palette, {
                                                                     {BLUE, {0x4F, 0x4F, 0xA6}},
