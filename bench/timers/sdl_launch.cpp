@@ -5,8 +5,8 @@
 // to the first picture pixel, peak memory, threads, the exit code once the window is closed, and processor
 // time per second in each waiting state (per thread, and the X server's own).
 //   sdl_launch [start-up runs, default 20] [WIDTHxHEIGHT the lesson's window is resized to for its waits]
-//   sdl_launch chime [rounds, default 5] [another zyrkonada, e.g. an older build's]: the title's chime alone
-//   beside the bare window holding audio open, the best of the rounds of each and their ratio
+//   sdl_launch chime [rounds, default 5] [another zyrkonada, e.g. an older build's]: the title's chime beside
+//   the bare window holding audio open, all at once in each round, the best round of each and their ratio
 //   (finds zyrkonada and sdl_bare_window beside itself)
 #include <sched.h>
 #include <signal.h>
@@ -105,26 +105,38 @@ struct Share {
     double x_server = -1;
 };
 
-Share measure_share(const std::string& state, pid_t pid, pid_t x_pid, std::chrono::seconds span) {
-    const auto before = thread_times(pid);
+// Several processes over the same span, so that they see the same load.
+std::vector<Share> measure_shares(const std::vector<std::pair<std::string, pid_t>>& processes, pid_t x_pid,
+                                  std::chrono::seconds span) {
+    std::vector<std::map<long, ThreadTime>> before;
+    for (const auto& [state, pid] : processes) before.push_back(thread_times(pid));
     const double x_before = x_pid > 0 ? process_seconds(x_pid) : 0;
     std::this_thread::sleep_for(span);
-    const auto after = thread_times(pid);
     const double per_cent = 100.0 / static_cast<double>(span.count());
-    Share s{state};
-    for (const auto& [tid, t] : after) {
-        const auto was = before.find(tid);
-        const double used = (t.seconds - (was != before.end() ? was->second.seconds : 0)) * per_cent;
-        s.process += used;
-        if (tid == pid)
-            s.main_thread += used;
-        else if (t.name.rfind("SDLAudio", 0) == 0)
-            s.audio_thread += used;
-        else
-            s.other_threads += used;
+    std::vector<Share> shares;
+    for (std::size_t p = 0; p < processes.size(); ++p) {
+        const auto& [state, pid] = processes[p];
+        Share s{state};
+        for (const auto& [tid, t] : thread_times(pid)) {
+            const auto was = before[p].find(tid);
+            const double used = (t.seconds - (was != before[p].end() ? was->second.seconds : 0)) * per_cent;
+            s.process += used;
+            if (tid == pid)
+                s.main_thread += used;
+            else if (t.name.rfind("SDLAudio", 0) == 0)
+                s.audio_thread += used;
+            else
+                s.other_threads += used;
+        }
+        shares.push_back(s);
     }
-    if (x_pid > 0) s.x_server = (process_seconds(x_pid) - x_before) * per_cent;
-    return s;
+    if (x_pid > 0)
+        for (Share& s : shares) s.x_server = (process_seconds(x_pid) - x_before) * per_cent;
+    return shares;
+}
+
+Share measure_share(const std::string& state, pid_t pid, pid_t x_pid, std::chrono::seconds span) {
+    return measure_shares({{state, pid}}, x_pid, span)[0];
 }
 
 int wait_exit(pid_t pid, std::chrono::milliseconds timeout) {
@@ -181,7 +193,7 @@ Started start(zyr::XClient& x, const std::string& program, const char* argument,
                                              std::vector<std::uint32_t>{0x0000AA}) {
     }
     s.first_pixel_ms = std::chrono::duration<double, std::milli>(Clock::now() - begin).count();
-    s.id = output_of("xdotool search --sync --pid " + std::to_string(s.pid) + " --name '^" + title +
+    s.id = output_of("xdotool search --sync --all --pid " + std::to_string(s.pid) + " --name '^" + title +
                      "$' | head -1");
     while (!s.id.empty() && (s.id.back() == '\n' || s.id.back() == ' ')) s.id.pop_back();
     s.window = std::stoul(s.id);
@@ -240,23 +252,12 @@ void walk(zyr::XClient& x, const std::string& program, const std::string& size, 
     std::printf("road ending in %s: exit %d\n", shares.back().state.c_str(), code);
 }
 
-Share measure_bare_share(zyr::XClient& x, const std::string& program, const char* argument, const char* state,
-                         pid_t x_pid, std::chrono::seconds span) {
-    const Started s = start(x, program, argument, "Bare");
-    std::this_thread::sleep_for(500ms);
-    Share share = measure_share(state, s.pid, x_pid, span);
-    close_and_wait(x, s.window, s.pid, "Bare");
-    return share;
-}
-
 void measure_bare(zyr::XClient& x, const std::string& program, const char* argument, const char* state,
                   pid_t x_pid, std::vector<Share>& shares) {
-    shares.push_back(measure_bare_share(x, program, argument, state, x_pid, 5s));
-}
-
-// As long as the chime's span.
-Share measure_share_of_bare(zyr::XClient& x, const std::string& program, pid_t x_pid) {
-    return measure_bare_share(x, program, "audio", "bare window, audio open", x_pid, 6s);
+    const Started s = start(x, program, argument, "Bare");
+    std::this_thread::sleep_for(500ms);
+    shares.push_back(measure_share(state, s.pid, x_pid, 5s));
+    close_and_wait(x, s.window, s.pid, "Bare");
 }
 
 void print_shares(const std::vector<Share>& shares) {
@@ -280,32 +281,56 @@ std::string load_average() {
     return one + " " + five + " " + fifteen;
 }
 
-// The title's chime (8 s from Enter) measured from its second second to its seventh.
-Share measure_chime(zyr::XClient& x, const std::string& program, pid_t x_pid) {
-    const Started s = start(x, program, nullptr, "Zyrkonada");
-    output_of("xdotool mousemove --window " + s.id + " 100 100 key Return");
-    std::this_thread::sleep_for(1000ms);
-    Share share = measure_share("chime", s.pid, x_pid, 6s);
-    close_and_wait(x, s.window, s.pid, "Zyrkonada");
-    return share;
+// Its own pixel (5, 5) blue: another window in the screen's middle shows the same at the probe.
+void wait_drawn(zyr::XClient& x, const Started& s) {
+    const auto end = Clock::now() + 10s;
+    while (Clock::now() < end && x.capture(s.window, 5, 5, 1, 1) != std::vector<std::uint32_t>{0x0000AA})
+        std::this_thread::sleep_for(10ms);
 }
 
-// Rounds in turn, so that every program sees the same load; the best round of each is its figure.
+void stop(pid_t pid) {
+    kill(pid, SIGTERM);
+    waitpid(pid, nullptr, 0);
+}
+
+// Each round runs the lessons and the bare window at once and measures them over the same 5 s: each lesson
+// is given the focus and Enter as soon as its window shows, the bare window comes last. The best round of
+// each is its figure.
 int measure_chimes(zyr::XClient& x, const std::vector<std::string>& lessons, const std::string& bare_program,
                    int rounds, pid_t x_pid) {
-    std::printf("the title's chime beside a bare window holding audio open; %d rounds, %d cores, load %s\n",
-                rounds, cores_allowed(), load_average().c_str());
+    constexpr auto span = 5s;
+    std::printf(
+        "the title's chime beside a bare window holding audio open, at once; %d rounds, %d cores, load %s\n",
+        rounds, cores_allowed(), load_average().c_str());
     std::vector<std::string> names = {"bare window, audio open"};
     for (std::size_t i = 0; i < lessons.size(); ++i) names.push_back(i == 0 ? "chime" : "chime, other");
     std::vector<std::vector<Share>> taken(names.size());
     for (int round = 0; round < rounds; ++round) {
-        taken[0].push_back(measure_share_of_bare(x, bare_program, x_pid));
-        for (std::size_t i = 0; i < lessons.size(); ++i)
-            taken[i + 1].push_back(measure_chime(x, lessons[i], x_pid));
+        std::vector<std::pair<std::string, pid_t>> processes(names.size());
+        const auto first_enter = Clock::now();
+        for (std::size_t i = 0; i < lessons.size(); ++i) {
+            const Started s = start(x, lessons[i], nullptr, "Zyrkonada");
+            wait_drawn(x, s);
+            output_of("xdotool windowfocus --sync " + s.id + " mousemove --window " + s.id +
+                      " 100 100 key Return");
+            processes[i + 1] = {names[i + 1], s.pid};
+        }
+        processes[0] = {names[0], start(x, bare_program, "audio", "Bare").pid};
+        std::this_thread::sleep_for(500ms);
+        // The first chime (8 s) must last the span out.
+        if (Clock::now() - first_enter + span > 7500ms) {
+            std::printf("round %d: the programs took too long to start; left out\n", round + 1);
+        } else {
+            const std::vector<Share> shares = measure_shares(processes, x_pid, span);
+            for (std::size_t i = 0; i < names.size(); ++i) taken[i].push_back(shares[i]);
+        }
+        for (const auto& [name, pid] : processes) stop(pid);
+        wait_until_gone("Zyrkonada");
+        wait_until_gone("Bare");
     }
+    if (taken[0].empty()) return 1;
     std::vector<Share> best;
     for (std::size_t i = 0; i < names.size(); ++i) {
-        for (Share& s : taken[i]) s.state = names[i];
         print_shares(taken[i]);
         best.push_back(
             *std::min_element(taken[i].begin(), taken[i].end(),
@@ -313,9 +338,13 @@ int measure_chimes(zyr::XClient& x, const std::vector<std::string>& lessons, con
         best.back().state = "best: " + names[i];
     }
     print_shares(best);
-    for (std::size_t i = 1; i < best.size(); ++i)
-        std::printf("%s: %.2f x the bare window's process\n", names[i].c_str(),
+    for (std::size_t i = 1; i < best.size(); ++i) {
+        std::printf("%s: best %.2f x the bare window's best; round by round", names[i].c_str(),
                     best[i].process / best[0].process);
+        for (std::size_t r = 0; r < taken[0].size(); ++r)
+            std::printf(" %.2f", taken[i][r].process / taken[0][r].process);
+        std::printf("\n");
+    }
     std::printf("load after: %s\n", load_average().c_str());
     for (std::size_t i = 0; i < lessons.size(); ++i)
         std::printf("  %s: %s\n", names[i + 1].c_str(), lessons[i].c_str());

@@ -1,8 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Zyrkonada team
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The window's speaker wave: right frequency, band-limited edges, no clicks where a tone starts or stops.
+// The window's speaker wave: right frequency, band-limited edges, no clicks where a tone starts or stops, the
+// same samples however the stream asks for them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -63,6 +65,76 @@ TEST(SdlToneSynth, StartAndStopRampInsteadOfJumping) {
     EXPECT_GT(std::fabs(stop[0]), ToneSynth::amplitude * 0.9F) << "the stop ramps from full level";
     EXPECT_LT(std::fabs(stop[ramp / 2]), ToneSynth::amplitude * 0.6F) << "half way down the ramp";
     for (int i = ramp + 1; i < ramp * 3; ++i) ASSERT_EQ(stop[i], 0.0F) << "sample " << i << " after the ramp";
+}
+
+// The wave sample by sample as the speaker has always made it: a square wave with PolyBLEP edges, its gain
+// ramped by one step a sample.
+struct ReferenceWave {
+    double rate_hz;
+    double phase = 0.0;
+    double dt = 0.0;
+    float gain = 0.0F;
+    float target = 0.0F;
+    float step = static_cast<float>(1000.0 / (ToneSynth::ramp_ms * rate_hz));
+
+    static double blep(double t, double dt) {
+        if (t < dt) {
+            t /= dt;
+            return t + t - t * t - 1.0;
+        }
+        if (t > 1.0 - dt) {
+            t = (t - 1.0) / dt;
+            return t * t + t + t + 1.0;
+        }
+        return 0.0;
+    }
+    void set(int hz) {
+        if (hz <= 0 || hz * 2 >= rate_hz) {
+            target = 0.0F;
+            return;
+        }
+        if (gain == 0.0F) phase = 0.0;
+        dt = hz / rate_hz;
+        target = 1.0F;
+    }
+    float next() {
+        if (gain < target) gain = std::min(target, gain + step);
+        if (gain > target) gain = std::max(target, gain - step);
+        double half = phase + 0.5;
+        if (half >= 1.0) half -= 1.0;
+        const double wave = (phase < 0.5 ? 1.0 : -1.0) + blep(phase, dt) - blep(half, dt);
+        phase += dt;
+        if (phase >= 1.0) phase -= 1.0;
+        return static_cast<float>(wave) * ToneSynth::amplitude * gain;
+    }
+};
+
+TEST(SdlToneSynth, EachSampleIsTheSquareWavesToTheBitWhateverTheBuffers) {
+    struct Case {
+        const char* what;
+        std::vector<int> tones_hz;  // each held for 0.1 s, 0 a silence
+        int buffer;                 // samples asked for at a time
+    };
+    const Case cases[] = {
+        {"the chime's beats in the window's buffers", {800, 0, 800, 0}, 512},
+        {"low and high tones, one sample at a time", {19, 8000, 0, 19}, 1},
+        {"a change of pitch with no silence between, odd buffers", {440, 1000, 3000, 200}, 7},
+        {"tones near half the sample rate", {11000, 15000, 23000, 0}, 1000},
+    };
+    for (const Case& c : cases) {
+        ToneSynth synth(rate_hz);
+        ReferenceWave reference{rate_hz};
+        for (std::size_t t = 0; t < c.tones_hz.size(); ++t) {
+            synth.set_tone_hz(c.tones_hz[t]);
+            reference.set(c.tones_hz[t]);
+            for (int done = 0; done < rate_hz / 10; done += c.buffer) {
+                const std::vector<float> s = render(synth, c.buffer);
+                for (int i = 0; i < c.buffer; ++i)
+                    ASSERT_EQ(s[static_cast<std::size_t>(i)], reference.next())
+                        << c.what << ", tone " << t << ", sample " << done + i;
+            }
+        }
+    }
 }
 
 TEST(SdlToneSynth, ToneAboveHalfTheSampleRateIsSilent) {

@@ -685,6 +685,36 @@ TEST_F(SdlWindow, AKeyEndsTheMainMenusWaitAtOnce) {
     EXPECT_EQ(shown->close(), std::optional<int>(0));
 }
 
+// The window's own thread sleeps with the kernel's tightest timer slack for its delays; SDL's audio thread,
+// which the device times, keeps the slack the lesson was started with, as a bare SDL program's would.
+TEST_F(SdlWindow, OnlyTheWindowsOwnThreadTightensItsTimerSlack) {
+    const auto shown = show_lesson({ZYR_LESSON_BINARY});
+    ASSERT_EQ(shown->fault, "");
+    shown->press("Return");  // the chime: the speaker's stream opens
+    const auto slack_of = [](const std::string& tid) {
+        std::ifstream in("/proc/" + tid + "/timerslack_ns");
+        long ns = -1;
+        in >> ns;
+        return ns;
+    };
+    const long usual_ns = slack_of("self");
+    ASSERT_GT(usual_ns, 1);
+    const std::string pid = std::to_string(shown->lesson->pid);
+    long audio_ns = -1;
+    for (int tries = 0; tries < 100 && audio_ns < 0; ++tries) {
+        std::this_thread::sleep_for(20ms);
+        for (const auto& task : fs::directory_iterator("/proc/" + pid + "/task")) {
+            std::ifstream comm(task.path() / "comm");
+            std::string name;
+            std::getline(comm, name);
+            if (name.rfind("SDLAudio", 0) == 0) audio_ns = slack_of(task.path().filename());
+        }
+    }
+    EXPECT_EQ(slack_of(pid), 1) << "the window's own thread";
+    EXPECT_EQ(audio_ns, usual_ns) << "SDL's audio thread";
+    EXPECT_EQ(shown->close(), std::optional<int>(0));
+}
+
 // A stop signal ends the main menu's wait at once too, wherever in the wait it comes: four lessons, the
 // signal a quarter of a second later into the wait each time.
 TEST_F(SdlWindow, AStopSignalEndsTheMainMenusWaitAtOnce) {

@@ -53,9 +53,28 @@ void sleep_until_ns(std::int64_t deadline_ns, SleepClock& clock) {
     if (clock.now_ns() < deadline_ns) clock.kernel_sleep_until_ns(deadline_ns);
 }
 
+namespace {
+constexpr unsigned long tight_slack_ns = 1;
+thread_local long usual_slack_ns = -1;  // before this thread tightened it
+}  // namespace
+
 void tighten_timer_slack() {
 #ifdef __linux__
-    prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
+    if (usual_slack_ns < 0) usual_slack_ns = prctl(PR_GET_TIMERSLACK, 0UL, 0UL, 0UL, 0UL);
+    prctl(PR_SET_TIMERSLACK, tight_slack_ns, 0UL, 0UL, 0UL);
+#endif
+}
+
+UsualTimerSlack::UsualTimerSlack() {
+#ifdef __linux__
+    if (usual_slack_ns > 0)
+        prctl(PR_SET_TIMERSLACK, static_cast<unsigned long>(usual_slack_ns), 0UL, 0UL, 0UL);
+#endif
+}
+
+UsualTimerSlack::~UsualTimerSlack() {
+#ifdef __linux__
+    if (usual_slack_ns > 0) prctl(PR_SET_TIMERSLACK, tight_slack_ns, 0UL, 0UL, 0UL);
 #endif
 }
 

@@ -28,4 +28,14 @@ void sleep_until_ns(std::int64_t deadline_ns, SleepClock& clock = system_sleep_c
 // Asks the kernel to wake this thread on time instead of batching its timers.
 void tighten_timer_slack();
 
+// While it lives, the thread has the timer slack it had before tighten_timer_slack, and so have the threads
+// it starts meanwhile (SDL's audio thread, whose timing is the device's).
+class UsualTimerSlack {
+  public:
+    UsualTimerSlack();
+    ~UsualTimerSlack();
+    UsualTimerSlack(const UsualTimerSlack&) = delete;
+    UsualTimerSlack& operator=(const UsualTimerSlack&) = delete;
+};
+
 }  // namespace zyr

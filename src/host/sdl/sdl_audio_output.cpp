@@ -39,7 +39,10 @@ class SdlAudioOutput final : public AudioOutput {
         want.callback = &SdlAudioOutput::callback;
         want.userdata = this;
         SDL_AudioSpec have{};
-        device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+        {
+            const UsualTimerSlack for_its_thread;
+            device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+        }
         if (device_ == 0) {
             report_sdl_error("no sound device");
             return std::nullopt;

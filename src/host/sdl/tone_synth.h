@@ -16,6 +16,9 @@ class ToneSynth {
     static constexpr double ramp_ms = 2.0;
 
   private:
+    float next_sample();
+    int level_run(int most) const;
+
     double sample_rate_hz_;
     double phase_ = 0.0;  // position in the cycle, 0..1
     double cycles_per_sample_ = 0.0;
