@@ -14,7 +14,7 @@ run side by side in their own browsers:
   farewell  Esc on the main menu: the farewell tune, the end with code 0 shown on the page, and Enter there
             starting the lesson again;
   contrast  the Kontrast button: the title through the high-contrast palette at once, kept by a new visit,
-            and back;
+            and back; the end screen through its own palette, and the standard one when switched off;
   page      the canvas's size on pages of several sizes and pixel ratios (the largest 4:3 box, whole
             multiples as an option), each edge blurred over at most one device pixel, Alt+Enter's fullscreen
             and the keys kept from the browser's own shortcuts;
@@ -84,7 +84,8 @@ def reference_shots(replay, shots_dir):
          "shot:menu_again"],
         ["Enter", "F8", "shot:calorimetry_menu", "F2", "shot:exercise", "Enter", "shot:field", "2", "5",
          "\u0105", "shot:typed"],
-        ["--contrast", "high", "shot:title_high"],
+        ["--contrast", "high", "--shot-at", "9000:end_high", "shot:title_high", "Enter", "Esc"],
+        ["--shot-at", "9000:end", "Enter", "Esc"],
         ["--start", "mass_page", "shot:mass_top"],
         ["--lang", "en", "shot:title_en", "Enter", "shot:menu_en"],
     ]
@@ -95,7 +96,7 @@ def reference_shots(replay, shots_dir):
     for script in scripts[1:]:
         subprocess.run([replay, "--shots", shots_dir] + script, check=False, capture_output=True, timeout=60)
     for name in ["title", "menu", "heat_top", "heat", "menu_again", "calorimetry_menu", "exercise", "field",
-                 "typed", "title_high", "mass_top", "title_en", "menu_en"]:
+                 "typed", "title_high", "end_high", "end", "mass_top", "title_en", "menu_en"]:
         if not os.path.exists(os.path.join(shots_dir, name + ".png")):
             raise RuntimeError(f"the replay tool made no shot {name}")
 
@@ -492,6 +493,15 @@ class ContrastJourney(Journey):
         self.check("a new visit keeps high contrast", self.pressed() == "true", f"aria-pressed {self.pressed()}")
         self.js("document.getElementById('contrast').click()")
         self.picture("title")
+        # The end screen has a palette of its own, shown while its farewell tune plays.
+        from selenium.webdriver.common.keys import Keys
+        self.js("document.getElementById('contrast').click()")
+        self.picture("title_high")
+        self.keys(Keys.ENTER)
+        self.keys(Keys.ESCAPE)
+        self.picture("end_high")
+        self.js("document.getElementById('contrast').click()")
+        self.picture("end")
 
 
 class PageJourney(Journey):
