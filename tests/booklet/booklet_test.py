@@ -2,12 +2,12 @@
 # SPDX-FileCopyrightText: 2026 Zyrkonada team
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The replay tool's booklet read back by poppler: page count, A4 pages, the contents and the answer key as text
-(Polish letters, every variant's right option marked, the worked exercise), the ink it puts on paper, the
-date SOURCE_DATE_EPOCH gives, and page 3 rendered at 384 dpi (four dots a screen pixel; poppler smooths
-images it scales less): on paper, white wherever the title screen is black; in the screen look, the title
-screen's high-contrast shot in grey, pixel for pixel (each colour as the sRGB grey of its WCAG 2 relative
-luminance), each pixel a sharp block.
-Exits 77 (skipped) when pdfinfo, pdftoppm or pdftotext is missing."""
+(Polish letters, every variant's right option marked, the worked exercise), each picture put in once, the ink
+it puts on paper, the date SOURCE_DATE_EPOCH gives, and page 3 rendered at 384 dpi (four dots a screen pixel;
+poppler smooths images it scales less): on paper, white wherever the title screen is black; in the screen look,
+the title screen's high-contrast shot in grey, pixel for pixel (each colour as the sRGB grey of its WCAG 2
+relative luminance), each pixel a sharp block.
+Exits 77 (skipped) when pdfinfo, pdftoppm, pdftotext or pdfimages is missing."""
 import argparse
 import os
 import shutil
@@ -227,6 +227,28 @@ def check_screen_look(replay, tmp, failures):
         failures.append(f"page 3 beside the picture: {dot(1, 1)}, expected white")
 
 
+def check_pictures_once(pdf, tmp, failures):
+    """A picture the tour shows twice is one image object drawn twice: pdfimages lists each image drawn with
+    its object, and extracts it, so equal pixels must come from one object."""
+    listed = subprocess.run(["pdfimages", "-list", pdf], capture_output=True, text=True).stdout.splitlines()[2:]
+    objects = [line.split()[10] for line in listed]
+    folder = os.path.join(tmp, "images")
+    os.mkdir(folder)
+    subprocess.run(["pdfimages", "-png", pdf, os.path.join(folder, "i")], check=True)
+    extracted = sorted(os.listdir(folder))
+    if len(extracted) != len(objects):
+        failures.append(f"pdfimages extracted {len(extracted)} images of the {len(objects)} it lists")
+        return
+    by_pixels = {}
+    for name, number in zip(extracted, objects):
+        by_pixels.setdefault(open(os.path.join(folder, name), "rb").read(), set()).add(number)
+    for numbers in by_pixels.values():
+        if len(numbers) > 1:
+            failures.append(f"one picture is held by the image objects {sorted(numbers)}")
+    if len(by_pixels) == len(objects):
+        failures.append("no picture is drawn twice: the tour's equal pictures are not put in once")
+
+
 def check_paper(replay, pdf, tmp, failures):
     """Wherever the title screen is black, the paper stays white; elsewhere there is ink."""
     shots = os.path.join(tmp, "standard")
@@ -251,7 +273,7 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--replay", required=True)
     args = parser.parse_args()
-    for tool in ("pdfinfo", "pdftoppm", "pdftotext"):
+    for tool in ("pdfinfo", "pdftoppm", "pdftotext", "pdfimages"):
         if shutil.which(tool) is None:
             print(f"skipped: {tool} is not installed (poppler-utils; scripts/install-deps.sh installs it)")
             return 77
@@ -284,6 +306,7 @@ def main():
         print(f"ink on paper: {ink:.1%} of the pages on average")
         if ink > MOST_INK:
             failures.append(f"the booklet inks {ink:.1%} of its pages, more than {MOST_INK:.0%}")
+        check_pictures_once(pdf, tmp, failures)
         check_paper(args.replay, pdf, tmp, failures)
         check_screen_look(args.replay, tmp, failures)
         check_english(args.replay, tmp, failures)

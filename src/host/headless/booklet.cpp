@@ -191,8 +191,7 @@ class Pictures {
     cairo_surface_t* stand_in(std::shared_ptr<const PackedPicture> rows, const Palette& colours) {
         const std::uint64_t digest = digest_of(*rows);
         for (const Seen& seen : seen_)
-            if (seen.digest == digest && same_colours(seen.picture->colours, colours) &&
-                same_rows(seen, *rows))
+            if (seen.digest == digest && seen.picture->colours == colours && same_rows(seen, *rows))
                 return seen.surface.get();
         Surface surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, stand_in_width, stand_in_height),
                         cairo_surface_destroy);
@@ -228,11 +227,6 @@ class Pictures {
         const PdfPicture* picture;
         Surface surface;
     };
-
-    static bool same_colours(const Palette& a, const Palette& b) {
-        return std::equal(a.begin(), a.end(), b.begin(),
-                          [](Rgb x, Rgb y) { return x.r == y.r && x.g == y.g && x.b == y.b; });
-    }
 
     // Whether rows are the seen picture's, by its compressed rows once they are made.
     bool same_rows(const Seen& seen, const PackedPicture& rows) {
