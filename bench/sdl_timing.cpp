@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <string>
+#include <thread>
 #include <vector>
 
 #include "host/sdl/program_clock.h"
@@ -25,16 +27,17 @@ double now_ms() {
 }
 
 // Sorted samples in microseconds as counters: median, 99th and 99.9th percentile, worst.
-void report_us(benchmark::State& state, std::vector<double> us) {
+void report_us(benchmark::State& state, std::vector<double> us, const std::string& prefix = "") {
+    if (us.empty()) return;
     std::sort(us.begin(), us.end());
     const auto at = [&](double q) {
         return us[static_cast<std::size_t>(q * static_cast<double>(us.size() - 1))];
     };
-    state.counters["median_us"] = at(0.5);
-    state.counters["p99_us"] = at(0.99);
-    state.counters["p99.9_us"] = at(0.999);
-    state.counters["worst_us"] = us.back();
-    state.counters["samples"] = static_cast<double>(us.size());
+    state.counters[prefix + "median_us"] = at(0.5);
+    state.counters[prefix + "p99_us"] = at(0.99);
+    state.counters[prefix + "p99.9_us"] = at(0.999);
+    state.counters[prefix + "worst_us"] = us.back();
+    state.counters[prefix + "samples"] = static_cast<double>(us.size());
 }
 
 // The kernel sleep the host's delays end with: clock_nanosleep to an absolute deadline, timer slack 1 ns.
@@ -134,18 +137,27 @@ class ToneChangeTimes final : public zyr::Host {
     void poll_keys() override { host_.poll_keys(); }
     void set_tone_hz(int hz) override {
         changes_ns.push_back(zyr::clock_ns());
+        if (hz > 0) note_start_stamp();
         host_.set_tone_hz(hz);
+    }
+    // The stamp the stream took in with the last tone that began in silence (the beat before, 160 ms ago).
+    void note_start_stamp() {
+        const std::int64_t stamp = host_.speaker().last_tone_start().stamp_ns;
+        if (stamp != 0 && (start_stamps_ns.empty() || start_stamps_ns.back() != stamp))
+            start_stamps_ns.push_back(stamp);
     }
     zyr::TimeOfDay time_of_day() override { return host_.time_of_day(); }
 
     std::vector<std::int64_t> changes_ns;
+    std::vector<std::int64_t> start_stamps_ns;
 
   private:
     zyr::SdlHost& host_;
 };
 
-// The page chime (100 delays of 80 ms in 8 s): each tone change against its time on the beat from the first,
-// and the program's own thread's processor time.
+// The page chime (100 delays of 80 ms in 8 s): each tone change's call against its time on the beat from the
+// first, each beat's stamp in the audio stream (stamp_...) likewise, and the program's own thread's processor
+// time.
 void BM_SdlPageChime(benchmark::State& state) {
     zyr::SdlHost host;
     ToneChangeTimes timed(host);
@@ -153,21 +165,31 @@ void BM_SdlPageChime(benchmark::State& state) {
     host.open_graphics();
     host.poll_keys();
     std::vector<double> errors_us;
+    std::vector<double> stamp_errors_us;
     double cpu_ms = 0;
     double wall_ms = 0;
     for (auto _ : state) {
         timed.changes_ns.clear();
+        timed.start_stamps_ns.clear();
         const double cpu_start = thread_cpu_ms();
         const double start = now_ms();
         zyr::page_chime();
         wall_ms = now_ms() - start;
         cpu_ms = thread_cpu_ms() - cpu_start;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));  // the last beat through the stream
+        timed.note_start_stamp();
         for (std::size_t i = 1; i < timed.changes_ns.size(); ++i) {
             const auto on_beat = timed.changes_ns[0] + static_cast<std::int64_t>(i) * 80'000'000;
             errors_us.push_back(std::fabs(static_cast<double>(timed.changes_ns[i] - on_beat)) / 1000.0);
         }
+        for (std::size_t i = 1; i < timed.start_stamps_ns.size(); ++i) {
+            const auto on_beat = timed.start_stamps_ns[0] + static_cast<std::int64_t>(i) * 160'000'000;
+            stamp_errors_us.push_back(std::fabs(static_cast<double>(timed.start_stamps_ns[i] - on_beat)) /
+                                      1000.0);
+        }
     }
     report_us(state, errors_us);
+    report_us(state, stamp_errors_us, "stamp_");
     state.counters["main_thread_percent"] = cpu_ms / wall_ms * 100.0;
     state.counters["chime_ms"] = wall_ms;
 }

@@ -84,6 +84,7 @@ class DelayChain {
     // A wait for a key ends the chain.
     void end() { chained_ = false; }
     std::int64_t last_deadline() const { return last_deadline_; }
+    std::int64_t last_return() const { return last_return_; }
 
     // A delay starting later than this after the last one returned starts its own deadline; none: any gap.
     std::int64_t gap_ns = std::numeric_limits<std::int64_t>::max();

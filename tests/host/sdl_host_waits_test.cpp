@@ -34,8 +34,8 @@ struct Upload {
     std::vector<PictureRect> areas;  // none: the whole window
 };
 
-// Event waits end 20 us after their deadline, or after a window event due before it; as the real wait, they
-// bring news when an event came, or when SDL holds one and they were told to look.
+// Event waits end 20 us (late_ns) after their deadline, or after a window event due before it; as the real
+// wait, they bring news when an event came, or when SDL holds one and they were told to look.
 class FakeSystem final : public HostSystem {
   public:
     std::int64_t now_ns() override { return t_ns; }
@@ -44,7 +44,7 @@ class FakeSystem final : public HostSystem {
         queues_told.push_back(queues);
         // An event due within the wait (a key pressed on the window) ends it then, as the real wait does.
         const bool event = event_due_ns > t_ns && event_due_ns < deadline_ns;
-        t_ns = std::max(t_ns, event ? event_due_ns : deadline_ns) + 20 * us;
+        t_ns = std::max(t_ns, event ? event_due_ns : deadline_ns) + late_ns;
         if (on_advance) on_advance();
         if (on_wait) on_wait();
         const bool queued = queues == EventQueues::unknown && SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
@@ -55,6 +55,7 @@ class FakeSystem final : public HostSystem {
     }
 
     std::int64_t t_ns = 0;
+    std::int64_t late_ns = 20 * us;      // how late a wait wakes
     std::vector<std::int64_t> waits_ns;  // their deadlines
     std::vector<EventQueues> queues_told;
     std::vector<Upload> uploads;
@@ -395,6 +396,20 @@ TEST_F(SdlHostPace, TheSpeakerKeepsItsPitchForOneNthOfTheTime) {
         // 800 ms of the program's, within the ramps' 2 ms.
         EXPECT_NEAR(heard.length_ms, 800.0 / speed, 2.0) << "speed " << speed;
         EXPECT_NEAR(heard.hz, 440.0, 440.0 * 0.01) << "speed " << speed;
+    }
+}
+
+// A late wakeup shifts no beat: a tone change right after a delay is stamped at the delay's deadline.
+TEST_F(SdlHostPace, AToneChangeRightAfterALateWakeupSoundsAtTheDelaysDeadline) {
+    for (const std::int64_t late_ns : {20 * us, 2 * ms, 5 * ms}) {
+        PacedWindow window(1, SpeakerOutput::audible);
+        window.system.late_ns = late_ns;
+        sound(800);
+        delay(80);
+        nosound();
+        delay(200);
+        EXPECT_NEAR(first_tone(window.stream.samples).length_ms, 80.0 + ToneSynth::ramp_ms, 0.3)
+            << "woken " << late_ns / us << " us late";
     }
 }
 

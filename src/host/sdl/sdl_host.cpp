@@ -364,7 +364,16 @@ void SdlHost::set_tone_hz(int hz) {
     note_other_call();
     open_speaker();
     tone_hz_ = hz;
-    speaker_.set_tone_hz(hz, system_->now_ns());
+    speaker_.set_tone_hz(hz, tone_stamp_ns());
+}
+
+// A tone set as a delay's chain goes on is stamped as if the delay had woken on time: the stream plays it one
+// latency after its stamp, so a late wakeup shifts no beat.
+std::int64_t SdlHost::tone_stamp_ns() const {
+    const std::int64_t now = system_->now_ns();
+    const std::int64_t program_now = program_ns();
+    if (paused_ || !delays_.holds(program_now, chain_overshoot_ns * pace_)) return now;
+    return std::min(now, host_ns_at(delays_.last_deadline() + (program_now - delays_.last_return())));
 }
 
 TimeOfDay SdlHost::time_of_day() {

@@ -91,6 +91,7 @@ class SdlHost final : public Host {
     void release_speaker_if_idle(std::int64_t latest_ns);
     int ms_until_speaker_release(std::int64_t latest_ns) const;
     std::int64_t next_deadline_ns(int ms);
+    std::int64_t tone_stamp_ns() const;
     std::int64_t program_ns() const;
     std::int64_t host_ns_at(std::int64_t program_ns) const;
     void set_pace(int pace);
