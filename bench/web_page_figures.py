@@ -208,19 +208,23 @@ def tree_cpu_per_second(root_pid, seconds=10):
     return sum(spent.values()) / took, llvmpipe / took
 
 
-def to_the_test(driver, url):
-    """The text-mode test's first question, waiting for its answer with the cursor blinking."""
+def to_the_test(driver, url, root_pid):
+    """The text-mode test's first question, waiting for its answer with the cursor blinking; on the way, the
+    processor time per second of the main menu waiting for a key, the speaker started and nothing blinking."""
     driver.get(url)
     driver.execute_script("localStorage.setItem('zyrkonada.speed', '8')")  # through the chimes
     driver.get(url)
     wait_for(driver, "the title", "return window.zyrFirstPresentMs !== undefined")
     press(driver, "Enter")
     wait_for(driver, "the main menu", "return document.title.includes('Menu')")
+    time.sleep(2)  # its chime
+    menu, _ = tree_cpu_per_second(root_pid)
     press(driver, "F9")
     time.sleep(0.5)
     press(driver, "Escape")
     wait_for(driver, "the test's first question", "return window.zyrTyping === true")
     time.sleep(1)
+    return menu
 
 
 def wait_for(driver, what, script, timeout_s=60):
@@ -247,7 +251,7 @@ def blink_figures(engine, url):
                     driver.execute_script(BARE_BLINK_JS)
                     time.sleep(1)
                     bare, bare_llvmpipe = tree_cpu_per_second(root_pid(driver))
-                    to_the_test(driver, url)
+                    menu = to_the_test(driver, url, root_pid(driver))
                     counts = "return Object.assign({whole: 0, areas: 0}, window.zyrPresents)"
                     before = driver.execute_script(counts)
                     busy, busy_llvmpipe = tree_cpu_per_second(root_pid(driver))
@@ -257,7 +261,8 @@ def blink_figures(engine, url):
                     gl = (f" (llvmpipe {bare_llvmpipe:.3f}, {busy_llvmpipe:.3f})"
                           if bare_llvmpipe + busy_llvmpipe > 0.001 else "")
                     print(f"{mode} at {width} x {height} (picture {box[0]} x {box[1]} device px), processor s/s: "
-                          f"blank page {blank:.3f}, bare blinking block {bare:.3f}, text-mode test waiting "
+                          f"blank page {blank:.3f}, bare blinking block {bare:.3f}, main menu waiting (speaker "
+                          f"started, nothing blinking) {menu:.3f}, text-mode test waiting "
                           f"(cursor blinking) {busy:.3f}{gl} = {busy / max(blank, 1e-3):.1f} x the blank page, "
                           f"{busy / max(bare, 1e-3):.1f} x the bare blink; redrawn meanwhile: "
                           f"{after['whole'] - before['whole']} whole pictures, "

@@ -939,6 +939,68 @@ class SettingsKeyboardJourney(KeyboardJourney):
         self.lesson_read_nothing("the page's keys")
 
 
+# What the page shows (a screenshot of it, PNG in base64) against the program's picture, at the centre of each
+# picture pixel, where the last fraction's smoothing does not reach on a large enough page.
+SHOWN_JS = PIXELS_OF_JS + """
+const [png, done] = arguments;
+const picture = window.zyrPicture, r = document.getElementById('screen').getBoundingClientRect();
+const want = picture.getContext('2d').getImageData(0, 0, picture.width, picture.height).data;
+const image = new Image();
+image.onload = () => {
+  const shown = pixelsOf(image);
+  let differ = 0, first = null, lit = 0;
+  for (let y = 0; y < picture.height; ++y) {
+    for (let x = 0; x < picture.width; ++x) {
+      const sx = Math.floor(r.left + (x + 0.5) * r.width / picture.width);
+      const sy = Math.floor(r.top + (y + 0.5) * r.height / picture.height);
+      const i = (sy * shown.width + sx) * 4, j = (y * picture.width + x) * 4;
+      lit += want[j] + want[j + 1] + want[j + 2] > 0 ? 1 : 0;
+      if ([0, 1, 2].some((c) => Math.abs(shown.data[i + c] - want[j + c]) > 2)) {
+        if (first === null) first = {x: x, y: y, got: Array.from(shown.data.slice(i, i + 3)),
+                                     want: Array.from(want.slice(j, j + 3))};
+        ++differ;
+      }
+    }
+  }
+  done({differ: differ, first: first, lit: lit});
+};
+image.onerror = () => done({differ: -1});
+image.src = 'data:image/png;base64,' + png;
+"""
+
+
+class ShownBlinkJourney(Journey):
+    """The text-mode test's cursor as the page shows it: a screenshot equals the program's picture at each
+    pixel's centre in both phases of the blink, the cursor's cell included."""
+
+    def prepare(self):
+        self.cdp("Emulation.setDeviceMetricsOverride", width=1600, height=1000, deviceScaleFactor=1, mobile=False)
+
+    def steps(self):
+        from selenium.webdriver.common.keys import Keys
+        self.picture("title")
+        self.js("localStorage.setItem('zyrkonada.speed', '8')")  # through the chimes
+        self.driver.refresh()
+        self.picture("title")
+        self.keys(Keys.ENTER)
+        self.picture("menu")
+        self.keys(Keys.F9)
+        time.sleep(0.5)
+        self.keys(Keys.ESCAPE)
+        self.wait_for("the test's first question waits for its answer", "return window.zyrTyping === true", 30)
+        matched, last = {}, None
+        for _ in range(40):
+            png = self.cdp("Page.captureScreenshot", format="png")["data"]
+            last = self.driver.execute_async_script(SHOWN_JS, png)
+            if last["differ"] == 0:
+                matched[last["lit"]] = True
+            if len(matched) >= 2:
+                break
+            time.sleep(0.05)
+        self.check("the page shows the picture with the cursor and without it", len(matched) >= 2,
+                   f"states matched: {sorted(matched)}, last comparison {last}")
+
+
 class PictureButtonsJourney(Journey):
     """The buttons and menu lines drawn in the picture answer a tap with their key, only while shown: the
     title's "< ENTER >", the menu's "F1 -" line, a page's Enter and Esc buttons; the page holds the areas the
@@ -1386,7 +1448,7 @@ def main():
         journeys = [MenusJourney("menus", url), ExerciseJourney("exercise", url),
                     FarewellJourney("farewell", url), ContrastJourney("contrast", url), PageJourney("page", url),
                     LayoutJourney("layout", url), KeyboardJourney("keyboard", url),
-                    SettingsKeyboardJourney("settings keyboard", url),
+                    SettingsKeyboardJourney("settings keyboard", url), ShownBlinkJourney("shown blink", url),
                     PictureButtonsJourney("picture buttons", url), TouchJourney("touch", url),
                     FailuresJourney("failures", args.site, os.path.join(root, "variants")),
                     OfflineJourney("offline", args.site, root), PaceJourney("pace", url),

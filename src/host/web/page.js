@@ -164,14 +164,40 @@
     drawArea(0, 0, picture.width, picture.height);
   }
 
+  // A small area (the cursor's cell) is enlarged through canvases of its own size, not through the enlarged
+  // picture (25 MB at 4K), which a browser may copy whole when a canvas it has drawn from changes again.
+  var piece = document.createElement('canvas');
+  var pieceContext = piece.getContext('2d', {alpha: false});
+  var enlargedPiece = document.createElement('canvas');
+  var enlargedPieceContext = enlargedPiece.getContext('2d', {alpha: false});
+  function resize(target, width, height) {
+    if (target.width !== width || target.height !== height) {
+      target.width = width;
+      target.height = height;
+    }
+  }
+  // The enlarged picture's area x0, y0, width, height (in picture pixels): where it lies in which canvas.
+  function enlargedArea(x0, y0, width, height) {
+    if (image === null || width * height * 4 > picture.width * picture.height) {
+      enlargedContext.imageSmoothingEnabled = false;
+      enlargedContext.drawImage(picture, x0, y0, width, height, x0 * multiple.x, y0 * multiple.y,
+                                width * multiple.x, height * multiple.y);
+      return {canvas: enlarged, x: x0 * multiple.x, y: y0 * multiple.y};
+    }
+    resize(piece, width, height);
+    pieceContext.putImageData(image, -x0, -y0, x0, y0, width, height);
+    resize(enlargedPiece, width * multiple.x, height * multiple.y);
+    enlargedPieceContext.imageSmoothingEnabled = false;
+    enlargedPieceContext.drawImage(piece, 0, 0, width, height, 0, 0, width * multiple.x, height * multiple.y);
+    return {canvas: enlargedPiece, x: 0, y: 0};
+  }
+
   // Redraws the box's pixels that show an area of the picture, from the picture one pixel around it.
   function drawArea(x, y, width, height) {
     var sx = canvas.width / picture.width, sy = canvas.height / picture.height;
     var x0 = Math.max(0, x - 1), y0 = Math.max(0, y - 1);
     var x1 = Math.min(picture.width, x + width + 1), y1 = Math.min(picture.height, y + height + 1);
-    enlargedContext.imageSmoothingEnabled = false;
-    enlargedContext.drawImage(picture, x0, y0, x1 - x0, y1 - y0, x0 * multiple.x, y0 * multiple.y,
-                              (x1 - x0) * multiple.x, (y1 - y0) * multiple.y);
+    var source = enlargedArea(x0, y0, x1 - x0, y1 - y0);
     var left = Math.floor(x * sx), top = Math.floor(y * sy);
     screenContext.save();
     screenContext.beginPath();
@@ -179,7 +205,7 @@
     screenContext.clip();
     screenContext.imageSmoothingEnabled = true;
     screenContext.imageSmoothingQuality = 'low';  // bilinear, without the mipmaps that would blur wider
-    screenContext.drawImage(enlarged, x0 * multiple.x, y0 * multiple.y, (x1 - x0) * multiple.x,
+    screenContext.drawImage(source.canvas, source.x, source.y, (x1 - x0) * multiple.x,
                             (y1 - y0) * multiple.y, x0 * sx, y0 * sy, (x1 - x0) * sx, (y1 - y0) * sy);
     screenContext.restore();
   }
