@@ -34,7 +34,6 @@ import functools
 import http.server
 import os
 import shutil
-import statistics
 import subprocess
 import sys
 import tempfile
@@ -368,6 +367,7 @@ class MenusJourney(Journey):
         self.check("silent before the first key", self.js("return window.zyrSpeaker.context === null"))
         self.keys(Keys.ENTER)
         self.speaker_plays_the_chime()
+        self.chime_keeps_time()
         self.picture("menu")
         self.title_is("Zyrkonada – Menu główne")
         self.keys(Keys.F1)
@@ -406,15 +406,23 @@ class MenusJourney(Journey):
         self.check("the chime's tones are all 800 Hz", tones and all(c[0] == 800 for c in tones), f"{changes[:6]}")
         self.check("tone and silence alternate", all(a[0] != b[0] for a, b in zip(changes, changes[1:])),
                    f"{changes[:6]}")
-        starts = [c[1] for c in tones[1:]]  # the first may start late, when the key opened the audio
-        gaps_ms = [round((b - a) * 1000, 1) for a, b in zip(starts, starts[1:])]
-        # A beat is stamped when the page's timer wakes: one late wake-up of the browser's main thread (seen at
-        # 200-217 ms) is let pass, a wrong pace or an early beat is not.
-        late = [g for g in gaps_ms if abs(g - 160) >= 2]
-        self.check("the beats are 160 ms apart on the audio clock",
-                   len(gaps_ms) >= 3 and abs(statistics.median(gaps_ms) - 160) < 2 and
-                   all(g > 158 for g in gaps_ms) and len(late) <= 1 and all(g < 260 for g in late),
-                   f"gaps {gaps_ms}")
+
+    def chime_keeps_time(self):
+        # Every beat where it is due on the audio clock, though the page's timer wakes a little late now and
+        # then; from the second on, as the first sounds while the key's audio device starts. A change the
+        # machine held the page's thread back from for longer than the speaker's latency (40 ms) cannot sound
+        # on time: the beats beside it are not judged. The 50 beats are waited for by light polls, as the
+        # picture's comparisons would hold up the page's timers.
+        self.wait_for("the chime ends", "return window.zyrSpeaker.changes.length >= 100", 30)
+        changes = self.js("return window.zyrSpeaker.changes.slice(0, 100).map(c => [c.hz, c.at, c.stampMs, c.madeMs])")
+        held = [i for i in range(1, len(changes)) if changes[i][3] - (changes[i - 1][2] + 80) > 40]
+        beats = [i for i, c in enumerate(changes) if c[0] > 0][1:]
+        judged = [round((changes[b][1] - changes[a][1]) * 1000, 2) for a, b in zip(beats, beats[1:])
+                  if not any(a <= i <= b for i in held)]
+        if held:
+            self.notes.append(f"{len(held)} of the chime's changes made more than 40 ms after they were due")
+        self.check("the chime's beats are 160 ms apart on the audio clock",
+                   len(judged) >= 40 and all(abs(g - 160) < 1 for g in judged), f"{len(judged)} judged: {judged}")
 
 
 class ExerciseJourney(Journey):

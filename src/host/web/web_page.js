@@ -157,8 +157,11 @@ mergeInto(LibraryManager.library, {
 
   // Browsers start audio only from a key or a click: until then the tones are only remembered.
   $ZyrSpeaker: {
-    context: null, oscillator: null, gain: null, hz: 0, sounding: false, offsetS: null,
+    context: null, oscillator: null, gain: null, hz: 0, sounding: false,
     latencyS: 0.04, rampS: 0.002, level: 0.25, changes: [],
+    // The audio clock's lead over the page's, whether it was seen running steadily, and the audio time it last
+    // started running from.
+    leadS: null, steadyLead: false, resumedS: 0, settleS: 0.1,
     start: function() {
       if (ZyrSpeaker.context !== null) return;
       var AudioContext = window.AudioContext || window.webkitAudioContext;
@@ -173,7 +176,7 @@ mergeInto(LibraryManager.library, {
       ZyrSpeaker.gain.connect(context.destination);
       ZyrSpeaker.oscillator.start();
       context.resume();
-      if (ZyrSpeaker.hz > 0) ZyrSpeaker.apply(ZyrSpeaker.hz, context.currentTime);
+      if (ZyrSpeaker.hz > 0) ZyrSpeaker.apply(ZyrSpeaker.hz, context.currentTime, performance.now());
     },
     // A silent speaker lets the audio device rest after half a second; the next tone takes it again.
     suspendTimer: null, idleS: 0.5,
@@ -185,31 +188,34 @@ mergeInto(LibraryManager.library, {
         ZyrSpeaker.suspendTimer = setTimeout(function() {
           ZyrSpeaker.suspendTimer = null;
           context.suspend();
-          ZyrSpeaker.offsetS = null;  // the audio clock stands still while suspended
+          ZyrSpeaker.leadS = null;  // the audio clock stands still while suspended
         }, (ZyrSpeaker.idleS + ZyrSpeaker.latencyS + ZyrSpeaker.rampS) * 1000);
       } else if (context.state === 'suspended') {
+        ZyrSpeaker.resumedS = context.currentTime;
         context.resume();
       }
     },
-    // Program time to audio time: one fixed offset, taken again when the program falls behind or drifts.
+    // Page time to audio time by the audio clock's lead, so that each tone sounds at its stamp however late
+    // the page's timer woke. Until the clock has run a tenth of a second since it (re)started (it stands, then
+    // leaps while the device takes its first buffers) the lead only grows, which keeps the tones in order;
+    // then it changes only when the clock has run a whole latency ahead (it also stalls a little under load)
+    // or fallen a second behind. A tone whose time has passed sounds at once and the next keep theirs.
     audioTime: function(atMs) {
-      var now = ZyrSpeaker.context.currentTime;
-      var t = ZyrSpeaker.offsetS === null ? -1 : atMs / 1000 + ZyrSpeaker.offsetS;
-      if (t < now || t > now + 1) {
-        ZyrSpeaker.offsetS = now + ZyrSpeaker.latencyS - atMs / 1000;
-        t = now + ZyrSpeaker.latencyS;
-      }
-      return t;
+      var now = ZyrSpeaker.context.currentTime, lead = now - performance.now() / 1000, kept = ZyrSpeaker.leadS;
+      var slack = ZyrSpeaker.steadyLead ? ZyrSpeaker.latencyS : 0;
+      if (kept === null || lead > kept + slack || lead < kept - 1) ZyrSpeaker.leadS = lead;
+      ZyrSpeaker.steadyLead = now >= ZyrSpeaker.resumedS + ZyrSpeaker.settleS;
+      return Math.max(atMs / 1000 + ZyrSpeaker.leadS + ZyrSpeaker.latencyS, now);
     },
     // A pause silences the tone under way, and its end sounds the program's tone again.
     hold: function(held) {
       if (ZyrSpeaker.context === null) return;
       var t = ZyrSpeaker.context.currentTime + ZyrSpeaker.latencyS;
-      ZyrSpeaker.offsetS = null;  // the program's clock stood still: its times map afresh
       ZyrSpeaker.wakeForTone(held ? 0 : ZyrSpeaker.hz);
-      ZyrSpeaker.apply(held ? 0 : ZyrSpeaker.hz, t);
+      ZyrSpeaker.apply(held ? 0 : ZyrSpeaker.hz, t, performance.now());
     },
-    apply: function(hz, t) {
+    // Each change is kept with its audio time, the page time it was stamped with and the page time it was made.
+    apply: function(hz, t, stampMs) {
       var gain = ZyrSpeaker.gain.gain;
       if (hz > 0) {
         ZyrSpeaker.oscillator.frequency.setValueAtTime(hz, t);
@@ -222,7 +228,7 @@ mergeInto(LibraryManager.library, {
         gain.linearRampToValueAtTime(0, t + ZyrSpeaker.rampS);
       }
       ZyrSpeaker.sounding = hz > 0;
-      ZyrSpeaker.changes.push({hz: hz, at: t});
+      ZyrSpeaker.changes.push({hz: hz, at: t, stampMs: stampMs, madeMs: performance.now()});
       if (ZyrSpeaker.changes.length > 4096) ZyrSpeaker.changes.splice(0, 2048);
     }
   },
@@ -237,7 +243,7 @@ mergeInto(LibraryManager.library, {
     ZyrSpeaker.hz = hz;
     if (ZyrSpeaker.context === null) return;
     ZyrSpeaker.wakeForTone(hz);
-    ZyrSpeaker.apply(hz, ZyrSpeaker.audioTime(atMs));
+    ZyrSpeaker.apply(hz, ZyrSpeaker.audioTime(atMs), atMs);
   },
 
   zyr_web_show_end: function(code) {
