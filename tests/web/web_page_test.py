@@ -1306,18 +1306,35 @@ class OfflineJourney(Journey):
                    f"{self.js('return window.zyrFailure')}")
 
 
-# Clicks the pace button three times as the speaker next changes; gives how long after them it changes again.
+# Clicks the pace button three times as the speaker next changes on time (within 10 ms of its stamp, for up to
+# a second). The delay of 80 ms under way then runs at 1, 2, 4 and 8 from each click on (taking over somewhere
+# within it), so its end is due between the two times in dueMs; a timer of the test's own, set then for the
+# later, wakes on the same busy thread as the page's. Gives the clicks' spans, the speaker's changes just
+# before and after them, dueMs and when that timer woke.
 CLICKS_AT_A_TONE_JS = """
 const done = arguments[0], speaker = window.zyrSpeaker, button = document.getElementById('speed');
 const after = (count, then) => {
   const poll = () => speaker.changes.length > count ? then() : setTimeout(poll, 0);
   poll();
 };
-after(speaker.changes.length, () => {
-  const count = speaker.changes.length, clicked = performance.now();
-  button.click(); button.click(); button.click();
-  after(count, () => done(performance.now() - clicked));
-});
+const waitFrom = performance.now();
+const clickOnTime = () => {
+  const count = speaker.changes.length, before = speaker.changes[count - 1], clicks = [];
+  if (performance.now() - before.stampMs > 10 && performance.now() - waitFrom < 1000)
+    return after(count, clickOnTime);
+  for (let i = 0; i < 3; ++i) {
+    const began = performance.now();
+    button.click();
+    clicks.push([began, performance.now()]);
+  }
+  const dueMs = [0, 1].map((end) => (80 + before.stampMs + clicks[0][end] + 2 * clicks[1][end] + 4 * clicks[2][end]) / 8);
+  let woke = null;
+  setTimeout(() => { woke = performance.now(); }, dueMs[1] - performance.now());
+  const report = () => woke === null ? setTimeout(report, 1) :
+      done({clicks: clicks, before: before, after: speaker.changes[count], dueMs: dueMs, wokeMs: woke});
+  after(count, report);
+};
+after(speaker.changes.length, clickOnTime);
 """
 
 
@@ -1403,10 +1420,16 @@ class PaceJourney(Journey):
         typed = time.monotonic()
         time.sleep(1.0)  # an eighth of the chime at the lesson's pace
         # Three clicks at once (2, 4, 8; a driver's clicks would take a beat each on a loaded machine), just
-        # as a tone changes: the delay of 80 ms under way ends 10 ms later, not 80.
-        rest_ms = self.driver.execute_async_script(CLICKS_AT_A_TONE_JS)
-        self.notes.append(f"the delay under way ended {rest_ms:.1f} ms after the clicks")
-        self.check("the delay under way is shortened at once", rest_ms < 40, f"{rest_ms:.1f} ms")
+        # as a tone changes: the next change is due about 10 ms after them, not 80. The page stamps it then and
+        # makes it as soon as a timer due then wakes, however late a busy machine wakes them both; had the old
+        # pace gone on, it would come some 60 ms after that timer.
+        got = self.driver.execute_async_script(CLICKS_AT_A_TONE_JS)
+        clicked, (earliest, latest), after = got["clicks"][0][0], got["dueMs"], got["after"]
+        self.notes.append(f"the delay under way ended {after['madeMs'] - clicked:.1f} ms after the clicks, due "
+                          f"{earliest - clicked:.1f} ms after them, {got['before']['stampMs'] + 80 - clicked:.1f} ms "
+                          "at the old pace")
+        self.check("the delay under way is shortened at once",
+                   earliest - 0.5 < after["stampMs"] < latest + 0.5 and after["madeMs"] < got["wokeMs"] + 15, f"{got}")
         self.check("the button shows the pace",
                    button.text == "Tempo ×8" and self.js("return window.zyrSpeed()") == 8, button.text)
         self.check("the button hands the keys back to the lesson",
