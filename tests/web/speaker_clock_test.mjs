@@ -27,6 +27,7 @@ function speaker() {
   vm.runInNewContext(fs.readFileSync(libraryFile, 'utf8'), sandbox);
   const library = sandbox.LibraryManager.library;
   sandbox.ZyrSpeaker = library.$ZyrSpeaker;
+  sandbox.ZyrPace = library.$ZyrPace;
   Object.assign(sandbox.ZyrSpeaker, {context, oscillator: {frequency: param}, gain: {gain: param}});
   const runTimers = () => timers.splice(0).forEach((run) => run && run());
   return {page, context, runTimers, tone: (hz, stampMs) => library.zyr_web_tone(hz, stampMs),

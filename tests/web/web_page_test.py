@@ -1338,16 +1338,31 @@ after(speaker.changes.length, clickOnTime);
 """
 
 
+# Clicks the Pauza button just after a tone change, the page's thread held up past the program's next wait
+# (80 ms) as on a busy machine: the program's timer is overdue when the pause begins.
+PAUSE_WHEN_OVERDUE_JS = """
+const done = arguments[0], speaker = window.zyrSpeaker, count = speaker.changes.length;
+const poll = () => {
+  if (speaker.changes.length === count) return setTimeout(poll, 0);
+  const until = performance.now() + 100;
+  while (performance.now() < until) {}
+  document.getElementById('pause').click();
+  done();
+};
+poll();
+"""
+
+
 class PauseJourney(Journey):
-    """The page's Pauza button and the Pause key stop the lesson's clock in the middle of the title's chime,
-    silence it and change nothing drawn; the next key ends the pause and is not passed on."""
+    """The page's Pauza button (clicked as the program's timer is overdue, as on a busy machine) and the Pause
+    key stop the lesson's clock in the middle of the title's chime, silence it and change nothing drawn; the
+    next key ends the pause and is not passed on."""
     def steps(self):
         from selenium.webdriver.common.keys import Keys
         self.picture("title")
         self.keys(Keys.ENTER)
         time.sleep(0.5)
-        button = self.driver.find_element("id", "pause")
-        button.click()
+        self.driver.execute_async_script(PAUSE_WHEN_OVERDUE_JS)
         self.wait_for("the button shows the pause", "return document.getElementById('pause').getAttribute('aria-pressed') === 'true'", 10)
         held = self.js("return window.zyrProgramMs()")
         time.sleep(1.0)

@@ -233,7 +233,7 @@ mergeInto(LibraryManager.library, {
     }
   },
 
-  zyr_web_tone__deps: ['$ZyrSpeaker'],
+  zyr_web_tone__deps: ['$ZyrSpeaker', '$ZyrPace'],
   zyr_web_tone__postset:
       'window.zyrSpeaker = ZyrSpeaker;' +
       '["keydown", "mousedown", "touchstart", "pointerdown"].forEach(function(type) {' +
@@ -241,7 +241,8 @@ mergeInto(LibraryManager.library, {
       '});',
   zyr_web_tone: function(hz, atMs) {
     ZyrSpeaker.hz = hz;
-    if (ZyrSpeaker.context === null) return;
+    // A tone made as a pause begins (the program's timer was overdue) sounds when the pause ends.
+    if (ZyrSpeaker.context === null || ZyrPace.paused) return;
     ZyrSpeaker.wakeForTone(hz);
     ZyrSpeaker.apply(hz, ZyrSpeaker.audioTime(atMs), atMs);
   },
