@@ -26,8 +26,10 @@ import tempfile
 import threading
 import time
 
-import web_page_test as base
-from web_page_test import Journey
+# No __pycache__ in the source tree, where the licence and package checks would find it.
+sys.dont_write_bytecode = True
+import web_page_test as base  # noqa: E402
+from web_page_test import Journey  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 MINIBROWSER = "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser"
