@@ -300,6 +300,12 @@ struct ShownLesson {
                    " 100 100 key " + key);
     }
     std::optional<int> close() { return close_lesson(*x, window, *lesson); }
+    // Closed through its window, as a pupil closes it: the lesson ends with 0.
+    void expect_closed_with_zero() {
+        const std::optional<int> code = close();
+        ASSERT_TRUE(code.has_value()) << "the lesson did not end when its window was closed";
+        EXPECT_EQ(*code, 0);
+    }
 };
 
 std::unique_ptr<ShownLesson> SdlWindow::show_lesson(std::vector<std::string> argv, const std::string& screen,
@@ -461,6 +467,13 @@ std::string window_size(const std::string& display, Window window) {
 }
 
 // The title as the headless host draws it, the picture the window must show; none if the run took no shot.
+// The picture the headless host shows where script leaves the lesson waiting.
+std::vector<std::uint32_t> headless_picture(const std::string& script) {
+    zyr::ReplayOptions replay;
+    replay.script = script + " shot:seen";
+    return as_rgb(zyr::run_replay(replay, zyr::program_main).shots.at("seen"));
+}
+
 std::optional<zyr::Framebuffer> headless_title(std::string_view language = zyr::lesson_language) {
     zyr::ReplayOptions replay;
     replay.script = "shot:title";
@@ -482,9 +495,7 @@ TEST_F(SdlWindow, HighContrastShowsTheTitleThroughTheHighContrastPalette) {
     std::string difference;
     EXPECT_TRUE(shows(*shown->x, shown->window, title, 10s, difference))
         << "title picture in high contrast: " << difference;
-    const std::optional<int> code = shown->close();
-    ASSERT_TRUE(code.has_value()) << "the lesson did not end when its window was closed";
-    EXPECT_EQ(*code, 0);
+    shown->expect_closed_with_zero();
 }
 
 // The end screen has a palette of its own: the window switches to it after the main menu's Esc.
@@ -523,9 +534,7 @@ TEST_F(SdlWindow, LangEnShowsTheEnglishTitle) {
     std::string difference;
     EXPECT_TRUE(shows(*shown->x, shown->window, title, 10s, difference))
         << "the English title picture: " << difference;
-    const std::optional<int> code = shown->close();
-    ASSERT_TRUE(code.has_value()) << "the lesson did not end when its window was closed";
-    EXPECT_EQ(*code, 0);
+    shown->expect_closed_with_zero();
 }
 
 // A close waiting behind fullscreen toggles is taken first (each toggle holds SDL up a while, and a storm of
@@ -555,9 +564,7 @@ TEST_F(SdlWindow, ScaleTwoOpensTwiceTheScreenAndMuteKeepsTheSpeakerSilent) {
     // Enter starts the title's chime, which a muted lesson keeps to itself.
     shown->press("Return");
     std::this_thread::sleep_for(1500ms);
-    const std::optional<int> code = shown->close();
-    ASSERT_TRUE(code.has_value()) << "the lesson did not end when its window was closed";
-    EXPECT_EQ(*code, 0);
+    shown->expect_closed_with_zero();
 
     std::ifstream in(audio(), std::ios::binary);
     float s = 0;
@@ -599,10 +606,7 @@ double median(std::vector<double> values) {
 }
 
 TEST_F(SdlWindow, SpeedEightPlaysTheTitleChimeInASecondAtItsPitch) {
-    zyr::ReplayOptions replay;
-    replay.script = "Enter shot:menu";
-    const std::vector<std::uint32_t> menu =
-        as_rgb(zyr::run_replay(replay, zyr::program_main).shots.at("menu"));
+    const std::vector<std::uint32_t> menu = headless_picture("Enter");
 
     const auto shown = show_lesson({ZYR_LESSON_BINARY, "--speed", "8"});
     ASSERT_EQ(shown->fault, "");
@@ -617,9 +621,7 @@ TEST_F(SdlWindow, SpeedEightPlaysTheTitleChimeInASecondAtItsPitch) {
     EXPECT_GE(chime_s, 0.9);
     EXPECT_LE(chime_s, 4.0) << "8 s at the normal pace";
 
-    const std::optional<int> code = shown->close();
-    ASSERT_TRUE(code.has_value()) << "the lesson did not end when its window was closed";
-    EXPECT_EQ(*code, 0);
+    shown->expect_closed_with_zero();
     const std::vector<float> samples = audio_samples();
     // Its 50 beats, 80 ms of sound and 80 ms of silence at the normal pace, here 10 and 10 ms (each sounds 2
     // ms longer as it ramps down). SDL's disk driver writes slower than the clock, by a few percent (164-174
@@ -657,10 +659,7 @@ void exit_unless_connected(const zyr::XClient& x, const std::string& name) {
 // The main menu waits for its key in waits of up to a second: a key typed on the window ends the wait under
 // way at once, wherever in it the key comes.
 TEST_F(SdlWindow, AKeyEndsTheMainMenusWaitAtOnce) {
-    zyr::ReplayOptions replay;
-    replay.script = "Enter shot:menu";
-    const std::vector<std::uint32_t> menu =
-        as_rgb(zyr::run_replay(replay, zyr::program_main).shots.at("menu"));
+    const std::vector<std::uint32_t> menu = headless_picture("Enter");
     const auto shown = show_lesson({ZYR_LESSON_BINARY, "--speed", "8"});
     ASSERT_EQ(shown->fault, "");
     zyr::XClient& x = *shown->x;
@@ -718,10 +717,7 @@ TEST_F(SdlWindow, OnlyTheWindowsOwnThreadTightensItsTimerSlack) {
 // A stop signal ends the main menu's wait at once too, wherever in the wait it comes: four lessons, the
 // signal a quarter of a second later into the wait each time.
 TEST_F(SdlWindow, AStopSignalEndsTheMainMenusWaitAtOnce) {
-    zyr::ReplayOptions replay;
-    replay.script = "Enter shot:menu";
-    const std::vector<std::uint32_t> menu =
-        as_rgb(zyr::run_replay(replay, zyr::program_main).shots.at("menu"));
+    const std::vector<std::uint32_t> menu = headless_picture("Enter");
     for (int round = 0; round < 4; ++round) {
         const auto shown = show_lesson({ZYR_LESSON_BINARY, "--speed", "8"});
         ASSERT_EQ(shown->fault, "");
@@ -1131,12 +1127,6 @@ class StandInSpeechServer {
 
 }  // namespace
 
-std::vector<std::uint32_t> headless_picture(const std::string& script) {
-    zyr::ReplayOptions replay;
-    replay.script = script + " shot:seen";
-    return as_rgb(zyr::run_replay(replay, zyr::program_main).shots.at("seen"));
-}
-
 // --start opens the topic as the main menu's key does, past the title; Esc then leads to the main menu.
 TEST_F(SdlWindow, StartOpensTheTopicAsChosenFromTheMainMenuAndEscLeadsToTheMenu) {
     const std::vector<std::uint32_t> calorimetry = headless_picture("Enter F8");
@@ -1150,9 +1140,7 @@ TEST_F(SdlWindow, StartOpensTheTopicAsChosenFromTheMainMenuAndEscLeadsToTheMenu)
     shown->press("Escape");
     EXPECT_TRUE(shows(*shown->x, shown->window, menu, 10s, difference))
         << "main menu after Esc: " << difference;
-    const std::optional<int> code = shown->close();
-    ASSERT_TRUE(code.has_value()) << "the lesson did not end when its window was closed";
-    EXPECT_EQ(*code, 0);
+    shown->expect_closed_with_zero();
 }
 
 // Pause in the middle of the title's 8 s chime holds the picture and the speaker past its end; the next key
@@ -1182,9 +1170,7 @@ TEST_F(SdlWindow, PauseHoldsTheChimeUntilTheNextKeyWhichGoesNoFurther) {
     std::this_thread::sleep_for(1s);
     EXPECT_TRUE(shows(*shown->x, shown->window, menu, 1s, difference))
         << "still the main menu: the key that ended the pause went no further: " << difference;
-    const std::optional<int> code = shown->close();
-    ASSERT_TRUE(code.has_value()) << "the lesson did not end when its window was closed";
-    EXPECT_EQ(*code, 0);
+    shown->expect_closed_with_zero();
 
     // The speaker is silent through the pause, and the chime goes on where it was held: about 41 of its 50
     // beats come after it, the one cut by the pause in two pieces. Where the speaker let its stream go while
