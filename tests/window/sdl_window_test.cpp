@@ -468,19 +468,22 @@ std::string window_size(const std::string& display, Window window) {
 
 // The title as the headless host draws it, the picture the window must show; none if the run took no shot.
 // The picture the headless host shows where script leaves the lesson waiting.
-std::vector<std::uint32_t> headless_picture(const std::string& script) {
+std::optional<zyr::Framebuffer> headless_shot(const std::string& script,
+                                              std::string_view language = zyr::lesson_language) {
     zyr::ReplayOptions replay;
     replay.script = script + " shot:seen";
-    return as_rgb(zyr::run_replay(replay, zyr::program_main).shots.at("seen"));
-}
-
-std::optional<zyr::Framebuffer> headless_title(std::string_view language = zyr::lesson_language) {
-    zyr::ReplayOptions replay;
-    replay.script = "shot:title";
     replay.language = language;
     const zyr::ReplayResult screens = zyr::run_replay(replay, zyr::program_main);
-    if (!screens.shots.contains("title")) return std::nullopt;
-    return screens.shots.at("title");
+    if (!screens.shots.contains("seen")) return std::nullopt;
+    return screens.shots.at("seen");
+}
+std::optional<zyr::Framebuffer> headless_title(std::string_view language = zyr::lesson_language) {
+    return headless_shot("", language);
+}
+// As the window shows it; empty, and so shown nowhere, if the headless run never waited there.
+std::vector<std::uint32_t> headless_picture(const std::string& script) {
+    const std::optional<zyr::Framebuffer> shot = headless_shot(script);
+    return shot ? as_rgb(*shot) : std::vector<std::uint32_t>{};
 }
 
 // The same indices through the second palette: the title as the headless shot shows it in high contrast.
